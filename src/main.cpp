@@ -1,0 +1,3 @@
+#include "shell/Kvistborg.h"
+
+wxIMPLEMENT_APP(Kvistborg);

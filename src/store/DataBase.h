@@ -1,0 +1,42 @@
+// The settings and construction store: one XML file per user,
+// ~/.kvistborg/kvistborg.xml. Every function reads the whole file; every
+// change writes it back before returning. No state is kept in memory.
+#pragma once
+
+#include "shell/Translate.h"
+
+#include <wx/arrstr.h>
+#include <wx/colour.h>
+#include <wx/gdicmn.h>
+#include <wx/string.h>
+
+class VivData;
+class wxXmlDocument;
+
+// dbClear kinds.
+enum { DB_CLEAR_ALL = 0, DB_CLEAR_SETTINGS = 1, DB_CLEAR_VIVS = 2 };
+
+wxString dbGetFileName();
+// New document, owned by the caller: the settings file, or the base
+// document when there is none or it cannot be parsed.
+wxXmlDocument* GetXmlDoc();
+
+void dbInit();
+bool dbIsInitiated();
+void dbClear(int what);
+
+wxColour dbGetBackground();
+bool dbSetBackground(wxColour c);
+bool dbGetShowResults();
+bool dbSetShowResults(bool b);
+wxSize dbGetSize();
+wxPoint dbGetPosition();
+bool dbSetSizeAndPos(wxSize s, wxPoint p);
+language_t dbGetLanguage();
+bool dbSetLanguage(language_t lang);
+
+wxArrayString dbGetNames();
+bool dbNameExists(wxString name);
+int dbSave(wxString name, VivData* model);
+int dbLoad(wxString name, VivData* model);
+int dbRemove(wxString name);
