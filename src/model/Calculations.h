@@ -44,3 +44,7 @@ double getShortCornerTruss(VivData* viv);
 double getFrontCornerTruss(VivData* viv);
 double getMiddleCornerTruss(VivData* viv);
 int getTrussCount(VivData* viv);
+// Sum of every truss of the frame bill of the model's type, exact lengths, mm.
+double getTotalTrussLength(VivData* viv);
+// Cost of the frame at m_trussprice per metre (not part of getTotalCost).
+double getTrussCost(VivData* viv);
