@@ -1,4 +1,587 @@
 #include "store/DataBase.h"
-// Placeholder until the store lands.
-language_t dbGetLanguage() { return EN; }
-void dbInit() {}
+
+#include "model/Rack.h"
+#include "model/VivData.h"
+
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/log.h>
+#include <wx/mstream.h>
+#include <wx/xml/xml.h>
+
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <memory>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+const char* const kAppName = "kvistborg";
+
+// Path of the copy of an unparsable settings file kept since the GUI last
+// asked (dbTakeBrokenFileNotice).
+wxString s_brokenNotice;
+
+wxString SettingsDir()
+{
+    return wxFileName::GetHomeDir() + "/." + kAppName;
+}
+
+// ---------------------------------------------------------------------------
+// Reading and writing attribute values
+
+// Integers: base 10, leading blanks and a sign allowed, anything after the
+// digits ignored; text that is not a number reads 0.
+long ParseLong(const wxString& text)
+{
+    const std::string s = text.utf8_string();
+    const char* p = s.c_str();
+    while (*p == ' ' || *p == '\t' || *p == '\n' || *p == '\r')
+        ++p;
+    if (*p == '+')
+        ++p;
+    long value = 0;
+    if (std::from_chars(p, s.c_str() + s.size(), value).ec != std::errc())
+        return 0;
+    return value;
+}
+
+// Reals: the file may have been written where the decimal separator is a
+// comma or a point, so both are read as the separator whatever the current
+// locale. Anything after the number is ignored; text that is not a finite
+// number reads 0.
+double ParseReal(const wxString& text)
+{
+    std::string s = text.utf8_string();
+    for (char& c : s)
+        if (c == ',')
+            c = '.';
+    const char* p = s.c_str();
+    while (*p == ' ' || *p == '\t' || *p == '\n' || *p == '\r')
+        ++p;
+    if (*p == '+')
+        ++p;
+    double value = 0;
+    if (std::from_chars(p, s.c_str() + s.size(), value).ec != std::errc() || !std::isfinite(value))
+        return 0;
+    return value;
+}
+
+long GetLong(const wxXmlNode* node, const char* name, const char* def)
+{
+    return ParseLong(node->GetAttribute(name, def));
+}
+
+double GetReal(const wxXmlNode* node, const char* name)
+{
+    return ParseReal(node->GetAttribute(name, "0"));
+}
+
+// Replaces (or adds) an attribute at the end of the attribute list.
+void SetAttr(wxXmlNode* node, const char* name, const wxString& value)
+{
+    node->DeleteAttribute(name);
+    node->AddAttribute(name, value);
+}
+
+void AddReal(wxXmlNode* node, const char* name, double value)
+{
+    node->AddAttribute(name, wxString::Format("%f", value));
+}
+
+void AddInt(wxXmlNode* node, const char* name, int value)
+{
+    node->AddAttribute(name, wxString::Format("%d", value));
+}
+
+// ---------------------------------------------------------------------------
+// Tree helpers
+
+wxXmlNode* FirstChild(const wxXmlNode* parent, const char* name)
+{
+    if (!parent)
+        return nullptr;
+    for (wxXmlNode* n = parent->GetChildren(); n; n = n->GetNext())
+        if (n->GetType() == wxXML_ELEMENT_NODE && n->GetName() == name)
+            return n;
+    return nullptr;
+}
+
+wxXmlNode* Element(const char* name, wxXmlNode* parent = nullptr)
+{
+    wxXmlNode* n = new wxXmlNode(wxXML_ELEMENT_NODE, name);
+    if (parent)
+        parent->AddChild(n);
+    return n;
+}
+
+std::unique_ptr<wxXmlDocument> BaseDocument()
+{
+    auto doc = std::make_unique<wxXmlDocument>();
+    wxXmlNode* root = Element(kAppName);
+    root->AddAttribute("version", "4.0");
+    doc->SetRoot(root);
+    wxXmlNode* display = Element("display", root);
+    display->AddAttribute("sizex", "-1");
+    display->AddAttribute("sizey", "-1");
+    display->AddAttribute("positionx", "0");
+    display->AddAttribute("positiony", "0");
+    display->AddAttribute("red", "255");
+    display->AddAttribute("green", "255");
+    display->AddAttribute("blue", "255");
+    Element("constructions", root);
+    Element("language", root);
+    return doc;
+}
+
+// The settings document together with what the save has to know about the
+// file it came from.
+struct Store {
+    std::unique_ptr<wxXmlDocument> doc;
+    // The file exists and holds something that could not be parsed: it must
+    // be kept aside before it is replaced.
+    bool unparsable = false;
+
+    wxXmlNode* Root() const { return doc->GetRoot(); }
+    wxXmlNode* Find(const char* name) const { return FirstChild(Root(), name); }
+};
+
+Store Load()
+{
+    Store store;
+    const wxString path = dbGetFileName();
+    if (wxFileName::FileExists(path)) {
+        wxLogNull quiet;  // a broken file is handled here, not in a log window
+        auto doc = std::make_unique<wxXmlDocument>();
+        if (doc->Load(path, "UTF-8") && doc->GetRoot()) {
+            store.doc = std::move(doc);
+            return store;
+        }
+        store.unparsable = wxFileName::GetSize(path) != 0;
+    }
+    store.doc = BaseDocument();
+    return store;
+}
+
+// ---------------------------------------------------------------------------
+// Saving
+
+void MakeDir()
+{
+    const std::string dir = SettingsDir().fn_str().data();
+    ::mkdir(dir.c_str(), 0777);  // reduced by the umask; failure shows at save
+}
+
+bool WriteAll(int fd, const char* data, size_t size)
+{
+    while (size > 0) {
+        ssize_t n = ::write(fd, data, size);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        data += n;
+        size -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
+// Mode for a new settings file: the old file's, else 0666 less the umask.
+mode_t FileMode(const std::string& path)
+{
+    struct stat st;
+    if (::stat(path.c_str(), &st) == 0)
+        return st.st_mode & 07777;
+    mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+// Gives the unparsable settings file a second name beside it, so that the
+// rename that replaces it does not lose it.
+bool KeepBrokenFile(const std::string& path)
+{
+    for (int i = 0; i < 1000; ++i) {
+        const std::string keep = path + ".broken" + (i == 0 ? "" : "." + std::to_string(i));
+        const wxString keepName(keep.c_str(), *wxConvFileName);
+        bool kept = ::link(path.c_str(), keep.c_str()) == 0;
+        if (!kept && errno != EEXIST && !wxFileName::Exists(keepName)) {
+            // No hard links here: copy instead.
+            if (!wxCopyFile(wxString(path.c_str(), *wxConvFileName), keepName, false))
+                return false;
+            kept = true;
+        }
+        if (kept) {
+            s_brokenNotice = keepName;
+            return true;
+        }
+    }
+    return false;
+}
+
+void SyncDirectory(const std::string& file)
+{
+    const std::string dir = file.substr(0, file.rfind('/') + 1);
+    int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+// Writes the whole document to a temporary file beside the settings file and
+// renames it over the settings file, so that a crash or a full disk never
+// leaves a truncated file. On failure the old file is untouched.
+bool Save(const Store& store)
+{
+    wxLogNull quiet;  // write failures are not reported to the user
+    wxMemoryOutputStream out;
+    if (!store.doc->Save(out, 1))
+        return false;
+    std::string bytes(out.GetLength(), '\0');
+    out.CopyTo(bytes.data(), bytes.size());
+
+    std::string path = dbGetFileName().fn_str().data();
+    // Write through a symbolic link rather than replacing it.
+    if (char* real = ::realpath(path.c_str(), nullptr)) {
+        path = real;
+        std::free(real);
+    }
+    std::string temp = path + ".XXXXXX";
+    int fd = ::mkstemp(temp.data());
+    if (fd < 0)
+        return false;
+    bool ok = WriteAll(fd, bytes.data(), bytes.size()) && ::fchmod(fd, FileMode(path)) == 0 &&
+              ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    if (ok && store.unparsable && ::access(path.c_str(), F_OK) == 0)
+        ok = KeepBrokenFile(path);
+    if (ok)
+        ok = ::rename(temp.c_str(), path.c_str()) == 0;
+    if (!ok) {
+        ::unlink(temp.c_str());
+        return false;
+    }
+    SyncDirectory(path);
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// Constructions
+
+wxXmlNode* FindConstruction(const Store& store, const wxString& name)
+{
+    wxXmlNode* list = store.Find("constructions");
+    if (!list)
+        return nullptr;
+    for (wxXmlNode* n = list->GetChildren(); n; n = n->GetNext())
+        if (n->GetType() == wxXML_ELEMENT_NODE && n->GetName() == "construction" &&
+            n->GetAttribute("name", wxString()) == name)
+            return n;
+    return nullptr;
+}
+
+struct BenchField {
+    const char* name;
+    double Rack::*member;
+};
+
+const BenchField kBenchFields[] = {
+    {"depth", &Rack::m_depth},
+    {"height", &Rack::m_height},
+    {"width", &Rack::m_width},
+    {"trussw", &Rack::m_trussw},
+    {"trussh", &Rack::m_trussh},
+    {"boardthickness", &Rack::m_boardthickness},
+    {"boardprice", &Rack::m_boardprice},
+    {"trussprice", &Rack::m_trussprice},
+};
+
+wxXmlNode* ConstructionElement(const wxString& name, VivData* m)
+{
+    wxXmlNode* c = Element("construction");
+    c->AddAttribute("name", name);
+    AddReal(c, "width", m->m_width);
+    AddReal(c, "height", m->m_height);
+    AddReal(c, "depth", m->m_depth);
+    AddReal(c, "lower_baffle", m->m_lower_baffle);
+    AddReal(c, "upper_baffle", m->m_upper_baffle);
+    AddReal(c, "slant", m->m_slant);
+    AddReal(c, "side_baffle", m->m_side_baffle);
+    AddInt(c, "type", m->m_type);
+    AddInt(c, "surface", m->m_surface);
+    AddReal(c, "thickness", m->m_thickness);
+    AddReal(c, "material_price", m->m_material_price);
+    AddReal(c, "glass_price", m->m_glass_price);
+    AddReal(c, "glass_list_price", m->m_glass_list_price);
+    AddInt(c, "truss", m->m_truss ? 1 : 0);
+    AddReal(c, "trussw", m->m_trussw);
+    AddReal(c, "trussh", m->m_trussh);
+    AddReal(c, "trussprice", m->m_trussprice);
+    AddInt(c, "trussonly", m->m_trussonly ? 1 : 0);
+
+    wxXmlNode* bench = Element("bench", c);
+    const Rack* rack = m->GetRack();
+    for (const BenchField& f : kBenchFields)
+        AddReal(bench, f.name, rack->*f.member);
+    return c;
+}
+
+// A stored kind outside the known range reads as the first kind (0), which
+// is also what a missing attribute gives.
+template <typename Enum>
+Enum ReadKind(const wxXmlNode* c, const char* name, Enum last)
+{
+    const double v = std::trunc(GetReal(c, name));
+    return v >= 0 && v <= last ? static_cast<Enum>(static_cast<int>(v)) : static_cast<Enum>(0);
+}
+
+void ReadConstruction(const wxXmlNode* c, VivData* m)
+{
+    m->m_width = GetReal(c, "width");
+    m->m_height = GetReal(c, "height");
+    m->m_depth = GetReal(c, "depth");
+    m->m_lower_baffle = GetReal(c, "lower_baffle");
+    m->m_upper_baffle = GetReal(c, "upper_baffle");
+    m->m_slant = GetReal(c, "slant");
+    m->m_side_baffle = GetReal(c, "side_baffle");
+    m->m_surface = ReadKind(c, "surface", MYOWN);
+    m->m_type = ReadKind(c, "type", AQUARIUM);
+    m->m_thickness = GetReal(c, "thickness");
+    m->m_material_price = GetReal(c, "material_price");
+    m->m_glass_price = GetReal(c, "glass_price");
+    m->m_glass_list_price = GetReal(c, "glass_list_price");
+    m->m_truss = GetReal(c, "truss") >= 0.5;
+    m->m_trussw = GetReal(c, "trussw");
+    m->m_trussh = GetReal(c, "trussh");
+    m->m_trussprice = GetReal(c, "trussprice");
+    m->m_trussonly = GetReal(c, "trussonly") >= 0.5;
+
+    const wxXmlNode* bench = c->GetChildren();
+    while (bench && bench->GetType() != wxXML_ELEMENT_NODE)
+        bench = bench->GetNext();
+    if (bench && bench->GetName() == "bench") {
+        Rack* rack = m->GetRack();
+        for (const BenchField& f : kBenchFields)
+            rack->*f.member = GetReal(bench, f.name);
+    }
+}
+
+}  // namespace
+
+wxString dbGetFileName()
+{
+    return SettingsDir() + "/" + kAppName + ".xml";
+}
+
+wxString dbTakeBrokenFileNotice()
+{
+    wxString notice;
+    notice.swap(s_brokenNotice);
+    return notice;
+}
+
+wxXmlDocument* GetXmlDoc()
+{
+    return Load().doc.release();
+}
+
+void dbInit()
+{
+    MakeDir();
+    Save(Load());
+}
+
+bool dbIsInitiated()
+{
+    return wxFileName::FileExists(dbGetFileName());
+}
+
+void dbClear(int what)
+{
+    MakeDir();
+    Store store = Load();
+    switch (what) {
+    case DB_CLEAR_ALL:
+        store.doc = BaseDocument();
+        break;
+    case DB_CLEAR_SETTINGS: {
+        wxXmlNode* root = store.Root();
+        if (wxXmlNode* old = store.Find("display")) {
+            root->RemoveChild(old);
+            delete old;
+        }
+        root->InsertChild(Element("display"), root->GetChildren());
+        break;
+    }
+    case DB_CLEAR_VIVS:
+        if (wxXmlNode* list = store.Find("constructions")) {
+            while (wxXmlNode* child = list->GetChildren()) {
+                list->RemoveChild(child);
+                delete child;
+            }
+        }
+        break;
+    default:
+        return;
+    }
+    Save(store);
+}
+
+wxColour dbGetBackground()
+{
+    Store store = Load();
+    const wxXmlNode* d = store.Find("display");
+    if (!d)
+        return *wxWHITE;
+    return wxColour(GetLong(d, "red", "255") & 0xFF, GetLong(d, "green", "255") & 0xFF,
+                    GetLong(d, "blue", "255") & 0xFF);
+}
+
+bool dbSetBackground(wxColour c)
+{
+    Store store = Load();
+    wxXmlNode* d = store.Find("display");
+    if (!d)
+        return false;
+    d->DeleteAttribute("red");
+    d->DeleteAttribute("green");
+    d->DeleteAttribute("blue");
+    AddInt(d, "red", c.Red());
+    AddInt(d, "green", c.Green());
+    AddInt(d, "blue", c.Blue());
+    return Save(store);
+}
+
+bool dbGetShowResults()
+{
+    Store store = Load();
+    const wxXmlNode* d = store.Find("display");
+    return !d || d->GetAttribute("showresults", "true") == "true";
+}
+
+bool dbSetShowResults(bool b)
+{
+    Store store = Load();
+    wxXmlNode* d = store.Find("display");
+    if (!d)
+        return false;
+    SetAttr(d, "showresults", b ? "true" : "false");
+    return Save(store);
+}
+
+wxSize dbGetSize()
+{
+    Store store = Load();
+    const wxXmlNode* d = store.Find("display");
+    if (!d)
+        return wxSize(-1, -1);
+    return wxSize(GetLong(d, "sizex", "-1"), GetLong(d, "sizey", "-1"));
+}
+
+wxPoint dbGetPosition()
+{
+    Store store = Load();
+    const wxXmlNode* d = store.Find("display");
+    if (!d)
+        return wxPoint(0, 0);
+    return wxPoint(GetLong(d, "positionx", "0"), GetLong(d, "positiony", "0"));
+}
+
+bool dbSetSizeAndPos(wxSize s, wxPoint p)
+{
+    Store store = Load();
+    wxXmlNode* d = store.Find("display");
+    if (!d)
+        return false;
+    for (const char* name : {"sizex", "sizey", "positionx", "positiony"})
+        d->DeleteAttribute(name);
+    AddInt(d, "sizex", s.GetWidth());
+    AddInt(d, "sizey", s.GetHeight());
+    AddInt(d, "positionx", p.x);
+    AddInt(d, "positiony", p.y);
+    return Save(store);
+}
+
+language_t dbGetLanguage()
+{
+    Store store = Load();
+    const wxXmlNode* root = store.Root();
+    for (const wxXmlNode* n = root ? root->GetChildren() : nullptr; n; n = n->GetNext()) {
+        if (n->GetType() != wxXML_ELEMENT_NODE || n->GetName() != "language")
+            continue;
+        const wxString prefix = n->GetAttribute("value", wxString()).Left(2);
+        if (prefix == "sv")
+            return SV;
+        if (prefix == "en")
+            return EN;
+    }
+    return EN;
+}
+
+bool dbSetLanguage(language_t lang)
+{
+    if (lang != SV && lang != EN)
+        return false;
+    Store store = Load();
+    wxXmlNode* l = store.Find("language");
+    if (!l)
+        return false;
+    SetAttr(l, "value", lang == SV ? "sv" : "en");
+    return Save(store);
+}
+
+wxArrayString dbGetNames()
+{
+    wxArrayString names;
+    Store store = Load();
+    const wxXmlNode* list = store.Find("constructions");
+    for (const wxXmlNode* n = list ? list->GetChildren() : nullptr; n; n = n->GetNext())
+        if (n->GetType() == wxXML_ELEMENT_NODE && n->GetName() == "construction")
+            names.Add(n->GetAttribute("name", wxString()));
+    return names;
+}
+
+bool dbNameExists(wxString name)
+{
+    return FindConstruction(Load(), name) != nullptr;
+}
+
+int dbSave(wxString name, VivData* model)
+{
+    if (name.empty() || !model)
+        return -1;
+    Store store = Load();
+    std::unique_ptr<wxXmlNode> c(ConstructionElement(name, model));
+    MakeDir();
+    wxXmlNode* list = store.Find("constructions");
+    if (!list)
+        return -1;
+    list->AddChild(c.release());
+    return Save(store) ? 1 : -1;
+}
+
+int dbLoad(wxString name, VivData* model)
+{
+    Store store = Load();
+    if (const wxXmlNode* c = FindConstruction(store, name); c && model)
+        ReadConstruction(c, model);
+    return 1;
+}
+
+int dbRemove(wxString name)
+{
+    Store store = Load();
+    wxXmlNode* c = FindConstruction(store, name);
+    if (!c)
+        return -1;
+    c->GetParent()->RemoveChild(c);
+    delete c;
+    return Save(store) ? 1 : -1;
+}

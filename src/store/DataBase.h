@@ -17,6 +17,11 @@ class wxXmlDocument;
 enum { DB_CLEAR_ALL = 0, DB_CLEAR_SETTINGS = 1, DB_CLEAR_VIVS = 2 };
 
 wxString dbGetFileName();
+// A settings file that cannot be parsed is never overwritten in place: the
+// save that replaces it first keeps it beside as kvistborg.xml.broken (or
+// .broken.1, .broken.2, ...). Returns the full path of the copy kept since
+// the last call, or an empty string, and forgets it, so the user is told once.
+wxString dbTakeBrokenFileNotice();
 // New document, owned by the caller: the settings file, or the base
 // document when there is none or it cannot be parsed.
 wxXmlDocument* GetXmlDoc();
