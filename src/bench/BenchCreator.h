@@ -1,0 +1,54 @@
+// The bench page: eight inputs for the bench (rack) the vivarium stands on,
+// a button that copies the vivarium's footprint, and the bench's 3D view.
+// The inputs always equal the model's Rack: every change is written at once.
+#pragma once
+
+#include <wx/panel.h>
+
+class BenchDisplay;
+class VivData;
+class wxButton;
+class wxCommandEvent;
+class wxSpinCtrl;
+class wxSpinEvent;
+class wxStaticText;
+
+class BenchCreator : public wxPanel {
+public:
+    BenchCreator(wxWindow* parent, int id, VivData* model);
+
+    BenchDisplay* GetImageView() { return m_bench; }
+    // Writes the eight inputs into the model's Rack.
+    void ReReadValues();
+    // Sets the eight inputs from the model's Rack (after loading).
+    void UpdateGUI();
+
+protected:
+    void OnSpin(wxSpinEvent& event);
+    void OnButton(wxCommandEvent& event);
+
+private:
+    void RedrawBench();
+
+    BenchDisplay* m_bench;
+    wxStaticText* l1;
+    wxSpinCtrl* m_height;
+    wxStaticText* l2;
+    wxSpinCtrl* m_depth;
+    wxStaticText* l3;
+    wxSpinCtrl* m_width;
+    wxStaticText* l4;
+    wxSpinCtrl* m_trussw;
+    wxStaticText* l5;
+    wxSpinCtrl* m_trussh;
+    wxStaticText* l6;
+    wxSpinCtrl* m_boardthickness;
+    wxStaticText* l7;
+    wxSpinCtrl* m_boardprice;
+    wxStaticText* l8;
+    wxSpinCtrl* m_trussprice;
+    VivData* m_model;
+    wxButton* m_frombuilder;
+
+    wxDECLARE_EVENT_TABLE();
+};
