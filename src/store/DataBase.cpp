@@ -439,7 +439,7 @@ wxColour dbGetBackground()
     Store store = Load();
     const wxXmlNode* d = store.Find("display");
     if (!d)
-        return *wxWHITE;
+        return wxColour(255, 255, 255);
     return wxColour(GetLong(d, "red", "255") & 0xFF, GetLong(d, "green", "255") & 0xFF,
                     GetLong(d, "blue", "255") & 0xFF);
 }
