@@ -1,11 +1,49 @@
-// The application object.
+// The application object: first-start language choice, the main window,
+// and the restart that rebuilds the main window after a language change or
+// after the settings were cleared.
 #pragma once
 
 #include <wx/app.h>
+#include <wx/event.h>
+
+class Habiwright;
+
+// Asks the application object to rebuild the main window. Queued on the
+// main window, it travels up to the application object.
+class RestartEvent : public wxCommandEvent {
+public:
+    explicit RestartEvent(wxEventType type);
+    RestartEvent(const RestartEvent& event);
+    wxEvent* Clone() const override;
+};
+
+wxDECLARE_EVENT(EVT_RESTART, RestartEvent);
 
 class Kvistborg : public wxApp {
 public:
     bool OnInit() override;
-};
+    int OnRun() override;
 
-wxDECLARE_APP(Kvistborg);
+    void OnRestart(RestartEvent& event);
+
+    // The main window shown now.
+    Habiwright* GetMainWindow() const { return m_frame; }
+
+    // First start: asks for the language and creates the settings file.
+    // False when the user cancelled; then nothing was written.
+    static bool AskLanguageOnFirstStart();
+    // Loads the text table, creates the main window, restores its stored
+    // size and place when it fits the screen, and shows it.
+    void CreateMainWindow();
+
+private:
+    // Shows the new main window and tells about a settings file that could
+    // not be read.
+    void ShowMainWindow();
+
+    Habiwright* m_frame = nullptr;
+    // Ends the process before the event loop with this status when not 0.
+    int m_exitstatus = 0;
+
+    wxDECLARE_EVENT_TABLE();
+};

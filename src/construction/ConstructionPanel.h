@@ -1,0 +1,96 @@
+// The input column of the construction page: materials and prices, the
+// dimensions, the vivarium type, the frame of trusses and the board
+// material. Every user change is checked against the geometric rules and,
+// when it passes, written into the model.
+#pragma once
+
+#include <wx/gdicmn.h>
+#include <wx/panel.h>
+
+class FocusedSpinCtrl;
+class ImageView;
+class VivData;
+class wxCheckBox;
+class wxChoice;
+class wxCommandEvent;
+class wxRadioBox;
+class wxScrolledWindow;
+class wxSpinCtrl;
+class wxSpinEvent;
+class wxStaticText;
+
+// The width of every page's input column (the height is left free).
+wxSize GetMaxPanelWidth(wxWindow* window);
+
+class ConstructionPanel : public wxPanel {
+public:
+    ConstructionPanel(wxWindow* parent, int id, VivData* model);
+
+    // The view whose own material texture "From file" replaces; not owned.
+    void SetImageView(ImageView* view) { m_imageview = view; }
+
+    // Writes the dimensions, thickness and prices into the model.
+    void SaveToModel();
+    // Brings every control into line with the model.
+    void ModelChanged();
+    // Lays the scrolled contents out again after rows were shown or hidden.
+    void SendSizeEvent(int flags = 0) override;
+
+    // Show the rows that belong to one vivarium type.
+    void PrepareForNormal();
+    void PrepareForSlanting();
+    void PrepareForCorner();
+    void PrepareForAquarium();
+
+    void TypeChanged(wxCommandEvent& event);
+    void OnCheck(wxCommandEvent& event);
+    void TrussChanged();
+    void ChangeMaterial(wxCommandEvent& event);
+    void OnSpin(wxSpinEvent& event);
+
+    VivData* m_model;
+    wxChoice* m_type;
+    wxCheckBox* m_exploded;
+    wxCheckBox* m_truss;
+    wxCheckBox* m_trussonly;
+    wxSpinCtrl* m_trussw;
+    wxSpinCtrl* m_trussh;
+    wxSpinCtrl* m_truss_price;
+    wxStaticText* m_trussh_label;
+    wxStaticText* m_trussw_label;
+    wxStaticText* m_truss_price_label;
+    wxRadioBox* m_rb;
+    FocusedSpinCtrl* m_thickness_spin;
+    FocusedSpinCtrl* m_listprice_spin;
+    FocusedSpinCtrl* m_price_spin;
+    FocusedSpinCtrl* m_glassprice_spin;
+    wxStaticText* m_mtrl_price;
+    wxStaticText* m_glaslist_price_text;
+    FocusedSpinCtrl* m_width;
+    FocusedSpinCtrl* m_height;
+    wxStaticText* m_depth_text;
+    FocusedSpinCtrl* m_depth;
+    FocusedSpinCtrl* m_lbaffle;
+    wxStaticText* m_lowerbaffle_text;
+    FocusedSpinCtrl* m_ubaffle;
+    wxStaticText* m_upperbaffle_text;
+    FocusedSpinCtrl* m_slant;
+    wxStaticText* m_slant_text;
+    FocusedSpinCtrl* m_rside;
+    wxStaticText* m_rside_text;
+
+private:
+    // Shows or hides the optional dimension rows, then lays out.
+    void ShowRows(bool depth, bool baffles, bool slant, bool sidebaffles);
+    // Shows or hides the frame controls (sizes, price, "only trusses").
+    void ShowTrussControls(bool show);
+    // Lays out the scrolled contents and the panel.
+    void Relayout();
+    // The one correction the rules ask for, or false when the spins pass.
+    bool CorrectSpins();
+
+    wxScrolledWindow* m_scrolled;
+    ImageView* m_imageview = nullptr;
+
+    wxDECLARE_EVENT_TABLE();
+};

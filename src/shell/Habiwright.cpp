@@ -1,0 +1,299 @@
+#include "shell/Habiwright.h"
+
+#include "Embedded.h"
+#include "bench/BenchCreator.h"
+#include "construction/Constructor.h"
+#include "cuttingplan/BoardPlanner.h"
+#include "model/VivData.h"
+#include "shell/Kvistborg.h"
+#include "shell/Translate.h"
+#include "store/DataBase.h"
+#include "view3d/VivDisplay.h"
+
+#include <wx/icon.h>
+#include <wx/menu.h>
+#include <wx/mstream.h>
+#include <wx/msgdlg.h>
+#include <wx/notebook.h>
+#include <wx/settings.h>
+#include <wx/sizer.h>
+
+KVISTBORG_EMBEDDED(icon_png_data)
+
+const int ID_OPEN = wxNewId();
+const int ID_SAVE = wxNewId();
+const int ID_EXPORT_IMAGE = wxNewId();
+const int ID_EXPORT_BOARD = wxNewId();
+const int ID_EXPORT_BENCH = wxNewId();
+const int ID_PRINT_IMAGE = wxNewId();
+const int ID_PRINT_BOARD = wxNewId();
+const int ID_PRINT_BENCH = wxNewId();
+const int ID_LANG_SV = wxNewId();
+const int ID_LANG_EN = wxNewId();
+const int ID_SHOWRESULTS = wxNewId();
+const int ID_WHITE = wxNewId();
+const int ID_BLACK = wxNewId();
+const int ID_OWN = wxNewId();
+const int ID_CLEAR_ALL = wxNewId();
+const int ID_CLEAR_SETTINGS = wxNewId();
+const int ID_CLEAR_VIVS = wxNewId();
+const int ID_HELP = wxNewId();
+const int ID_ABOUT = wxNewId();
+const int ID_NB = wxNewId();
+
+namespace {
+
+wxString T(string_t key)
+{
+    return Translate::String(key);
+}
+
+// The window's default size: two thirds of the screen, or the screen
+// divided by 1.1 on a low screen.
+wxSize DefaultSize()
+{
+    const int w = wxSystemSettings::GetMetric(wxSYS_SCREEN_X);
+    const int h = wxSystemSettings::GetMetric(wxSYS_SCREEN_Y);
+    const double divisor = h <= 1023 ? 1.1 : 1.5;
+    return wxSize(static_cast<int>(w / divisor), static_cast<int>(h / divisor));
+}
+
+wxIcon WindowIcon()
+{
+    wxMemoryInputStream in(icon_png_data, icon_png_data_size);
+    wxImage image(in, wxBITMAP_TYPE_PNG);
+    wxIcon icon;
+    icon.CopyFromBitmap(wxBitmap(image));
+    return icon;
+}
+
+}  // namespace
+
+wxBEGIN_EVENT_TABLE(Habiwright, wxFrame)
+    EVT_MENU(wxID_ANY, Habiwright::OnMenu)
+    EVT_SIZE(Habiwright::OnSize)
+    EVT_NOTEBOOK_PAGE_CHANGED(ID_NB, Habiwright::OnPageChange)
+    EVT_CLOSE(Habiwright::OnClose)
+wxEND_EVENT_TABLE()
+
+Habiwright::Habiwright(wxWindow* parent, int id)
+    : wxFrame(parent, id, T(T_TITLE_REG)), m_exportplot(nullptr), m_selection(0)
+{
+    dbInit();
+    BuildMenuBar();
+
+    m_notebook = new wxNotebook(this, ID_NB);
+    m_constructor = new Constructor(m_notebook, -1, this);
+    m_model = m_constructor->GetVivData();
+    m_boardplanner = new BoardPlanner(m_notebook, -1, m_model);
+    m_benchcreator = new BenchCreator(m_notebook, -1, m_model);
+    m_notebook->AddPage(m_constructor, T(T_VIVARIUM));
+    m_notebook->AddPage(m_boardplanner, T(T_BOARDS));
+    m_notebook->AddPage(m_benchcreator, T(T_BENCH));
+
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(m_notebook, 1, wxEXPAND);
+    m_constructor->ModelChanged();
+    SetSizer(sizer);
+    sizer->Fit(this);
+    Layout();
+
+    SetSize(DefaultSize());
+    SetIcon(WindowIcon());
+}
+
+Habiwright::~Habiwright()
+{
+    // The construction page owns the model the other pages use: remove the
+    // pages last to first, without page-change events.
+    m_notebook->ChangeSelection(0);
+    while (m_notebook->GetPageCount() > 0)
+        m_notebook->DeletePage(m_notebook->GetPageCount() - 1);
+}
+
+void Habiwright::BuildMenuBar()
+{
+    auto* file = new wxMenu;
+    file->Append(ID_OPEN, T(T_OPEN));
+    file->Append(ID_SAVE, T(T_SAVE));
+    auto* exportmenu = new wxMenu;
+    exportmenu->Append(ID_EXPORT_IMAGE, T(T_VIVARIUM));
+    exportmenu->Append(ID_EXPORT_BOARD, T(T_BOARDS));
+    exportmenu->Append(ID_EXPORT_BENCH, T(T_BENCH));
+    file->AppendSubMenu(exportmenu, T(T_EXPORT));
+    auto* printmenu = new wxMenu;
+    printmenu->Append(ID_PRINT_IMAGE, T(T_VIVARIUM));
+    printmenu->Append(ID_PRINT_BOARD, T(T_BOARDS));
+    printmenu->Append(ID_PRINT_BENCH, T(T_BENCH));
+    file->AppendSubMenu(printmenu, T(T_PRINT));
+    file->Append(wxID_EXIT, T(T_QUIT));
+
+    auto* edit = new wxMenu;
+    auto* language = new wxMenu;
+    language->AppendRadioItem(ID_LANG_SV, T(T_SWEDISH));
+    language->AppendRadioItem(ID_LANG_EN, T(T_ENGLISH));
+    if (dbGetLanguage() == EN)
+        language->Check(ID_LANG_EN, true);
+    edit->AppendSubMenu(language, T(T_LANGUAGE));
+    auto* display = new wxMenu;
+    display->AppendCheckItem(ID_SHOWRESULTS, T(T_SHOWRESULTS));
+    display->Check(ID_SHOWRESULTS, dbGetShowResults());
+    auto* colour = new wxMenu;
+    colour->Append(ID_WHITE, T(T_WHITE));
+    colour->Append(ID_BLACK, T(T_BLACK));
+    colour->Append(ID_OWN, T(T_OWN));
+    display->AppendSubMenu(colour, T(T_COLOUR));
+    edit->AppendSubMenu(display, T(T_DISPLAY));
+    auto* clear = new wxMenu;
+    clear->Append(ID_CLEAR_ALL, T(T_CLEAR_ALL));
+    clear->Append(ID_CLEAR_SETTINGS, T(T_CLEAR_SETTINGS));
+    clear->Append(ID_CLEAR_VIVS, T(T_CLEAR_VIVS));
+    edit->AppendSubMenu(clear, T(T_CLEAR));
+
+    auto* help = new wxMenu;
+    help->Append(ID_HELP, T(T_HELP));
+    help->Append(ID_ABOUT, T(T_ABOUT));
+
+    m_menubar = new wxMenuBar;
+    m_menubar->Append(file, T(T_FILE));
+    m_menubar->Append(edit, T(T_EDIT));
+    m_menubar->Append(help, T(T_HELP));
+    SetMenuBar(m_menubar);
+}
+
+void Habiwright::OnMenu(wxCommandEvent& event)
+{
+    const int id = event.GetId();
+    bool repaint = true;
+    if (id == ID_OPEN)
+        repaint = OnOpen();
+    else if (id == ID_SAVE)
+        repaint = OnSave();
+    else if (id == ID_EXPORT_IMAGE || id == ID_EXPORT_BOARD || id == ID_EXPORT_BENCH)
+        repaint = OnExport(id);
+    else if (id == ID_PRINT_IMAGE || id == ID_PRINT_BOARD || id == ID_PRINT_BENCH)
+        repaint = OnPrint(id);
+    else if (id == wxID_EXIT)
+        Close(false);
+    else if (id == ID_LANG_SV || id == ID_LANG_EN)
+        repaint = OnLanguage(id);
+    else if (id == ID_SHOWRESULTS)
+        repaint = OnShowResults(event.IsChecked());
+    else if (id == ID_WHITE || id == ID_BLACK || id == ID_OWN)
+        repaint = OnColour(id);
+    else if (id == ID_CLEAR_ALL || id == ID_CLEAR_SETTINGS || id == ID_CLEAR_VIVS)
+        repaint = OnClear(id);
+    else if (id == ID_HELP)
+        repaint = OnHelp();
+    else if (id == ID_ABOUT)
+        repaint = OnAbout();
+
+    if (repaint)
+        m_constructor->GetImageView()->Refresh();
+    ReportBrokenSettingsFile();
+}
+
+bool Habiwright::OnOpen()
+{
+    return true;  // not available yet
+}
+
+bool Habiwright::OnSave()
+{
+    return true;  // not available yet
+}
+
+bool Habiwright::OnExport(int)
+{
+    return true;  // not available yet
+}
+
+bool Habiwright::OnPrint(int)
+{
+    return true;  // not available yet
+}
+
+bool Habiwright::OnLanguage(int id)
+{
+    const language_t chosen = id == ID_LANG_SV ? SV : EN;
+    if (dbGetLanguage() == chosen)
+        return false;
+    dbSetLanguage(chosen);
+    Restart();
+    return true;
+}
+
+bool Habiwright::OnShowResults(bool checked)
+{
+    m_model->m_showresults = checked;
+    dbSetShowResults(checked);
+    return true;
+}
+
+bool Habiwright::OnColour(int)
+{
+    return true;  // not available yet
+}
+
+bool Habiwright::OnClear(int)
+{
+    return true;  // not available yet
+}
+
+bool Habiwright::OnHelp()
+{
+    return true;  // not available yet
+}
+
+bool Habiwright::OnAbout()
+{
+    return true;  // not available yet
+}
+
+void Habiwright::OnPageChange(wxBookCtrlEvent& event)
+{
+    m_model->m_colourchange = true;
+    if (event.GetSelection() == 1)
+        m_boardplanner->UpdateValues();
+}
+
+void Habiwright::OnSize(wxSizeEvent&)
+{
+    Layout();
+}
+
+void Habiwright::OnClose(wxCloseEvent&)
+{
+    dbSetSizeAndPos(GetSize(), GetPosition());
+    // Every other setting was stored when it changed: end the process.
+    Destroy();
+    wxTheApp->ExitMainLoop();
+}
+
+void Habiwright::ColourChange(wxColour colour)
+{
+    m_model->m_backgroundcolour = colour;
+    dbSetBackground(colour);
+    m_model->m_colourchange = true;
+}
+
+void Habiwright::Restart()
+{
+    wxMessageBox(T(T_RESTART_APP), T(T_INFORMATION), wxOK | wxCENTRE);
+    RestartEvent event(EVT_RESTART);
+    AddPendingEvent(event);
+}
+
+void Habiwright::ReportBrokenSettingsFile()
+{
+    const wxString kept = dbTakeBrokenFileNotice();
+    if (kept.empty())
+        return;
+    const wxString text =
+        dbGetLanguage() == SV
+            ? wxString::FromUTF8("Inställningsfilen kunde inte läsas.\nDen har sparats som\n%s\n"
+                                 "och en ny inställningsfil har skapats.")
+            : wxString("The settings file could not be read.\nIt has been kept as\n%s\n"
+                       "and a new settings file has been started.");
+    wxMessageBox(wxString::Format(text, kept), T(T_INFORMATION), wxOK | wxICON_WARNING | wxCENTRE);
+}
