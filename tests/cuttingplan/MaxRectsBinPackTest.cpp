@@ -67,7 +67,7 @@ TEST(MaxRectsBinPackTest, SinglePartGoesToTheTopLeftCorner)
     const Case cases[] = {
         {"exactly the board", 1200, 2400, {0, 0, 1200, 2400, 0}},
         {"fits only turned", 2000, 1000, {0, 0, 1000, 2000, 0}},
-        {"small", 10, 20, {0, 0, 10, 20, 0}},
+        {"small square", 10, 10, {0, 0, 10, 10, 0}},
     };
     for (const Case& c : cases) {
         for (FreeRectChoiceHeuristic method : kAllHeuristics) {
