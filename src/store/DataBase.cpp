@@ -6,7 +6,6 @@
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/log.h>
-#include <wx/mstream.h>
 #include <wx/xml/xml.h>
 
 #include <cerrno>
@@ -170,6 +169,144 @@ Store Load()
 }
 
 // ---------------------------------------------------------------------------
+// Writing the document
+
+// The file has the toolkit writer's layout: the XML declaration, then each
+// element on its own line indented by one space per level, childless
+// elements in the empty-element form. It is produced here directly because
+// the toolkit's writer converts every fragment through iconv, which made
+// saving a store of a thousand constructions several times slower than
+// parsing it.
+
+bool IsXmlChar(wchar_t c)
+{
+    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) ||
+           (c >= 0xE000 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0x10FFFF);
+}
+
+void AppendUtf8(std::string& out, wchar_t wc)
+{
+    const unsigned long c = static_cast<unsigned long>(wc);
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+enum class Escape { None, Text, Attribute };
+
+// Appends `text` as UTF-8, escaped as the toolkit's writer does. Characters
+// that XML 1.0 does not allow (control characters, for instance pasted into
+// a construction's name) are left out: written as they are, they would make
+// the whole file unreadable.
+void Append(std::string& out, const wxString& text, Escape escape)
+{
+    const wchar_t* wide = text.wc_str();
+    for (size_t i = 0, n = text.length(); i < n; ++i) {
+        const wchar_t c = wide[i];
+        if (!IsXmlChar(c))
+            continue;
+        if (escape != Escape::None) {
+            switch (c) {
+            case '<': out += "&lt;"; continue;
+            case '>': out += "&gt;"; continue;
+            case '&': out += "&amp;"; continue;
+            case '\r': out += "&#xD;"; continue;
+            default: break;
+            }
+        }
+        if (escape == Escape::Attribute) {
+            switch (c) {
+            case '"': out += "&quot;"; continue;
+            case '\t': out += "&#x9;"; continue;
+            case '\n': out += "&#xA;"; continue;
+            default: break;
+            }
+        }
+        AppendUtf8(out, c);
+    }
+}
+
+void AppendNode(std::string& out, const wxXmlNode* node, int indent)
+{
+    switch (node->GetType()) {
+    case wxXML_ELEMENT_NODE:
+        break;
+    case wxXML_TEXT_NODE:
+        Append(out, node->GetContent(), Escape::Text);
+        return;
+    case wxXML_CDATA_SECTION_NODE:
+        out += "<![CDATA[";
+        Append(out, node->GetContent(), Escape::None);
+        out += "]]>";
+        return;
+    case wxXML_COMMENT_NODE:
+        out += "<!--";
+        Append(out, node->GetContent(), Escape::None);
+        out += "-->";
+        return;
+    case wxXML_PI_NODE:
+        out += "<?";
+        Append(out, node->GetName(), Escape::None);
+        out += " ";
+        Append(out, node->GetContent(), Escape::None);
+        out += "?>";
+        return;
+    default:
+        return;
+    }
+    out += '<';
+    Append(out, node->GetName(), Escape::None);
+    for (const wxXmlAttribute* a = node->GetAttributes(); a; a = a->GetNext()) {
+        out += ' ';
+        Append(out, a->GetName(), Escape::None);
+        out += "=\"";
+        Append(out, a->GetValue(), Escape::Attribute);
+        out += '"';
+    }
+    if (!node->GetChildren()) {
+        out += "/>";
+        return;
+    }
+    out += '>';
+    const wxXmlNode* last = nullptr;
+    for (const wxXmlNode* child = node->GetChildren(); child; child = child->GetNext()) {
+        if (child->GetType() != wxXML_TEXT_NODE)
+            out.append("\n").append(indent + 1, ' ');
+        AppendNode(out, child, indent + 1);
+        last = child;
+    }
+    if (last->GetType() != wxXML_TEXT_NODE)
+        out.append("\n").append(indent, ' ');
+    out += "</";
+    Append(out, node->GetName(), Escape::None);
+    out += '>';
+}
+
+std::string Serialize(const wxXmlDocument& doc)
+{
+    std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+    const wxXmlNode* top = doc.GetDocumentNode() ? doc.GetDocumentNode()->GetChildren() : nullptr;
+    for (const wxXmlNode* n = top; n; n = n->GetNext()) {
+        if (n != top)
+            out += '\n';
+        AppendNode(out, n, 0);
+    }
+    return out;
+}
+
+// ---------------------------------------------------------------------------
 // Saving
 
 void MakeDir()
@@ -241,11 +378,7 @@ void SyncDirectory(const std::string& file)
 bool Save(const Store& store)
 {
     wxLogNull quiet;  // write failures are not reported to the user
-    wxMemoryOutputStream out;
-    if (!store.doc->Save(out, 1))
-        return false;
-    std::string bytes(out.GetLength(), '\0');
-    out.CopyTo(bytes.data(), bytes.size());
+    const std::string bytes = Serialize(*store.doc);
 
     std::string path = dbGetFileName().fn_str().data();
     // Write through a symbolic link rather than replacing it.

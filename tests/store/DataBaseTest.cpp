@@ -4,6 +4,7 @@
 #include "support/TempHome.h"
 
 #include <gtest/gtest.h>
+#include <wx/mstream.h>
 #include <wx/xml/xml.h>
 
 #include <clocale>
@@ -227,6 +228,42 @@ TEST_F(StoreTest, InitRewritesExistingFileInWriterLayout)
                   " <constructions/>\n"
                   " <language value=\"sv\"/>\n"
                   "</kvistborg>");
+}
+
+TEST_F(StoreTest, LayoutIsTheToolkitWritersLayout)
+{
+    // Content beyond what the store writes itself: nesting, text, comments,
+    // CDATA and characters that must be escaped.
+    WriteSettings(kDecl +
+                  "<kvistborg version=\"4.0\"><!-- kept --><display red=\"1\" note=\"a&amp;b&lt;c&gt;d&quot;e'f&#9;g&#10;h&#13;i\"/>"
+                  "<constructions><construction name=\"\xC3\xA5\xE2\x82\xAC\xF0\x9F\xA6\x8E\"><bench/><extra>text &amp; "
+                  "&lt;more&gt;&#13;</extra><![CDATA[raw <data>]]></construction></constructions>"
+                  "<language value=\"sv\">mixed<b/>tail</language></kvistborg>");
+    std::unique_ptr<wxXmlDocument> doc(GetXmlDoc());
+    wxMemoryOutputStream out;
+    ASSERT_TRUE(doc->Save(out, 1));
+    std::string expected(out.GetLength(), '\0');
+    out.CopyTo(expected.data(), expected.size());
+
+    dbInit();
+    EXPECT_EQ(WithoutFinalNewline(Settings()), WithoutFinalNewline(expected));
+    EXPECT_EQ(dbGetBackground(), wxColour(1, 255, 255));
+    EXPECT_EQ(dbGetLanguage(), SV);
+}
+
+TEST_F(StoreTest, CharactersXmlCannotHoldAreLeftOutOfNames)
+{
+    VivData model(nullptr);
+    FillModel(model);
+    ASSERT_EQ(dbSave("Earlier", &model), 1);
+    ASSERT_EQ(dbSave(wxString::FromUTF8("Ge\x01" "cko\x1B\x7F"), &model), 1);
+    wxArrayString names = dbGetNames();
+    ASSERT_EQ(names.size(), 2u) << "the file must stay readable";
+    EXPECT_EQ(names[0], "Earlier");
+    EXPECT_EQ(names[1], wxString::FromUTF8("Gecko\x7F"));
+    VivData loaded(nullptr);
+    dbLoad(names[1], &loaded);
+    ExpectFilledModel(loaded);
 }
 
 // --- Display settings and language -------------------------------------------
