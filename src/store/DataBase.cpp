@@ -341,25 +341,21 @@ mode_t FileMode(const std::string& path)
 }
 
 // Gives the unparsable settings file a second name beside it, so that the
-// rename that replaces it does not lose it.
-bool KeepBrokenFile(const std::string& path)
+// rename that replaces it does not lose it. Returns that name, or an empty
+// string when no copy could be made.
+std::string KeepBrokenFile(const std::string& path)
 {
     for (int i = 0; i < 1000; ++i) {
         const std::string keep = path + ".broken" + (i == 0 ? "" : "." + std::to_string(i));
-        const wxString keepName(keep.c_str(), *wxConvFileName);
-        bool kept = ::link(path.c_str(), keep.c_str()) == 0;
-        if (!kept && errno != EEXIST && !wxFileName::Exists(keepName)) {
-            // No hard links here: copy instead.
-            if (!wxCopyFile(wxString(path.c_str(), *wxConvFileName), keepName, false))
-                return false;
-            kept = true;
-        }
-        if (kept) {
-            s_brokenNotice = keepName;
-            return true;
-        }
+        if (::link(path.c_str(), keep.c_str()) == 0)
+            return keep;
+        if (errno == EEXIST || ::access(keep.c_str(), F_OK) == 0)
+            continue;
+        // No hard links here: copy instead.
+        const wxString from(path.c_str(), *wxConvFileName), to(keep.c_str(), *wxConvFileName);
+        return wxCopyFile(from, to, false) ? keep : std::string();
     }
-    return false;
+    return std::string();
 }
 
 void SyncDirectory(const std::string& file)
@@ -393,14 +389,21 @@ bool Save(const Store& store)
     bool ok = WriteAll(fd, bytes.data(), bytes.size()) && ::fchmod(fd, FileMode(path)) == 0 &&
               ::fsync(fd) == 0;
     ok = ::close(fd) == 0 && ok;
-    if (ok && store.unparsable && ::access(path.c_str(), F_OK) == 0)
-        ok = KeepBrokenFile(path);
+    std::string kept;
+    if (ok && store.unparsable && ::access(path.c_str(), F_OK) == 0) {
+        kept = KeepBrokenFile(path);
+        ok = !kept.empty();
+    }
     if (ok)
         ok = ::rename(temp.c_str(), path.c_str()) == 0;
     if (!ok) {
         ::unlink(temp.c_str());
+        if (!kept.empty())
+            ::unlink(kept.c_str());  // the broken file is still in its place
         return false;
     }
+    if (!kept.empty())
+        s_brokenNotice = wxString(kept.c_str(), *wxConvFileName);
     SyncDirectory(path);
     return true;
 }
