@@ -13,7 +13,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <fcntl.h>
 #include <memory>
 #include <string>
 #include <sys/stat.h>
@@ -358,16 +357,6 @@ std::string KeepBrokenFile(const std::string& path)
     return std::string();
 }
 
-void SyncDirectory(const std::string& file)
-{
-    const std::string dir = file.substr(0, file.rfind('/') + 1);
-    int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-}
-
 // Writes the whole document to a temporary file beside the settings file and
 // renames it over the settings file, so that a crash or a full disk never
 // leaves a truncated file. On failure the old file is untouched.
@@ -404,7 +393,6 @@ bool Save(const Store& store)
     }
     if (!kept.empty())
         s_brokenNotice = wxString(kept.c_str(), *wxConvFileName);
-    SyncDirectory(path);
     return true;
 }
 
