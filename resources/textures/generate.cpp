@@ -168,27 +168,33 @@ struct WoodStyle {
     Rgb early;      // light wood between the rings
     Rgb late;       // dark late wood of a ring
     int rings;      // rings across the picture
-    double wobble;  // how much the rings wander
+    double wobble;  // how far the rings wander, in rings
     double figure;  // large-scale colour variation
     double fibre;   // fine streaks along the grain
+    double pores;   // dark pore dashes (oak)
     uint32_t seed;
 };
 
-// Flat-sawn board: growth rings as wavy bands along u, fine fibres along u.
+// Flat-sawn board: growth rings as long, gently wavy lines along u, with
+// fine fibres along the grain.
 void wood(Picture& pic, const WoodStyle& s)
 {
     paint(pic, [&](double u, double v) {
-        const double warp = fbm(u, v, 2, 3, 4, s.seed) - 0.5;
-        double t = v * s.rings + s.wobble * warp * s.rings / 4 +
-                   0.35 * std::sin(2 * PI * (u + 2 * warp));
-        t -= std::floor(t);
-        // Early wood fades slowly into the sharper dark late-wood band.
-        const double ring = std::pow(smooth(t), 3.0);
-        Rgb c = mix(s.early, s.late, ring);
-        const double fig = fbm(u, v, 3, 2, 3, s.seed + 7) - 0.5;
+        const double warp = fbm(u, v, 1, 2, 4, s.seed) - 0.5;
+        const double d = v * s.rings + s.wobble * 2 * warp + 0.25 * std::sin(2 * PI * (u + v));
+        const double f = d - std::floor(d);
+        // Early wood darkens slowly towards a narrow late-wood band.
+        const double band = std::exp(-std::pow((f - 0.82) / 0.07, 2));
+        Rgb c = mix(s.early, s.late, 0.3 * f + 0.8 * band);
+        const double fig = fbm(u, v, 2, 3, 3, s.seed + 7) - 0.5;
         c = scale(c, 1 + s.figure * fig);
-        const double fib = noise(u * 8, v * 256, 8, 256, s.seed + 13) - 0.5;
+        const double fib = noise(u * 4, v * 320, 4, 320, s.seed + 13) - 0.5;
         c = scale(c, 1 + s.fibre * fib);
+        if (s.pores > 0) {
+            const double pore = noise(u * 48, v * 400, 48, 400, s.seed + 17);
+            if (pore > 0.8)
+                c = scale(c, 1 - s.pores * (pore - 0.8) * 5);
+        }
         return c;
     });
 }
@@ -285,12 +291,15 @@ void chipboard(Picture& pic)
 void marble(Picture& pic)
 {
     paint(pic, [&](double u, double v) {
-        const double turb = fbm(u, v, 4, 4, 6, 41);
-        const double vein = std::abs(std::sin(2 * PI * (u + 2 * v) + 9 * turb));
-        const double fine = std::abs(std::sin(2 * PI * (3 * u - v) + 14 * fbm(u, v, 6, 6, 5, 43)));
-        Rgb c = mix(Rgb{0.95, 0.94, 0.92}, Rgb{0.84, 0.84, 0.83}, fbm(u, v, 3, 3, 4, 47));
-        c = mix(Rgb{0.38, 0.38, 0.42}, c, std::pow(vein, 0.22));
-        c = mix(Rgb{0.62, 0.62, 0.64}, c, std::pow(fine, 0.08));
+        Rgb c = mix(Rgb{0.96, 0.95, 0.93}, Rgb{0.86, 0.86, 0.85}, fbm(u, v, 3, 3, 4, 47));
+        // Ridged noise over warped coordinates: thin veins where the noise
+        // crosses its middle. The warp is periodic, so the tile stays seamless.
+        const double wu = u + 0.35 * fbm(u, v, 2, 2, 3, 51);
+        const double wv = v + 0.35 * fbm(u, v, 2, 2, 3, 53);
+        const double big = 1 - std::abs(2 * fbm(wu, wv, 2, 2, 3, 41) - 1);
+        const double small = 1 - std::abs(2 * fbm(wu, wv, 4, 4, 4, 43) - 1);
+        c = mix(c, Rgb{0.42, 0.43, 0.47}, std::pow(big, 40));
+        c = mix(c, Rgb{0.60, 0.60, 0.63}, 0.7 * std::pow(small, 60));
         return c;
     });
 }
@@ -308,12 +317,12 @@ int main(int argc, char** argv)
     }
     {
         Picture p(512, false);
-        wood(p, {{0.94, 0.82, 0.60}, {0.80, 0.56, 0.30}, 9, 1.6, 0.10, 0.10, 3});
+        wood(p, {{0.95, 0.84, 0.63}, {0.78, 0.54, 0.29}, 10, 1.5, 0.10, 0.10, 0, 3});
         ok &= p.save(dir + "/pine.png");
     }
     {
         Picture p(512, false);
-        wood(p, {{0.78, 0.61, 0.40}, {0.56, 0.39, 0.21}, 14, 1.2, 0.14, 0.22, 11});
+        wood(p, {{0.80, 0.63, 0.42}, {0.58, 0.41, 0.23}, 16, 1.2, 0.12, 0.18, 0.35, 11});
         ok &= p.save(dir + "/oak.png");
     }
     {
@@ -328,7 +337,7 @@ int main(int argc, char** argv)
     }
     {
         Picture p(512, false);
-        wood(p, {{0.56, 0.24, 0.13}, {0.36, 0.13, 0.07}, 20, 0.7, 0.22, 0.16, 29});
+        wood(p, {{0.58, 0.25, 0.14}, {0.40, 0.15, 0.08}, 22, 0.8, 0.25, 0.16, 0, 29});
         ok &= p.save(dir + "/mahogny.png");
     }
     if (!ok) {

@@ -148,6 +148,14 @@ void UploadOwnTexture(const wxImage& img, int* textureWidth, int* textureHeight)
         *textureHeight = th;
 }
 
+// Image export and "From file" need every format wx can read and write; the
+// application may have registered them already.
+void RegisterImageHandlers()
+{
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+        wxInitAllImageHandlers();
+}
+
 }  // namespace
 
 int clp(int x)
@@ -161,11 +169,7 @@ int clp(int x)
 bool loadImage(wxString path, int* imageWidth, int* imageHeight, int* textureWidth,
                int* textureHeight)
 {
-    static bool handlers = false;
-    if (!handlers) {
-        wxInitAllImageHandlers();
-        handlers = true;
-    }
+    RegisterImageHandlers();
     wxImage img;
     if (!ReadOwnImage(path, &img))
         return false;
@@ -178,14 +182,17 @@ bool loadImage(wxString path, int* imageWidth, int* imageHeight, int* textureWid
     return true;
 }
 
+// No sunken border: under GTK 3 it shrinks the GL surface by two pixels on
+// every side while the client size stays the same, so the viewport and the
+// snapshots would not match the window.
 ImageView::ImageView(wxWindow* parent, int id, VivData* model)
-    : wxGLCanvas(parent, id, args, wxDefaultPosition, wxDefaultSize, wxSUNKEN_BORDER, "GLCanvas"),
+    : wxGLCanvas(parent, id, args, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE, "GLCanvas"),
       m_init(false),
       m_leftisdown(false),
       m_model(model),
       m_focused(nullptr)
 {
-    wxInitAllImageHandlers();
+    RegisterImageHandlers();
     for (int cmd : {ID_CLEAR_ALL, ID_WHITE, ID_BLACK, ID_OWN, ID_COPY})
         Bind(wxEVT_MENU, &ImageView::OnPopupClick, this, cmd);
     ClearAllSettings();

@@ -1,0 +1,195 @@
+// One frame of the vivarium view: the starting vivarium with its result
+// text, 1280 x 800, drawn and shown through the paint handler. Needs a
+// display (Xvfb with GLX).
+//
+//   RenderGuiBench                 run the benchmark
+//   RenderGuiBench --dump=DIR      write pictures of every type, material and
+//                                  view option to DIR instead (for looking)
+#include "model/VivData.h"
+#include "view3d/VivDisplay.h"
+
+#include <benchmark/benchmark.h>
+#include <wx/app.h>
+#include <wx/filename.h>
+#include <wx/frame.h>
+#include <wx/image.h>
+#include <wx/init.h>
+
+#include <GL/gl.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+namespace {
+
+class BenchApp : public wxApp {
+public:
+    bool OnInit() override
+    {
+        SetAppName("kvistborg");
+        wxInitAllImageHandlers();
+        return true;
+    }
+};
+
+// The input panel's starting values.
+void SetStartingValues(VivData& viv)
+{
+    viv.m_width = 796;
+    viv.m_height = 480;
+    viv.m_depth = 560;
+    viv.m_upper_baffle = 100;
+    viv.m_lower_baffle = 100;
+    viv.m_slant = 0;
+    viv.m_side_baffle = 100;
+    viv.m_thickness = 11;
+    viv.m_type = NORMAL;
+    viv.m_truss = false;
+    viv.m_surface = OSB;
+    viv.m_trussw = 45;
+    viv.m_trussh = 45;
+    viv.m_showresults = true;
+    viv.m_backgroundcolour = *wxWHITE;
+    viv.m_colourchange = true;
+}
+
+struct Scene {
+    wxFrame* frame;
+    VivDisplay* view;
+};
+
+Scene Show(VivData* viv, int w, int h)
+{
+    wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "render", wxDefaultPosition, wxDefaultSize);
+    VivDisplay* view = new VivDisplay(frame, wxID_ANY, viv);
+    frame->SetClientSize(w, h);
+    frame->Show();
+    for (int i = 0; i < 20 && view->GetClientSize() != wxSize(w, h); ++i) {
+        const wxSize border = view->GetSize() - view->GetClientSize();
+        frame->SetClientSize(w + border.x, h + border.y);
+        wxYield();
+        wxMilliSleep(10);
+    }
+    wxYield();
+    return {frame, view};
+}
+
+void BM_VivariumFrame(benchmark::State& state)
+{
+    VivData viv(nullptr);
+    SetStartingValues(viv);
+    viv.UpdateResultString();
+    Scene scene = Show(&viv, 1280, 800);
+    for (auto _ : state) {
+        scene.view->Refresh(false);
+        scene.view->Update();
+        glFinish();
+    }
+    if (scene.view->GetClientSize() != wxSize(1280, 800))
+        state.SkipWithError("the view did not get its size");
+    if (!scene.view->GrabImage().IsOk())
+        state.SkipWithError("the view cannot draw");
+    scene.frame->Destroy();
+    wxTheApp->ProcessIdle();
+}
+BENCHMARK(BM_VivariumFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+int Dump(const wxString& dir)
+{
+    VivData viv(nullptr);
+    SetStartingValues(viv);
+    Scene scene = Show(&viv, 800, 560);
+    auto save = [&](const char* name) {
+        viv.UpdateResultString();
+        scene.view->GrabImage().SaveFile(dir + "/" + name + ".png", wxBITMAP_TYPE_PNG);
+    };
+    const struct {
+        surface_t surface;
+        const char* name;
+    } materials[] = {{OSB, "osb"},           {LIGHT_WOOD, "pine"},     {OAK_WOOD, "oak"},
+                     {MARBLE, "marble"},     {CHIPBOARD, "chipboard"}, {DARK_WOOD, "mahogany"},
+                     {GLASS, "glass"}};
+    for (const auto& m : materials) {
+        viv.m_surface = m.surface;
+        save((std::string("normal_") + m.name).c_str());
+    }
+    viv.m_surface = OSB;
+    viv.m_truss = true;
+    save("normal_truss");
+    viv.m_explode = 0.075;
+    save("normal_truss_exploded");
+    viv.m_explode = 0;
+    viv.m_trussonly = true;
+    save("normal_trussonly");
+    viv.m_trussonly = false;
+    viv.m_truss = false;
+    viv.m_explode = 0.075;
+    save("normal_exploded");
+    viv.m_explode = 0;
+    viv.m_type = SLANT;
+    viv.m_slant = 100;
+    save("slant");
+    viv.m_truss = true;
+    save("slant_truss");
+    viv.m_truss = false;
+    viv.m_slant = 0;
+    viv.m_type = CORNER;
+    viv.m_depth = viv.m_width;
+    save("corner");
+    viv.m_truss = true;
+    save("corner_truss");
+    viv.m_explode = 0.075;
+    save("corner_truss_exploded");
+    viv.m_explode = 0;
+    viv.m_truss = false;
+    viv.m_surface = GLASS;
+    save("corner_glass");
+    viv.m_depth = 560;
+    viv.m_type = AQUARIUM;
+    save("aquarium");
+    viv.m_backgroundcolour = *wxBLACK;
+    viv.m_colourchange = true;
+    save("aquarium_black");
+    viv.m_type = NORMAL;
+    viv.m_surface = DARK_WOOD;
+    viv.m_truss = true;
+    save("normal_black");
+    scene.frame->Destroy();
+    wxTheApp->ProcessIdle();
+    return 0;
+}
+
+}  // namespace
+
+wxIMPLEMENT_APP_NO_MAIN(BenchApp);
+
+int main(int argc, char** argv)
+{
+    // Never touch the user's settings: a home of our own.
+    char home[] = "/tmp/kvistborg-bench-XXXXXX";
+    if (!mkdtemp(home))
+        return 2;
+    setenv("HOME", home, 1);
+
+    wxString dump;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--dump=", 7) == 0)
+            dump = wxString::FromUTF8(argv[i] + 7);
+    }
+    int wxargc = 1;
+    if (!wxEntryStart(wxargc, argv) || !wxTheApp->CallOnInit())
+        return 2;
+    int rc = 0;
+    if (!dump.empty()) {
+        rc = Dump(dump);
+    } else {
+        benchmark::Initialize(&argc, argv);
+        benchmark::RunSpecifiedBenchmarks();
+        benchmark::Shutdown();
+    }
+    wxTheApp->OnExit();
+    wxEntryCleanup();
+    wxFileName::Rmdir(home, wxPATH_RMDIR_RECURSIVE);
+    return rc;
+}
