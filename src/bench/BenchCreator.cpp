@@ -1,5 +1,7 @@
 #include "bench/BenchCreator.h"
 
+#include "construction/ConstructionPanel.h"
+#include "construction/FocusedSpinCtrl.h"
 #include "model/Rack.h"
 #include "model/VivData.h"
 #include "shell/Translate.h"
@@ -11,9 +13,7 @@
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 
-namespace {
-const int kPanelWidth = 256;
-}  // namespace
+#include <algorithm>
 
 wxBEGIN_EVENT_TABLE(BenchCreator, wxPanel)
     EVT_SPINCTRL(wxID_ANY, BenchCreator::OnSpin)
@@ -32,13 +32,18 @@ BenchCreator::BenchCreator(wxWindow* parent, int id, VivData* model)
 
     wxFlexGridSizer* grid = new wxFlexGridSizer(2, 0, 0);
     grid->AddGrowableCol(1);
-    auto add = [&](wxStaticText*& label, wxSpinCtrl*& spin, string_t key, int start) {
+    auto add = [&](wxStaticText*& label, wxSpinCtrl*& spin, string_t key, int start,
+                   bool focused = true) {
         label = new wxStaticText(inner, wxID_ANY, Translate::String(key));
-        spin = new wxSpinCtrl(inner, wxID_ANY, wxString::Format("%d", start),
-                              wxDefaultPosition, wxDefaultSize, wxSP_ARROW_KEYS, 0, 100000,
-                              start);
+        const wxString text = wxString::Format("%d", start);
+        if (focused)
+            spin = new FocusedSpinCtrl(inner, wxID_ANY, text, wxDefaultPosition, wxDefaultSize,
+                                       wxSP_ARROW_KEYS, 0, 100000, start);
+        else
+            spin = new wxSpinCtrl(inner, wxID_ANY, text, wxDefaultPosition, wxDefaultSize,
+                                  wxSP_ARROW_KEYS, 0, 100000, start);
         grid->Add(label, 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
-        grid->Add(spin, 0, wxEXPAND | wxALIGN_RIGHT | wxALIGN_CENTER_VERTICAL | wxALL, 2);
+        grid->Add(spin, 0, wxEXPAND | wxALL, 2);
     };
     add(l1, m_height, T_HEIGHT, 600);
     add(l2, m_depth, T_DEPTH, 500);
@@ -46,7 +51,7 @@ BenchCreator::BenchCreator(wxWindow* parent, int id, VivData* model)
     add(l4, m_trussw, T_TRUSSW, 45);
     add(l5, m_trussh, T_TRUSSH, 45);
     add(l6, m_boardthickness, T_MTRLTHICKNESS, 0);
-    add(l7, m_boardprice, T_MTRLPRICE, 0);
+    add(l7, m_boardprice, T_MTRLPRICE, 0, false);
     add(l8, m_trussprice, T_TRUSS_PRICE, 0);
 
     m_frombuilder = new wxButton(side, wxID_ANY, Translate::String(T_GETVALUES));
@@ -61,7 +66,8 @@ BenchCreator::BenchCreator(wxWindow* parent, int id, VivData* model)
     column->Add(10, 10, 1);
     column->Add(m_frombuilder, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 8);
     side->SetSizer(column);
-    const wxSize panelwidth(kPanelWidth, -1);
+    // As wide as on every page, unless the toolkit's controls need more.
+    const wxSize panelwidth(std::max(GetMaxPanelWidth(this).x, side->GetBestSize().x), -1);
     side->SetMaxSize(panelwidth);
     side->SetMinSize(panelwidth);
     side->SetSize(panelwidth);

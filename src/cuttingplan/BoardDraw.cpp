@@ -154,9 +154,9 @@ void BoardDraw::DrawPartLabel(cairo_t* cr, const Rect& p)
     cairo_translate(cr, p.x * s + m_basepoint.x, m_basepoint.y + p.y * s);
     SetInk(cr);
     cairo_set_font_size(cr, kFontSize);
-    const wxScopedCharBuffer text = wxString::Format("%d x %d", p.width, p.height).utf8_str();
+    const std::string text = wxString::Format("%d x %d", p.width, p.height).utf8_string();
     cairo_text_extents_t ext;
-    cairo_text_extents(cr, text.data(), &ext);
+    cairo_text_extents(cr, text.c_str(), &ext);
     const double tw = ext.width;
     const double th = ext.height;
     if (tw > p.width * s && p.height > p.width) {
@@ -166,7 +166,7 @@ void BoardDraw::DrawPartLabel(cairo_t* cr, const Rect& p)
     } else {
         cairo_move_to(cr, p.width * s / 2 - tw / 2, p.height * s / 2 + th / 2);
     }
-    cairo_show_text(cr, text.data());
+    cairo_show_text(cr, text.c_str());
     cairo_restore(cr);
 }
 
@@ -184,15 +184,15 @@ void BoardDraw::DrawPrice(cairo_t* cr, const wxSize& size, int boards)
     const wxString line = GetPriceLine(boards);
     if (line.empty())
         return;
-    const wxScopedCharBuffer text = line.utf8_str();
+    const std::string text = line.utf8_string();
     cairo_save(cr);
     cairo_set_font_size(cr, kFontSize);
     cairo_text_extents_t ext;
-    cairo_text_extents(cr, text.data(), &ext);
+    cairo_text_extents(cr, text.c_str(), &ext);
     SetInk(cr);
     cairo_set_line_width(cr, 2);
     cairo_move_to(cr, 2 * m_basepoint.x, size.GetHeight() - ext.height / 2);
-    cairo_show_text(cr, text.data());
+    cairo_show_text(cr, text.c_str());
     cairo_restore(cr);
 }
 

@@ -1,5 +1,7 @@
 #include "cuttingplan/BoardPlanner.h"
 
+#include "construction/ConstructionPanel.h"
+#include "construction/FocusedSpinCtrl.h"
 #include "cuttingplan/BoardDraw.h"
 #include "model/VivData.h"
 #include "shell/Translate.h"
@@ -11,6 +13,8 @@
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 
+#include <algorithm>
+
 namespace {
 const wxWindowID ID_BOARDWIDTH = wxNewId();
 const wxWindowID ID_BOARDHEIGHT = wxNewId();
@@ -18,9 +22,13 @@ const wxWindowID ID_SAWBLADE = wxNewId();
 const wxWindowID ID_BOARDPRICE = wxNewId();
 const wxWindowID ID_SLIDER = wxNewId();
 
-// Width of the settings column, and of the two board size inputs in it.
-const int kPanelWidth = 256;
-const int kSizeInputWidth = kPanelWidth / 5 * 2;
+// Under GTK 3 a spin control cannot be narrower than its text and both
+// buttons: a size below that is raised to it.
+void FitToToolkit(wxWindow* control)
+{
+    const wxSize min = control->GetMinSize();
+    control->SetMinSize(wxSize(std::max(min.x, control->GetBestSize().x), min.y));
+}
 }  // namespace
 
 wxBEGIN_EVENT_TABLE(BoardPlanner, wxPanel)
@@ -38,19 +46,22 @@ BoardPlanner::BoardPlanner(wxWindow* parent, int id, VivData* model)
     m_panel = new wxPanel(inner, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                           wxSUNKEN_BORDER | wxTAB_TRAVERSAL);
     const long spinstyle = wxSP_ARROW_KEYS;
-    const wxSize sizewidth(kSizeInputWidth, -1);
+    // Two fifths of the settings column each.
+    const wxSize sizewidth(GetMaxPanelWidth(this).x / 5 * 2, -1);
     label_3 = new wxStaticText(m_panel, wxID_ANY, Translate::String(T_BOARDMEASUERMENTS));
-    m_width = new wxSpinCtrl(m_panel, ID_BOARDWIDTH, "1200", wxDefaultPosition, sizewidth,
+    m_width = new FocusedSpinCtrl(m_panel, ID_BOARDWIDTH, "1200", wxDefaultPosition, sizewidth,
                              spinstyle, 0, 10000, 1200);
     label_2 = new wxStaticText(m_panel, wxID_ANY, "x");
-    m_height = new wxSpinCtrl(m_panel, ID_BOARDHEIGHT, "2400", wxDefaultPosition, sizewidth,
+    m_height = new FocusedSpinCtrl(m_panel, ID_BOARDHEIGHT, "2400", wxDefaultPosition, sizewidth,
                               spinstyle, 0, 10000, 2400);
     wxStaticText* bladelabel = new wxStaticText(m_panel, wxID_ANY, Translate::String(T_BLADETHICKNESS));
-    m_sawblade = new wxSpinCtrl(m_panel, ID_SAWBLADE, "3", wxDefaultPosition, wxDefaultSize,
+    m_sawblade = new FocusedSpinCtrl(m_panel, ID_SAWBLADE, "3", wxDefaultPosition, wxDefaultSize,
                                 spinstyle, 0, 100, 3);
     wxStaticText* pricelabel = new wxStaticText(m_panel, wxID_ANY, Translate::String(T_BOARDFULLPRICE));
-    m_boardprice = new wxSpinCtrl(m_panel, ID_BOARDPRICE, "0", wxDefaultPosition, wxDefaultSize,
+    m_boardprice = new FocusedSpinCtrl(m_panel, ID_BOARDPRICE, "0", wxDefaultPosition, wxDefaultSize,
                                   spinstyle, 0, 10000, 0);
+    FitToToolkit(m_width);
+    FitToToolkit(m_height);
     m_slider = new wxSlider(m_panel, ID_SLIDER, 1, 1, PLAN_COUNT, wxDefaultPosition,
                             wxDefaultSize, wxSL_HORIZONTAL | wxSL_LABELS);
     m_boarddesigner = new BoardDraw(inner, wxID_ANY, this);
@@ -79,7 +90,9 @@ BoardPlanner::BoardPlanner(wxWindow* parent, int id, VivData* model)
     column->Add(20, 50, 1);
     column->Add(m_slider, 0, wxEXPAND | wxALL, 8);
     m_panel->SetSizer(column);
-    const wxSize panelwidth(kPanelWidth, -1);
+    // The column is as wide as on every page, unless the toolkit's controls
+    // need more.
+    const wxSize panelwidth(std::max(GetMaxPanelWidth(this).x, m_panel->GetBestSize().x), -1);
     m_panel->SetMinSize(panelwidth);
     m_panel->SetMaxSize(panelwidth);
 

@@ -3,6 +3,7 @@
 #include <wx/dcclient.h>
 #include <wx/graphics.h>
 
+#include <cmath>
 #include <memory>
 
 wxBEGIN_EVENT_TABLE(CairoCanvas, wxScrolledWindow)
@@ -43,13 +44,35 @@ void CairoCanvas::OnPaint(wxPaintEvent&)
     const wxPoint viewstart(vx, vy);
     const wxSize size = PaintSize();
 
-    const wxRegion& update = GetUpdateRegion();
+    const wxRegion update = DirtyRegion(cr);
     if (m_consolidate_dirty) {
         PaintRect(cr, update.GetBox(), viewstart, size);
         return;
     }
     for (wxRegionIterator it(update); it; ++it)
         PaintRect(cr, it.GetRect(), viewstart, size);
+}
+
+wxRegion CairoCanvas::DirtyRegion(cairo_t* cr) const
+{
+    // Under GTK 3 the toolkit's update region is only the bounding box of
+    // what is dirty; the paint context's clip still holds the rectangles.
+    wxRegion region;
+    cairo_rectangle_list_t* list = cairo_copy_clip_rectangle_list(cr);
+    if (list->status == CAIRO_STATUS_SUCCESS) {
+        for (int i = 0; i < list->num_rectangles; ++i) {
+            const cairo_rectangle_t& r = list->rectangles[i];
+            const int x = static_cast<int>(std::floor(r.x));
+            const int y = static_cast<int>(std::floor(r.y));
+            region.Union(x, y, static_cast<int>(std::ceil(r.x + r.width)) - x,
+                         static_cast<int>(std::ceil(r.y + r.height)) - y);
+        }
+    }
+    cairo_rectangle_list_destroy(list);
+    if (region.IsEmpty())
+        return GetUpdateRegion();
+    region.Intersect(GetUpdateRegion());
+    return region;
 }
 
 void CairoCanvas::PaintRect(cairo_t* cr, const wxRect& r, const wxPoint& viewstart,

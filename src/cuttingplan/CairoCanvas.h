@@ -37,6 +37,8 @@ private:
     // The size DoPaint is given: the canvas size, or the virtual size while
     // no canvas size has been set.
     wxSize PaintSize() const;
+    // The dirty rectangles of the paint going on, in window coordinates.
+    wxRegion DirtyRegion(cairo_t* cr) const;
     // Paints one dirty rectangle (window coordinates) onto `cr`.
     void PaintRect(cairo_t* cr, const wxRect& rect, const wxPoint& viewstart,
                    const wxSize& size);
