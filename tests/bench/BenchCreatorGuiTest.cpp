@@ -104,6 +104,24 @@ TEST_F(BenchCreatorTest, LoadedRackShowsInTheInputs)
     EXPECT_EQ(Spin("Truss price / meter")->GetValue(), 12);
 }
 
+TEST_F(BenchCreatorTest, ClipboardTextIsTheBenchReport)
+{
+    Change("Truss price / meter", 10);
+    const wxString expected = wxString::FromUTF8(
+        "Trusses  (45 x 45):\n"
+        "Lengthwise (4):        796 mm\n"
+        "Dephtwise (5):         470 mm\n"
+        "Vertical (6):          510 mm\n"
+        "Total cost:            85.94 \u20AC\n"
+        "\n");
+    EXPECT_EQ(m_page->GetImageView()->CopyMeasurements(), expected);
+    EXPECT_EQ(m_page->GetImageView()->GetLegend(), wxString());
+
+    // A bench of 2000 mm gets three struts along its length.
+    Change("Width", 2000);
+    EXPECT_NE(m_page->GetImageView()->CopyMeasurements().Find("Dephtwise (7):"), wxNOT_FOUND);
+}
+
 // The bench view with white background, without result text.
 class BenchViewTest : public BenchCreatorTest {
 protected:

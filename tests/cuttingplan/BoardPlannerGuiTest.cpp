@@ -187,6 +187,38 @@ TEST_F(BoardPlannerTest, EveryTypeGetsAPlanOfAllItsBoards)
     }
 }
 
+TEST_F(BoardPlannerTest, NoPanelsGiveEmptyPlansWithoutMessageOrPrice)
+{
+    viv().m_width = 0;
+    viv().m_height = 0;
+    viv().m_depth = 0;
+    Change(Spin("Price entire board"), 25);
+    MessageCatcher catcher;
+    m_page->UpdateValues();
+    EXPECT_TRUE(catcher.Messages().empty());
+    EXPECT_TRUE(m_page->GetParts().empty());
+    for (int a = 0; a < PLAN_COUNT; ++a)
+        EXPECT_TRUE(m_page->GetPlan(a).empty());
+    ASSERT_NE(Shown(), nullptr);
+    EXPECT_TRUE(Shown()->empty());
+    EXPECT_TRUE(m_page->GetBoardDraw()->GetPriceLine(static_cast<int>(Shown()->size())).empty());
+}
+
+TEST_F(BoardPlannerTest, DoubleClickTogglesFullScreen)
+{
+    wxTheApp->SetTopWindow(m_frame);
+    BoardDraw* draw = m_page->GetBoardDraw();
+    auto doubleclick = [&] {
+        wxMouseEvent click(wxEVT_LEFT_DCLICK);
+        click.SetEventObject(draw);
+        draw->ProcessWindowEvent(click);
+    };
+    doubleclick();
+    EXPECT_TRUE(m_frame->IsFullScreen());
+    doubleclick();
+    EXPECT_FALSE(m_frame->IsFullScreen());
+}
+
 TEST_F(BoardPlannerTest, ExportedPlanOpensAsAnImage)
 {
     m_page->UpdateValues();
