@@ -135,6 +135,21 @@ TEST_F(CairoCanvasTest, HiddenCanvasPaintsNothing)
     EXPECT_TRUE(m_canvas->calls.empty());
 }
 
+TEST_F(CairoCanvasTest, ClientContextDrawsWithoutError)
+{
+    wxWindow hidden(m_frame, wxID_ANY);
+    hidden.Hide();
+    for (wxWindow* window : {static_cast<wxWindow*>(m_canvas), &hidden}) {
+        CairoClientContext context(window);
+        cairo_t* cr = context;
+        ASSERT_NE(cr, nullptr);
+        cairo_move_to(cr, 0, 0);
+        cairo_line_to(cr, 10, 10);
+        cairo_stroke(cr);
+        EXPECT_EQ(cairo_status(cr), CAIRO_STATUS_SUCCESS);
+    }
+}
+
 TEST(ConvertCairoToImg, OpaqueRedGivesRedPixels)
 {
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 3, 2);
