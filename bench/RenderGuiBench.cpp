@@ -1,5 +1,6 @@
 // One frame of the vivarium view: the starting vivarium with its result
-// text, 1280 x 800, drawn and shown through the paint handler. Needs a
+// text, 1280 x 800, drawn and swapped to the screen as the paint handler
+// does, and waited for. Needs a
 // display (Xvfb with GLX).
 //
 //   RenderGuiBench                 run the benchmark
@@ -82,8 +83,8 @@ void BM_VivariumFrame(benchmark::State& state)
     viv.UpdateResultString();
     Scene scene = Show(&viv, 1280, 800);
     for (auto _ : state) {
-        scene.view->Refresh(false);
-        scene.view->Update();
+        if (!scene.view->ShowFrame())
+            state.SkipWithError("the view cannot draw");
         glFinish();
     }
     if (scene.view->GetClientSize() != wxSize(1280, 800))

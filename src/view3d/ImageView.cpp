@@ -1,6 +1,7 @@
 #include "view3d/ImageView.h"
 
 #include "Embedded.h"
+#include "colourabout/ColourSelectionDialog.h"
 #include "model/Calculations.h"
 #include "model/VivData.h"
 #include "shell/Translate.h"
@@ -382,12 +383,18 @@ void ImageView::DrawFrame()
 void ImageView::Render(wxPaintEvent&)
 {
     wxPaintDC dc(this);
+    ShowFrame();
+}
+
+bool ImageView::ShowFrame()
+{
     if (!MakeCurrent())
-        return;
+        return false;
     DrawFrame();
     glFlush();
     SwapBuffers();
     m_glerror = glGetError();
+    return true;
 }
 
 wxImage ImageView::GrabImage()
@@ -638,7 +645,6 @@ void ImageView::OnRightMouseDown(wxMouseEvent& event)
     colours->Append(ID_WHITE, Translate::String(T_WHITE), "");
     colours->Append(ID_BLACK, Translate::String(T_BLACK), "");
     colours->Append(ID_OWN, Translate::String(T_OWN), "");
-    colours->Enable(ID_OWN, false);
     menu.AppendSubMenu(colours, Translate::String(T_COLOUR), "");
     PopupMenu(&menu, event.GetPosition());
 }
@@ -653,8 +659,9 @@ void ImageView::OnPopupClick(wxCommandEvent& event)
     } else if (id == ID_WHITE) {
         ColourChange(*wxWHITE);
     } else if (id == ID_OWN) {
-        // The colour dialog is not part of the application yet; the menu
-        // item stays disabled until it is.
+        wxColour colour = dbGetBackground();
+        if (ColourSelectionDialog::Choose(wxGetTopLevelParent(this), colour))
+            ColourChange(colour);
     } else if (id == ID_COPY) {
         if (wxTheClipboard->Open()) {
             wxTheClipboard->SetData(new wxTextDataObject(CopyMeasurements()));

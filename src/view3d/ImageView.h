@@ -36,6 +36,9 @@ public:
     // The current picture, drawn anew into the back buffer and read from
     // there. An invalid image when the view cannot draw (not on screen).
     wxImage GrabImage();
+    // Draws a frame and shows it now, as the paint handler does; false when
+    // the view cannot draw (not on screen).
+    bool ShowFrame();
 
     // "From file": loads the image at `path` as this view's own material
     // texture. A missing or undecodable file shows a message and returns

@@ -3,6 +3,7 @@
 // snapshots of the real picture, and the "From file" texture.
 #include "view3d/ViewTestSupport.h"
 
+#include "colourabout/ColourSelectionDialog.h"
 #include "store/DataBase.h"
 
 #include <wx/dialog.h>
@@ -171,6 +172,34 @@ TEST_F(ImageViewTest, BackgroundCommandsRecolourTheViewAndStoreTheColour)
         const wxImage img = Grab();
         EXPECT_TRUE(Near(PixelAt(img, 0, 0), c.colour));
         EXPECT_TRUE(Near(PixelAt(img, 599, 399), c.colour));
+    }
+}
+
+TEST_F(ImageViewTest, ChooseOtherTakesTheDialogsColourOnlyOnOk)
+{
+    const wxColour chosen(10, 200, 30);
+    const struct {
+        const char* name;
+        int result;
+        wxColour want;
+    } cases[] = {{"cancel", ColourSelectionDialog::RESULT_CANCEL, *wxWHITE},
+                 {"ok", ColourSelectionDialog::RESULT_OK, chosen}};
+    for (const auto& c : cases) {
+        DialogAnswerer answer([&](wxDialog* dialog) {
+            ColourSelectionDialog* colours = wxDynamicCast(dialog, ColourSelectionDialog);
+            EXPECT_NE(colours, nullptr);
+            if (colours) {
+                EXPECT_EQ(colours->GetColour(), *wxWHITE) << "preset with the stored colour";
+                colours->SetColour(chosen);
+            }
+            return c.result;
+        });
+        ASSERT_TRUE(dbSetBackground(*wxWHITE));
+        SendMenu(view(), ImageView::ID_OWN);
+        ASSERT_EQ(answer.GetSeen().size(), 1u) << c.name;
+        EXPECT_EQ(answer.GetSeen()[0].title, "Choose colour") << c.name;
+        EXPECT_EQ(viv().m_backgroundcolour, c.want) << c.name;
+        EXPECT_TRUE(Near(PixelAt(Grab(), 0, 0), c.want)) << c.name;
     }
 }
 
