@@ -48,6 +48,14 @@ Board BoardWith(std::initializer_list<Rect> parts) { return Board(parts); }
 
 class BoardDrawTest : public PageTest<BoardPlanner> {
 protected:
+    void TearDown() override
+    {
+        // The plans of these tests die with them: the drawing must not
+        // paint them later.
+        draw()->SetBoards(nullptr);
+        PageTest<BoardPlanner>::TearDown();
+    }
+
     BoardDraw* draw() { return m_page->GetBoardDraw(); }
 
     // The plan drawn into a w x h image surface, as an image.
