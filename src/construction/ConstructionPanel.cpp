@@ -15,6 +15,8 @@
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 
+#include <algorithm>
+
 namespace {
 
 // Control ids, in this order.
@@ -91,11 +93,11 @@ ConstructionPanel::ConstructionPanel(wxWindow* parent, int id, VivData* model)
     auto* box1 = new wxStaticBoxSizer(wxVERTICAL, s);
     auto* grid1 = NewGrid(12);
     m_thickness_spin = NewSpin(s, ID_THICK, 0, 25, 11);
-    AddRow(s, grid1, T_MTRLTHICKNESS, m_thickness_spin);
+    wxStaticText* thickness = AddRow(s, grid1, T_MTRLTHICKNESS, m_thickness_spin);
     m_price_spin = NewSpin(s, ID_PRICE, 0, 10000, 0);
     m_mtrl_price = AddRow(s, grid1, T_MTRLPRICE, m_price_spin);
     m_glassprice_spin = NewSpin(s, ID_PRICE, 0, 10000, 0);
-    AddRow(s, grid1, T_GLASSPRICE, m_glassprice_spin);
+    wxStaticText* glassprice = AddRow(s, grid1, T_GLASSPRICE, m_glassprice_spin);
     m_listprice_spin = NewSpin(s, ID_LISTP, 0, 10000, 0);
     m_glaslist_price_text = AddRow(s, grid1, T_GLASSLISTPRICE, m_listprice_spin);
     box1->Add(grid1, 0, wxEXPAND);
@@ -104,9 +106,9 @@ ConstructionPanel::ConstructionPanel(wxWindow* parent, int id, VivData* model)
     auto* box2 = new wxStaticBoxSizer(wxVERTICAL, s);
     auto* grid2 = NewGrid(12);
     m_width = NewSpin(s, ID_MTEXT, 100, 5000, 796);
-    AddRow(s, grid2, T_WIDTH, m_width);
+    wxStaticText* width = AddRow(s, grid2, T_WIDTH, m_width);
     m_height = NewSpin(s, ID_MTEXT, 100, 5000, 480);
-    AddRow(s, grid2, T_HEIGHT, m_height);
+    wxStaticText* height = AddRow(s, grid2, T_HEIGHT, m_height);
     m_depth = NewSpin(s, ID_MTEXT, 100, 5000, 560);
     m_depth_text = AddRow(s, grid2, T_DEPTH, m_depth);
     m_ubaffle = NewSpin(s, ID_MTEXT, 0, 5000, 100);
@@ -156,6 +158,22 @@ ConstructionPanel::ConstructionPanel(wxWindow* parent, int id, VivData* model)
 
     ShowTrussControls(false);
 
+    m_labelcolumns = {
+        {{thickness, m_thickness_spin},
+         {m_mtrl_price, m_price_spin},
+         {glassprice, m_glassprice_spin},
+         {m_glaslist_price_text, m_listprice_spin}},
+        {{width, m_width},
+         {height, m_height},
+         {m_depth_text, m_depth},
+         {m_upperbaffle_text, m_ubaffle},
+         {m_lowerbaffle_text, m_lbaffle},
+         {m_slant_text, m_slant},
+         {m_rside_text, m_rside}},
+        {{m_trussw_label, m_trussw},
+         {m_trussh_label, m_trussh},
+         {m_truss_price_label, m_truss_price}}};
+
     mainsizer->Add(box1, 0, wxEXPAND | wxALL, 4);
     mainsizer->Add(box2, 0, wxEXPAND | wxALL, 4);
     mainsizer->Add(box3, 0, wxEXPAND | wxALL, 4);
@@ -169,16 +187,43 @@ ConstructionPanel::ConstructionPanel(wxWindow* parent, int id, VivData* model)
     SetMaxSize(GetMaxPanelWidth(this));
     SetMinSize(GetMaxPanelWidth(this));
     SetSize(GetMaxPanelWidth(this));
-    Layout();
+    Relayout();
 
     SaveToModel();
 }
 
 void ConstructionPanel::Relayout()
 {
-    m_scrolled->GetSizer()->FitInside(m_scrolled);
-    m_scrolled->Layout();
-    Layout();
+    for (int pass = 0; pass < 2; ++pass) {
+        m_scrolled->GetSizer()->FitInside(m_scrolled);
+        m_scrolled->Layout();
+        Layout();
+        bool wrapped = false;
+        for (const LabelColumn& rows : m_labelcolumns)
+            wrapped |= WrapLabelsToFit(rows);
+        if (!wrapped)
+            break;
+    }
+}
+
+bool ConstructionPanel::WrapLabelsToFit(const LabelColumn& rows)
+{
+    // GTK 3 spin controls are wide. Where the label column leaves a control
+    // less than its natural width, the labels wrap so that it gets it.
+    int deficit = 0;
+    int widest = 0;
+    for (const auto& [label, control] : rows) {
+        if (!control->IsShown())
+            continue;
+        deficit = std::max(deficit, control->GetBestSize().x - control->GetSize().x);
+        widest = std::max(widest, label->GetSize().x);
+    }
+    if (deficit <= 0)
+        return false;
+    for (const auto& [label, control] : rows)
+        if (label->GetBestSize().x > widest - deficit)
+            label->Wrap(widest - deficit);
+    return true;
 }
 
 void ConstructionPanel::ShowTrussControls(bool show)
@@ -370,15 +415,28 @@ void ConstructionPanel::ChangeMaterial(wxCommandEvent&)
     const int selection = m_rb->GetSelection();
     if (selection >= OSB && selection <= DARK_WOOD) {
         m_model->m_surface = static_cast<surface_t>(selection);
+        FinishMaterialChange();
     } else if (selection == MYOWN) {
         wxFileDialog dialog(this, Translate::String(T_CHOOSE_FILE), wxEmptyString, wxEmptyString,
                             Translate::String(T_ALLFILES), wxFD_OPEN);
-        // A file that cannot be read as a picture keeps the old material,
-        // just like a cancelled choice; the view tells the user.
-        if (dialog.ShowModal() == wxID_OK &&
-            (!m_imageview || m_imageview->LoadOwnTexture(dialog.GetPath())))
-            m_model->m_surface = MYOWN;
+        if (dialog.ShowModal() != wxID_OK || !TakeOwnMaterial(dialog.GetPath()))
+            FinishMaterialChange();  // puts the selection back on the model's material
     }
+}
+
+bool ConstructionPanel::TakeOwnMaterial(const wxString& path)
+{
+    // A file that cannot be read as a picture keeps the old material, just
+    // like a cancelled choice; the view tells the user.
+    const bool taken = m_imageview && m_imageview->LoadOwnTexture(path);
+    if (taken)
+        m_model->m_surface = MYOWN;
+    FinishMaterialChange();
+    return taken;
+}
+
+void ConstructionPanel::FinishMaterialChange()
+{
     ModelChanged();
     m_model->ValuesChanged();
     SendSizeEvent();

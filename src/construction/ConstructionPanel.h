@@ -7,6 +7,9 @@
 #include <wx/gdicmn.h>
 #include <wx/panel.h>
 
+#include <utility>
+#include <vector>
+
 class FocusedSpinCtrl;
 class ImageView;
 class VivData;
@@ -46,6 +49,9 @@ public:
     void OnCheck(wxCommandEvent& event);
     void TrussChanged();
     void ChangeMaterial(wxCommandEvent& event);
+    // "From file" confirmed with `path`: the view takes the picture as the
+    // own material; false (and the material unchanged) when it cannot.
+    bool TakeOwnMaterial(const wxString& path);
     void OnSpin(wxSpinEvent& event);
 
     VivData* m_model;
@@ -84,12 +90,22 @@ private:
     void ShowRows(bool depth, bool baffles, bool slant, bool sidebaffles);
     // Shows or hides the frame controls (sizes, price, "only trusses").
     void ShowTrussControls(bool show);
+    // A label column of one grid: each label with its control.
+    using LabelColumn = std::vector<std::pair<wxStaticText*, wxWindow*>>;
+
     // Lays out the scrolled contents and the panel.
     void Relayout();
+    // Wraps the labels where the controls beside them got less than their
+    // natural width; true when a label changed.
+    static bool WrapLabelsToFit(const LabelColumn& rows);
+    // The end of a material change: controls, view and results follow the
+    // model.
+    void FinishMaterialChange();
     // The one correction the rules ask for, or false when the spins pass.
     bool CorrectSpins();
 
     wxScrolledWindow* m_scrolled;
+    std::vector<LabelColumn> m_labelcolumns;
     ImageView* m_imageview = nullptr;
 
     wxDECLARE_EVENT_TABLE();

@@ -10,11 +10,14 @@
 
 #include <gtest/gtest.h>
 #include <wx/dialog.h>
+#include <wx/filedlg.h>
 #include <wx/image.h>
 #include <wx/init.h>
 #include <wx/msgdlg.h>
 #include <wx/stopwatch.h>
 #include <wx/utils.h>
+
+#include <unistd.h>
 
 namespace {
 class TestApp : public Kvistborg {
@@ -61,11 +64,48 @@ int DialogAnswerer::Enter(wxDialog* dialog)
     Seen seen{dialog->GetTitle(), wxString()};
     if (auto* box = dynamic_cast<wxMessageDialog*>(dialog))
         seen.message = box->GetMessage();
+    if (auto* files = dynamic_cast<wxFileDialog*>(dialog))
+        seen.title = files->GetMessage();
     m_seen.push_back(seen);
     return m_answer(dialog);
 }
 
 void DialogAnswerer::Exit(wxDialog*) {}
+
+StderrCapture::StderrCapture() : m_file(std::tmpfile()), m_saved(-1)
+{
+    std::fflush(stderr);
+    if (m_file) {
+        m_saved = dup(2);
+        dup2(fileno(m_file), 2);
+    }
+}
+
+StderrCapture::~StderrCapture()
+{
+    if (!m_file)
+        return;
+    const std::string text = Text();
+    dup2(m_saved, 2);
+    close(m_saved);
+    std::fclose(m_file);
+    std::fputs(text.c_str(), stderr);
+}
+
+std::string StderrCapture::Text()
+{
+    if (!m_file)
+        return std::string();
+    std::fflush(stderr);
+    std::string text;
+    std::rewind(m_file);
+    char buffer[4096];
+    size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, m_file)) > 0)
+        text.append(buffer, n);
+    std::fseek(m_file, 0, SEEK_END);
+    return text;
+}
 
 int main(int argc, char** argv)
 {

@@ -5,7 +5,9 @@
 #include <wx/modalhook.h>
 #include <wx/string.h>
 
+#include <cstdio>
 #include <functional>
+#include <string>
 #include <vector>
 
 class wxDialog;
@@ -38,4 +40,21 @@ protected:
 private:
     std::function<int(wxDialog*)> m_answer;
     std::vector<Seen> m_seen;
+};
+
+// While it exists, what the process writes to stderr (toolkit warnings and
+// criticals among it) goes to a file that Text() reads back; the text is
+// passed on to the real stderr when the capture ends.
+class StderrCapture {
+public:
+    StderrCapture();
+    ~StderrCapture();
+    StderrCapture(const StderrCapture&) = delete;
+    StderrCapture& operator=(const StderrCapture&) = delete;
+
+    std::string Text();
+
+private:
+    std::FILE* m_file;
+    int m_saved;
 };
