@@ -133,6 +133,27 @@ TEST_F(ImageViewTest, ZoomStopsAtOneHundredth)
     EXPECT_TRUE(Grab().IsOk());
 }
 
+TEST_F(ImageViewTest, DoubleClickTogglesFullScreen)
+{
+    SendMouse(view(), wxEVT_LEFT_DCLICK, 10, 10);
+    EXPECT_TRUE(m_frame->IsFullScreen());
+    SendMouse(view(), wxEVT_LEFT_DCLICK, 10, 10);
+    EXPECT_FALSE(m_frame->IsFullScreen());
+}
+
+TEST_F(ImageViewTest, PointerOverTheViewBorrowsTheFocusAndGivesItBack)
+{
+    wxWindow* other = new wxWindow(m_frame, wxID_ANY, wxPoint(0, 0), wxSize(10, 10));
+    other->SetCanFocus(true);
+    other->SetFocus();
+    if (!RunUntil([&] { return wxWindow::FindFocus() == other; }, 2))
+        GTEST_SKIP() << "no keyboard focus on this display";
+    SendMouse(view(), wxEVT_ENTER_WINDOW, 5, 5);
+    EXPECT_TRUE(RunUntil([&] { return wxWindow::FindFocus() == view(); }, 2));
+    SendMouse(view(), wxEVT_LEAVE_WINDOW, -1, -1);
+    EXPECT_TRUE(RunUntil([&] { return wxWindow::FindFocus() == other; }, 2));
+}
+
 TEST_F(ImageViewTest, ResetDisplayRestoresTheCameraAndKeepsTheBackground)
 {
     SetBackground(*wxBLACK);
