@@ -79,11 +79,13 @@ wxBEGIN_EVENT_TABLE(ConstructionPanel, wxPanel)
 wxEND_EVENT_TABLE()
 
 ConstructionPanel::ConstructionPanel(wxWindow* parent, int id, VivData* model)
-    : wxPanel(parent, id, wxDefaultPosition, wxDefaultSize, wxSUNKEN_BORDER | wxTAB_TRAVERSAL,
-              "panel"),
+    // Made as tall as a page at first, so that the scroll bar inside never
+    // gets less room than it needs before the page is laid out.
+    : wxPanel(parent, id, wxDefaultPosition, wxSize(GetMaxPanelWidth(parent).x, 600),
+              wxSUNKEN_BORDER | wxTAB_TRAVERSAL, "panel"),
       m_model(model)
 {
-    m_scrolled = new wxScrolledWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+    m_scrolled = new wxScrolledWindow(this, wxID_ANY, wxDefaultPosition, GetClientSize(),
                                       wxTAB_TRAVERSAL | wxVSCROLL);
     m_scrolled->SetScrollRate(0, 1);
     wxWindow* s = m_scrolled;

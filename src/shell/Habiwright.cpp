@@ -77,7 +77,11 @@ wxBEGIN_EVENT_TABLE(Habiwright, wxFrame)
 wxEND_EVENT_TABLE()
 
 Habiwright::Habiwright(wxWindow* parent, int id)
-    : wxFrame(parent, id, T(T_TITLE_REG)), m_exportplot(nullptr), m_selection(0)
+    // Created at its default size, so that no page is ever laid out
+    // smaller than its controls.
+    : wxFrame(parent, id, T(T_TITLE_REG), wxDefaultPosition, DefaultSize()),
+      m_exportplot(nullptr),
+      m_selection(0)
 {
     dbInit();
     BuildMenuBar();
@@ -95,7 +99,6 @@ Habiwright::Habiwright(wxWindow* parent, int id)
     sizer->Add(m_notebook, 1, wxEXPAND);
     m_constructor->ModelChanged();
     SetSizer(sizer);
-    sizer->Fit(this);
     Layout();
 
     SetSize(DefaultSize());
