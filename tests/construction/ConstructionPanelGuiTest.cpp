@@ -6,6 +6,7 @@
 #include "construction/FocusedSpinCtrl.h"
 #include "model/VivData.h"
 #include "shell/Translate.h"
+#include "store/DataBase.h"
 #include "support/GuiTestSupport.h"
 #include "support/TempHome.h"
 
@@ -20,6 +21,7 @@
 #include <wx/spinctrl.h>
 #include <wx/stattext.h>
 
+#include <dlfcn.h>
 #include <functional>
 #include <map>
 #include <memory>
@@ -522,9 +524,41 @@ TEST_F(ConstructionPanelTest, InputColumnStays256PixelsWide)
     EXPECT_EQ(m_panel->GetSize().x, 256);
 }
 
+// The selected part of a spin's text, [start, end), read from its GTK entry.
+std::pair<int, int> Selection(wxSpinCtrl* spin)
+{
+    using Bounds = int (*)(void*, int*, int*);
+    static auto bounds =
+        reinterpret_cast<Bounds>(dlsym(RTLD_DEFAULT, "gtk_editable_get_selection_bounds"));
+    int start = 0, end = 0;
+    if (!bounds(spin->m_widget, &start, &end))
+        return {0, 0};
+    return {start, end};
+}
+
+TEST_F(ConstructionPanelTest, FocusSelectsTheWholeNumber)
+{
+    for (Spin which : {THICK, WIDTH, DEPTH, UPPER}) {
+        wxSpinCtrl* spin = S(which);
+        wxFocusEvent focus(wxEVT_SET_FOCUS, spin->GetId());
+        focus.SetEventObject(spin);
+        spin->ProcessWindowEvent(focus);
+        const int length = spin->GetTextValue().length();
+        EXPECT_EQ(Selection(spin), std::make_pair(0, length)) << which;
+    }
+    // The truss inputs are plain spins.
+    Click(m_panel->m_truss, true);
+    wxFocusEvent focus(wxEVT_SET_FOCUS, m_panel->m_trussh->GetId());
+    focus.SetEventObject(m_panel->m_trussh);
+    m_panel->m_trussh->ProcessWindowEvent(focus);
+    EXPECT_EQ(Selection(m_panel->m_trussh), std::make_pair(0, 0));
+}
+
 TEST(ConstructionPanelWarnings, BuildingAndChangingThePageWarnsNothing)
 {
     TempHome home;
+    dbInit();
+    dbSetLanguage(SV);  // the longer labels
     Translate::UpdateLanguage();
     std::string text;
     {
@@ -541,6 +575,18 @@ TEST(ConstructionPanelWarnings, BuildingAndChangingThePageWarnsNothing)
             page->GetConstructionPanel()->m_type->GetEventHandler()->ProcessEvent(event);
             FlushEvents();
         }
+        ConstructionPanel* panel = page->GetConstructionPanel();
+        panel->m_type->SetSelection(0);
+        wxCommandEvent normal(wxEVT_CHOICE, panel->m_type->GetId());
+        panel->m_type->GetEventHandler()->ProcessEvent(normal);
+        panel->m_rb->SetSelection(OSB);
+        wxCommandEvent osb(wxEVT_RADIOBOX, panel->m_rb->GetId());
+        panel->m_rb->GetEventHandler()->ProcessEvent(osb);
+        panel->m_truss->SetValue(true);
+        wxCommandEvent check(wxEVT_CHECKBOX, panel->m_truss->GetId());
+        panel->m_truss->GetEventHandler()->ProcessEvent(check);
+        FlushEvents();
+        EXPECT_TRUE(panel->m_truss_price->IsShown());
         frame->Destroy();
         FlushEvents();
         text = capture.Text();
