@@ -260,10 +260,11 @@ void ImageView::LoadTexture(const unsigned char* png, GLuint name, int length)
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
-    const bool alpha = cairo_image_surface_get_format(surf) == CAIRO_FORMAT_ARGB32;
+    // Four bytes a texel, blue first: cairo's memory order. The fourth byte
+    // of a picture without alpha is opaque, and boards are drawn unblended.
     cairo_surface_flush(surf);
-    glTexImage2D(GL_TEXTURE_2D, 0, alpha ? GL_RGBA : GL_RGB, width, height, 0, GL_BGRA,
-                 GL_UNSIGNED_BYTE, cairo_image_surface_get_data(surf));
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_BGRA, GL_UNSIGNED_BYTE,
+                 cairo_image_surface_get_data(surf));
 
     Require(cairo_surface_status(surf) == CAIRO_STATUS_SUCCESS,
             "cairo_surface_status(surf) == CAIRO_STATUS_SUCCESS");
