@@ -196,16 +196,20 @@ ConstructionPanel::ConstructionPanel(wxWindow* parent, int id, VivData* model)
 
 void ConstructionPanel::Relayout()
 {
-    for (int pass = 0; pass < 2; ++pass) {
+    auto layout = [this] {
         m_scrolled->GetSizer()->FitInside(m_scrolled);
         m_scrolled->Layout();
         Layout();
+    };
+    auto wrap = [this] {
         bool wrapped = false;
         for (const LabelColumn& rows : m_labelcolumns)
             wrapped |= WrapLabelsToFit(rows);
-        if (!wrapped)
-            break;
-    }
+        return wrapped;
+    };
+    layout();
+    for (int pass = 0; pass < 2 && wrap(); ++pass)
+        layout();
 }
 
 bool ConstructionPanel::WrapLabelsToFit(const LabelColumn& rows)

@@ -200,6 +200,11 @@ struct RowsCase {
     bool depth, baffles, slant, side;
 };
 
+void PrintTo(const RowsCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class VisibleRows : public ConstructionPanelTest, public testing::WithParamInterface<RowsCase> {};
 
 TEST_P(VisibleRows, ShowTheRowsOfTheType)
@@ -246,6 +251,11 @@ struct RuleCase {
     std::map<Spin, int> expected;
     bool accepted;
 };
+
+void PrintTo(const RuleCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class Rules : public ConstructionPanelTest, public testing::WithParamInterface<RuleCase> {
 public:

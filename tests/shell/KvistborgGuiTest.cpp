@@ -309,6 +309,11 @@ struct GeometryCase {
     bool applied;
 };
 
+void PrintTo(const GeometryCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class StoredGeometry : public KvistborgTest, public testing::WithParamInterface<GeometryCase> {};
 
 TEST_P(StoredGeometry, IsUsedOnlyWhenSmallerThanTheScreen)
