@@ -2,14 +2,21 @@
 
 #include "Embedded.h"
 #include "bench/BenchCreator.h"
+#include "colourabout/About.h"
+#include "colourabout/ColourSelectionDialog.h"
 #include "construction/Constructor.h"
 #include "cuttingplan/BoardPlanner.h"
 #include "model/VivData.h"
+#include "printing/ExportPlot.h"
+#include "shell/CommonUtils.h"
 #include "shell/Kvistborg.h"
 #include "shell/Translate.h"
 #include "store/DataBase.h"
+#include "store/OpenViv.h"
+#include "view3d/BenchDisplay.h"
 #include "view3d/VivDisplay.h"
 
+#include <wx/filedlg.h>
 #include <wx/icon.h>
 #include <wx/menu.h>
 #include <wx/mstream.h>
@@ -17,6 +24,9 @@
 #include <wx/notebook.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
+#include <wx/textdlg.h>
+
+#include <algorithm>
 
 KVISTBORG_EMBEDDED(icon_png_data)
 
@@ -57,6 +67,17 @@ wxSize DefaultSize()
     const double divisor = h <= 1023 ? 1.1 : 1.5;
     return wxSize(static_cast<int>(w / divisor), static_cast<int>(h / divisor));
 }
+
+// The formats of Export image, in the order of its file dialog's filters.
+struct ImageFormat {
+    const char* extension;
+    wxBitmapType type;
+};
+const ImageFormat kImageFormats[] = {
+    {"png", wxBITMAP_TYPE_PNG},
+    {"jpg", wxBITMAP_TYPE_JPEG},
+    {"bmp", wxBITMAP_TYPE_BMP},
+};
 
 wxIcon WindowIcon()
 {
@@ -107,6 +128,7 @@ Habiwright::Habiwright(wxWindow* parent, int id)
 
 Habiwright::~Habiwright()
 {
+    delete m_exportplot;
     // The construction page owns the model the other pages use: remove the
     // pages last to first, without page-change events.
     m_notebook->ChangeSelection(0);
@@ -198,22 +220,88 @@ void Habiwright::OnMenu(wxCommandEvent& event)
 
 bool Habiwright::OnOpen()
 {
-    return true;  // not available yet
+    const wxArrayString names = dbGetNames();
+    if (names.IsEmpty()) {
+        wxMessageBox(T(T_NO_SAVED_VIVS), T(T_MESSAGE), wxOK | wxCENTRE);
+        return false;
+    }
+    OpenViv dialog(this, -1, T(T_CHOOSE_SAVED_VIV), names);
+    const wxString name = dialog.ShowModal() == wxID_OK ? dialog.GetName() : wxString();
+    if (!name.empty()) {
+        dbLoad(name, m_model);
+        m_constructor->ModelChanged();
+        m_benchcreator->UpdateGUI();
+        m_model->ValuesChanged();
+    }
+    // The model change repaints what it needs.
+    return false;
 }
 
 bool Habiwright::OnSave()
 {
-    return true;  // not available yet
+    wxString name = wxGetTextFromUser(T(T_NAME_TO_SAVE), T(T_SAVE_AS));
+    while (!name.empty() && dbNameExists(name))
+        name = wxGetTextFromUser(T(T_NAME_EXISTS), T(T_SAVE_AS));
+    if (!name.empty())
+        dbSave(name, m_model);
+    return true;
 }
 
-bool Habiwright::OnExport(int)
+bool Habiwright::OnExport(int id)
 {
-    return true;  // not available yet
+    wxFileDialog dialog(this, T(T_CHOOSE_NAME), wxEmptyString, wxEmptyString,
+                        "PNG (*.png)|*.png| JPEG (*.jpg)|*.jpg| BMP (*.bmp)|*.bmp", wxFD_SAVE);
+    if (dialog.ShowModal() == wxID_OK)
+        ExportImage(id, dialog.GetPath(), dialog.GetFilterIndex());
+    return true;
 }
 
-bool Habiwright::OnPrint(int)
+wxString Habiwright::ExportImage(int id, const wxString& chosen, int filterIndex)
 {
-    return true;  // not available yet
+    PrePrint();
+    const ImageFormat& format = kImageFormats[std::clamp(filterIndex, 0, 2)];
+    wxString path = chosen;
+    // The text after the last dot (all of it without a dot), compared
+    // exactly: "picture.JPG" becomes "picture.JPG.jpg".
+    if (path.AfterLast('.') != format.extension)
+        path << "." << format.extension;
+
+    if (id == ID_EXPORT_IMAGE) {
+        m_notebook->SetSelection(0);
+        m_constructor->GetImageView()->SaveCanvasAsImage(path, format.type);
+    } else if (id == ID_EXPORT_BOARD) {
+        m_notebook->SetSelection(1);
+        if (format.type == wxBITMAP_TYPE_PNG)
+            m_boardplanner->UpdateValues();
+        m_boardplanner->SaveCanvasAsImage(path, format.type);
+    } else if (id == ID_EXPORT_BENCH) {
+        m_notebook->SetSelection(2);
+        m_benchcreator->GetImageView()->SaveCanvasAsImage(path, format.type);
+    }
+    PostPrint();
+    return path;
+}
+
+bool Habiwright::OnPrint(int id)
+{
+    wxDC* dc = ShowPrintDialog(this);
+    if (!dc)
+        return true;
+    delete m_exportplot;
+    m_exportplot = new ExportPlot(this, get_page_data(), id);
+    PrePrint();
+    if (id == ID_PRINT_IMAGE) {
+        m_notebook->SetSelection(0);
+    } else if (id == ID_PRINT_BOARD) {
+        m_notebook->SetSelection(1);
+        m_boardplanner->UpdateValues();
+    } else if (id == ID_PRINT_BENCH) {
+        m_notebook->SetSelection(2);
+    }
+    m_exportplot->PrintOutOnPaper(dc);
+    PostPrint();
+    delete dc;
+    return true;
 }
 
 bool Habiwright::OnLanguage(int id)
@@ -233,24 +321,92 @@ bool Habiwright::OnShowResults(bool checked)
     return true;
 }
 
-bool Habiwright::OnColour(int)
+bool Habiwright::OnColour(int id)
 {
-    return true;  // not available yet
+    if (id == ID_WHITE) {
+        ColourChange(*wxWHITE);
+    } else if (id == ID_BLACK) {
+        ColourChange(*wxBLACK);
+    } else {
+        wxColour colour = dbGetBackground();
+        if (ColourSelectionDialog::Choose(this, colour))
+            ColourChange(colour);
+        Refresh();
+    }
+    return true;
 }
 
-bool Habiwright::OnClear(int)
+bool Habiwright::OnClear(int id)
 {
-    return true;  // not available yet
+    wxMessageDialog question(nullptr, T(T_SURE), T(T_QUESTION), wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION);
+    if (question.ShowModal() != wxID_YES)
+        return false;
+    if (id == ID_CLEAR_ALL)
+        dbClear(DB_CLEAR_ALL);
+    else if (id == ID_CLEAR_SETTINGS)
+        dbClear(DB_CLEAR_SETTINGS);
+    else
+        dbClear(DB_CLEAR_VIVS);
+    // The window is rebuilt from the cleared settings; the saved
+    // constructions are not shown anywhere.
+    if (id != ID_CLEAR_VIVS)
+        Restart();
+    return true;
 }
 
 bool Habiwright::OnHelp()
 {
-    return true;  // not available yet
+    LaunchDefaultApplication(GetManualAddress(dbGetLanguage()));
+    return true;
 }
 
 bool Habiwright::OnAbout()
 {
-    return true;  // not available yet
+    ShowAboutBox(this);
+    return true;
+}
+
+wxSize Habiwright::GetSelectedPlotSize()
+{
+    return m_constructor->GetPreferedSize();
+}
+
+void Habiwright::RenderToCairo(cairo_t* cr, double width, double height, int what)
+{
+    PrintResultsToCairo(cr, wxSize(static_cast<int>(width), static_cast<int>(height)), what);
+}
+
+void Habiwright::PrintResultsToCairo(cairo_t* cr, wxSize size, int what)
+{
+    ImageView* view = nullptr;
+    if (what == ID_PRINT_IMAGE)
+        view = m_constructor->GetImageView();
+    else if (what == ID_PRINT_BENCH)
+        view = m_benchcreator->GetImageView();
+    else if (what == ID_PRINT_BOARD)
+        m_boardplanner->PrintBoardsToCairo(cr, size, nullptr);
+    if (!view)
+        return;
+    // The view paints its picture one unit a pixel: a picture larger than
+    // the paper is scaled down to fit it rather than cut off.
+    const wxSize picture = view->GetClientSize() * view->GetContentScaleFactor();
+    double scale = 1;
+    if (picture.x > 0 && picture.y > 0)
+        scale = std::min({1.0, double(size.x) / picture.x, double(size.y) / picture.y});
+    cairo_save(cr);
+    cairo_scale(cr, scale, scale);
+    view->RenderToCairo(cr, size);
+    cairo_restore(cr);
+}
+
+void Habiwright::PrePrint()
+{
+    m_selection = m_notebook->GetSelection();
+}
+
+void Habiwright::PostPrint()
+{
+    m_notebook->SetSelection(m_selection);
 }
 
 void Habiwright::OnPageChange(wxBookCtrlEvent& event)

@@ -2,6 +2,8 @@
 // cutting plan and bench pages, which all work on one model.
 #pragma once
 
+#include "printing/PrintApp.h"
+
 #include <wx/frame.h>
 
 class BenchCreator;
@@ -35,7 +37,7 @@ extern const int ID_HELP;
 extern const int ID_ABOUT;
 extern const int ID_NB;
 
-class Habiwright : public wxFrame {
+class Habiwright : public wxFrame, public PrintApp {
 public:
     Habiwright(wxWindow* parent, int id);
     ~Habiwright() override;
@@ -48,6 +50,22 @@ public:
     // Tells the user once where a settings file that could not be read was
     // kept.
     void ReportBrokenSettingsFile();
+
+    // Printing and image export (PrintApp): the picture of the page chosen
+    // by a print command identifier.
+    wxSize GetSelectedPlotSize() override;
+    void RenderToCairo(cairo_t* cr, double width, double height, int what) override;
+    void PrintResultsToCairo(cairo_t* cr, wxSize size, int what);
+    // Remember the current page / make it current again, around a command
+    // that shows another page to draw it.
+    void PrePrint();
+    void PostPrint();
+
+    // What Export image does once its file dialog has given a path and a
+    // filter (0 PNG, 1 JPEG, 2 BMP): writes the picture of the page of `id`
+    // (an ID_EXPORT_* identifier) to `path`, with the format's extension
+    // added unless the path already ends in it. Returns the path written.
+    wxString ExportImage(int id, const wxString& path, int filterIndex);
 
     wxNotebook* GetNotebook() { return m_notebook; }
     Constructor* GetConstructor() { return m_constructor; }
