@@ -8,6 +8,7 @@
 //                                  window-sized one
 //   BM_SwitchToBoardsPageOnScreen  the same with a real paint of the window,
 //                                  waited for through the event loop
+#include "BenchSupport.h"
 #include "cuttingplan/BoardDraw.h"
 #include "cuttingplan/BoardPlanner.h"
 #include "model/VivData.h"
@@ -24,32 +25,9 @@
 
 namespace {
 
-class BenchApp : public wxApp {
-public:
-    bool OnInit() override
-    {
-        SetAppName("kvistborg");
-        wxInitAllImageHandlers();
-        return true;
-    }
-};
+using benchsupport::SetStartingValues;
 
-// The input panel's starting values.
-void SetStartingValues(VivData& viv)
-{
-    viv.m_width = 796;
-    viv.m_height = 480;
-    viv.m_depth = 560;
-    viv.m_upper_baffle = 100;
-    viv.m_lower_baffle = 100;
-    viv.m_slant = 0;
-    viv.m_side_baffle = 100;
-    viv.m_thickness = 11;
-    viv.m_type = NORMAL;
-    viv.m_truss = false;
-    viv.m_surface = OSB;
-    viv.m_backgroundcolour = *wxWHITE;
-}
+
 
 // Lets the event loop run for a while, or until `done` holds.
 template <class F>
@@ -139,23 +117,7 @@ BENCHMARK(BM_SwitchToBoardsPageOnScreen)->Unit(benchmark::kMillisecond)->Repetit
 
 }  // namespace
 
-wxIMPLEMENT_APP_NO_MAIN(BenchApp);
-
 int main(int argc, char** argv)
 {
-    // Never touch the user's settings: a home of our own.
-    char home[] = "/tmp/kvistborg-bench-XXXXXX";
-    if (!mkdtemp(home))
-        return 2;
-    setenv("HOME", home, 1);
-    int wxargc = 1;
-    if (!wxEntryStart(wxargc, argv) || !wxTheApp->CallOnInit())
-        return 2;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    wxTheApp->OnExit();
-    wxEntryCleanup();
-    wxFileName::Rmdir(home, wxPATH_RMDIR_RECURSIVE);
-    return 0;
+    return benchsupport::RunGuiBenchmarks(argc, argv);
 }

@@ -6,6 +6,7 @@
 //   RenderGuiBench                 run the benchmark
 //   RenderGuiBench --dump=DIR      write pictures of every type, material and
 //                                  view option to DIR instead (for looking)
+#include "BenchSupport.h"
 #include "model/VivData.h"
 #include "view3d/VivDisplay.h"
 
@@ -24,36 +25,9 @@
 
 namespace {
 
-class BenchApp : public wxApp {
-public:
-    bool OnInit() override
-    {
-        SetAppName("kvistborg");
-        wxInitAllImageHandlers();
-        return true;
-    }
-};
+using benchsupport::SetStartingValues;
 
-// The input panel's starting values.
-void SetStartingValues(VivData& viv)
-{
-    viv.m_width = 796;
-    viv.m_height = 480;
-    viv.m_depth = 560;
-    viv.m_upper_baffle = 100;
-    viv.m_lower_baffle = 100;
-    viv.m_slant = 0;
-    viv.m_side_baffle = 100;
-    viv.m_thickness = 11;
-    viv.m_type = NORMAL;
-    viv.m_truss = false;
-    viv.m_surface = OSB;
-    viv.m_trussw = 45;
-    viv.m_trussh = 45;
-    viv.m_showresults = true;
-    viv.m_backgroundcolour = *wxWHITE;
-    viv.m_colourchange = true;
-}
+
 
 struct Scene {
     wxFrame* frame;
@@ -163,34 +137,20 @@ int Dump(const wxString& dir)
 
 }  // namespace
 
-wxIMPLEMENT_APP_NO_MAIN(BenchApp);
-
 int main(int argc, char** argv)
 {
-    // Never touch the user's settings: a home of our own.
-    char home[] = "/tmp/kvistborg-bench-XXXXXX";
-    if (!mkdtemp(home))
-        return 2;
-    setenv("HOME", home, 1);
-
     wxString dump;
     for (int i = 1; i < argc; ++i) {
         if (std::strncmp(argv[i], "--dump=", 7) == 0)
             dump = wxString::FromUTF8(argv[i] + 7);
     }
-    int wxargc = 1;
-    if (!wxEntryStart(wxargc, argv) || !wxTheApp->CallOnInit())
+    if (!benchsupport::StartToolkit(argv))
         return 2;
     int rc = 0;
-    if (!dump.empty()) {
+    if (!dump.empty())
         rc = Dump(dump);
-    } else {
-        benchmark::Initialize(&argc, argv);
-        benchmark::RunSpecifiedBenchmarks();
-        benchmark::Shutdown();
-    }
-    wxTheApp->OnExit();
-    wxEntryCleanup();
-    wxFileName::Rmdir(home, wxPATH_RMDIR_RECURSIVE);
+    else
+        benchsupport::RunBenchmarks(argc, argv);
+    benchsupport::StopToolkit();
     return rc;
 }
