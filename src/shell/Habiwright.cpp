@@ -16,6 +16,7 @@
 #include "view3d/BenchDisplay.h"
 #include "view3d/VivDisplay.h"
 
+#include <wx/dc.h>
 #include <wx/filedlg.h>
 #include <wx/icon.h>
 #include <wx/menu.h>
@@ -229,6 +230,8 @@ bool Habiwright::OnOpen()
     const wxString name = dialog.ShowModal() == wxID_OK ? dialog.GetName() : wxString();
     if (!name.empty()) {
         dbLoad(name, m_model);
+        // The rows of the loaded type, not of the type shown before.
+        m_model->TypeChange();
         m_constructor->ModelChanged();
         m_benchcreator->UpdateGUI();
         m_model->ValuesChanged();

@@ -392,6 +392,32 @@ TEST_F(MenuCommandsTest, OpenLoadsTheModelTheInputPanelAndTheBench)
     EXPECT_EQ(model->GetRack()->m_trussprice, 77);
 }
 
+TEST_F(MenuCommandsTest, OpenShowsTheInputsOfTheLoadedType)
+{
+    {
+        VivData saved(nullptr);
+        saved.m_type = CORNER;
+        dbSave("corner", &saved);
+        saved.m_type = NORMAL;
+        dbSave("plain", &saved);
+    }
+    Habiwright* frame = Frame();
+    ConstructionPanel* panel = frame->GetConstructor()->GetConstructionPanel();
+    {
+        OpenDialogChoice choice("corner");
+        SendMenu(frame, ID_OPEN);
+    }
+    EXPECT_TRUE(panel->m_rside->IsShown());
+    EXPECT_FALSE(panel->m_depth->IsShown());
+    {
+        OpenDialogChoice choice("plain");
+        SendMenu(frame, ID_OPEN);
+    }
+    EXPECT_FALSE(panel->m_rside->IsShown());
+    EXPECT_TRUE(panel->m_depth->IsShown());
+    EXPECT_FALSE(panel->m_slant->IsShown());
+}
+
 TEST_F(MenuCommandsTest, OpenCancelledChangesNothing)
 {
     {
