@@ -1,10 +1,12 @@
 // What the benchmarks share: a home directory of their own (the model reads
-// the settings store when it is created), the input panel's starting values,
-// and for the GUI benchmarks an application object and a start-up that
-// brings the toolkit up before Google Benchmark runs.
+// the settings store when it is created), the input panel's starting values
+// (from the tests' support), and for the GUI benchmarks an application
+// object and a start-up that brings the toolkit up before Google Benchmark
+// runs.
 #pragma once
 
 #include "model/VivData.h"
+#include "support/StartingValues.h"
 
 #include <benchmark/benchmark.h>
 #include <wx/app.h>
@@ -32,24 +34,6 @@ inline void UseTemporaryHome()
         std::error_code ignored;
         std::filesystem::remove_all(home, ignored);
     });
-}
-
-// The input panel's starting values.
-inline void SetStartingValues(VivData& viv)
-{
-    viv.m_width = 796;
-    viv.m_height = 480;
-    viv.m_depth = 560;
-    viv.m_upper_baffle = 100;
-    viv.m_lower_baffle = 100;
-    viv.m_slant = 0;
-    viv.m_side_baffle = 100;
-    viv.m_thickness = 11;
-    viv.m_type = NORMAL;
-    viv.m_truss = false;
-    viv.m_surface = OSB;
-    viv.m_trussw = 45;
-    viv.m_trussh = 45;
 }
 
 class BenchApp : public wxApp {

@@ -13,7 +13,6 @@
 
 namespace {
 
-using benchsupport::SetStartingValues;
 using benchsupport::UseTemporaryHome;
 
 void BM_TenCuttingPlansOfStartingVivarium(benchmark::State& state)

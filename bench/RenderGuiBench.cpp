@@ -25,7 +25,6 @@
 
 namespace {
 
-using benchsupport::SetStartingValues;
 
 
 
