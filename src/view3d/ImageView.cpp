@@ -202,10 +202,11 @@ ImageView::ImageView(wxWindow* parent, int id, VivData* model)
 ImageView::~ImageView()
 {
     // The text textures live in this view's context: delete them there, or
-    // leave them to the context when it cannot be made current any more.
+    // leave them to the context when it cannot be made current any more
+    // (another context may be current, whose textures must stay).
     if (!m_textcache.empty() && !(m_context && IsShownOnScreen() && m_context->SetCurrent(*this))) {
         for (auto& entry : m_textcache)
-            entry.second.release();
+            entry.second->forgetTexture();
     }
     m_textcache.clear();
 }

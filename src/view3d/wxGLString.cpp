@@ -84,6 +84,12 @@ void TextTexture::load(wxImage* img)
     ID = loadImage(img);
 }
 
+void TextTexture::forget()
+{
+    delete[] ID;
+    ID = nullptr;
+}
+
 // ---- TextGLDrawable ----
 
 TextGLDrawable::TextGLDrawable(TextTexture* image)
@@ -220,6 +226,12 @@ void wxGLString::consolidate(wxDC* dc)
 void wxGLString::bind()
 {
     glBindTexture(GL_TEXTURE_2D, *img->getID());
+}
+
+void wxGLString::forgetTexture()
+{
+    if (img)
+        img->forget();
 }
 
 void wxGLString::render(int x, int y)

@@ -26,6 +26,9 @@ public:
 
     void load(wxImage* img);
     GLuint* getID() { return ID; }
+    // Lets go of the texture name without a GL call, for when its context is
+    // not current: the texture goes with the context.
+    void forget();
 
 private:
     GLuint* ID;
@@ -71,6 +74,8 @@ public:
     virtual void consolidate(wxDC* dc);
     void bind();
     void render(int x, int y);
+    // TextTexture::forget of the texture, if any.
+    void forgetTexture();
 
 private:
     TextTexture* img;
