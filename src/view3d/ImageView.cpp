@@ -495,17 +495,22 @@ void ImageView::DrawResults(const std::vector<wxString>& lines, bool fromtop)
     // once it holds far more lines than any report has.
     if (m_textcache.size() > 256)
         m_textcache.clear();
-    wxBitmap measure(1, 1);
-    wxMemoryDC dc(measure);
-    const wxFont font(10, wxFONTFAMILY_TELETYPE, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_LIGHT, false);
+    // A line not seen before is measured on a scratch bitmap, made only
+    // when such a line comes up.
+    wxBitmap measure;
+    std::unique_ptr<wxMemoryDC> dc;
     const int n = static_cast<int>(lines.size());
     for (int i = 1; i <= n; ++i) {
         const wxString& line = fromtop ? lines[i - 1] : lines[n - i];
         std::unique_ptr<wxGLString>& text = m_textcache[line];
         if (!text) {
+            if (!dc) {
+                measure.Create(1, 1);
+                dc = std::make_unique<wxMemoryDC>(measure);
+            }
             text = std::make_unique<wxGLString>(line);
-            text->setFont(font);
-            text->consolidate(&dc);
+            text->setFont(wxFont(10, wxFONTFAMILY_TELETYPE, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_LIGHT, false));
+            text->consolidate(dc.get());
         }
         text->bind();
         text->render(8, fromtop ? 14 * i + 8 : H - 14 * i + 8);
