@@ -434,9 +434,8 @@ void Habiwright::OnClose(wxCloseEvent&)
 
 void Habiwright::ColourChange(wxColour colour)
 {
-    m_model->m_backgroundcolour = colour;
-    dbSetBackground(colour);
-    m_model->m_colourchange = true;
+    // Both views share the model's colour: either view applies it for both.
+    m_constructor->GetImageView()->ColourChange(colour);
 }
 
 void Habiwright::Restart()
