@@ -34,16 +34,23 @@ wxString SettingsDir()
 // ---------------------------------------------------------------------------
 // Reading and writing attribute values
 
-// Integers: base 10, leading blanks and a sign allowed, anything after the
-// digits ignored; text that is not a number reads 0.
-long ParseLong(const wxString& text)
+// Where the number in `s` starts: leading blanks and a plus sign skipped.
+const char* NumberStart(const std::string& s)
 {
-    const std::string s = text.utf8_string();
     const char* p = s.c_str();
     while (*p == ' ' || *p == '\t' || *p == '\n' || *p == '\r')
         ++p;
     if (*p == '+')
         ++p;
+    return p;
+}
+
+// Integers: base 10, leading blanks and a sign allowed, anything after the
+// digits ignored; text that is not a number reads 0.
+long ParseLong(const wxString& text)
+{
+    const std::string s = text.utf8_string();
+    const char* p = NumberStart(s);
     long value = 0;
     if (std::from_chars(p, s.c_str() + s.size(), value).ec != std::errc())
         return 0;
@@ -60,11 +67,7 @@ double ParseReal(const wxString& text)
     for (char& c : s)
         if (c == ',')
             c = '.';
-    const char* p = s.c_str();
-    while (*p == ' ' || *p == '\t' || *p == '\n' || *p == '\r')
-        ++p;
-    if (*p == '+')
-        ++p;
+    const char* p = NumberStart(s);
     double value = 0;
     if (std::from_chars(p, s.c_str() + s.size(), value).ec != std::errc() || !std::isfinite(value))
         return 0;
@@ -96,6 +99,11 @@ void AddReal(wxXmlNode* node, const char* name, double value)
 void AddInt(wxXmlNode* node, const char* name, int value)
 {
     node->AddAttribute(name, wxString::Format("%d", value));
+}
+
+void SetInt(wxXmlNode* node, const char* name, int value)
+{
+    SetAttr(node, name, wxString::Format("%d", value));
 }
 
 // ---------------------------------------------------------------------------
@@ -574,12 +582,9 @@ bool dbSetBackground(wxColour c)
     wxXmlNode* d = store.Find("display");
     if (!d)
         return false;
-    d->DeleteAttribute("red");
-    d->DeleteAttribute("green");
-    d->DeleteAttribute("blue");
-    AddInt(d, "red", c.Red());
-    AddInt(d, "green", c.Green());
-    AddInt(d, "blue", c.Blue());
+    SetInt(d, "red", c.Red());
+    SetInt(d, "green", c.Green());
+    SetInt(d, "blue", c.Blue());
     return Save(store);
 }
 
@@ -624,12 +629,10 @@ bool dbSetSizeAndPos(wxSize s, wxPoint p)
     wxXmlNode* d = store.Find("display");
     if (!d)
         return false;
-    for (const char* name : {"sizex", "sizey", "positionx", "positiony"})
-        d->DeleteAttribute(name);
-    AddInt(d, "sizex", s.GetWidth());
-    AddInt(d, "sizey", s.GetHeight());
-    AddInt(d, "positionx", p.x);
-    AddInt(d, "positiony", p.y);
+    SetInt(d, "sizex", s.GetWidth());
+    SetInt(d, "sizey", s.GetHeight());
+    SetInt(d, "positionx", p.x);
+    SetInt(d, "positiony", p.y);
     return Save(store);
 }
 
