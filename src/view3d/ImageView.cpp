@@ -847,6 +847,14 @@ long ImageView::TrussFaces(long pos) const
     return pos;
 }
 
+double ImageView::SlantPadding() const
+{
+    const double L = getLargestLength(m_model);
+    if (L <= 0 || m_model->m_height <= 0)
+        return 0;
+    return getSmallLowerHorizontal(m_model->m_slant, m_model->m_height, m_model->m_trussh) / L;
+}
+
 void ImageView::DrawTrussX(double* start, double* end, double w, double h, long pos)
 {
     pos = TrussFaces(pos);
@@ -954,10 +962,7 @@ void ImageView::DrawTrussZ(double* start, double* end, double w, double h, long 
     pos = TrussFaces(pos);
     const double hw = w / 2;
     const double hh = h / 2;
-    double p = 0;
-    const double L = getLargestLength(m_model);
-    if (!skip_padding && L > 0 && m_model->m_height > 0)
-        p = getSmallLowerHorizontal(m_model->m_slant, m_model->m_height, m_model->m_trussh) / L;
+    const double p = skip_padding ? 0 : SlantPadding();
     const double* S = start;
     const double* E = end;
     double v[4][3];

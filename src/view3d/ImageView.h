@@ -107,6 +107,9 @@ protected:
     // The faces a beam draws: all of them in the trusses-only and exploded
     // views, else `pos`.
     long TrussFaces(long pos) const;
+    // How far a slanting front recedes over the height of one truss, in
+    // scene units of the vivarium.
+    double SlantPadding() const;
 
     // Binds a material texture with repeat wrapping and linear filters and
     // turns texturing on.

@@ -31,15 +31,6 @@ void SetWireColour(VivData* model)
 
 VivDisplay::VivDisplay(wxWindow* parent, int id, VivData* model) : ImageView(parent, id, model) {}
 
-// How far a slanting front recedes over the height of one truss, in scene
-// units.
-static double SlantPadding(VivData* model, double L)
-{
-    if (L <= 0 || model->m_height <= 0)
-        return 0;
-    return getSmallLowerHorizontal(model->m_slant, model->m_height, model->m_trussh) / L;
-}
-
 void VivDisplay::RefreshValues()
 {
     VivData* m = m_model;
@@ -182,7 +173,7 @@ void VivDisplay::DrawBox()
             Translated(0, -T / 2 + e, 0,
                        [&] { DrawBottomAndTop(boxv5t, boxv6t, boxv1t, boxv0t, 1, 1, T); });
         } else {
-            const double p = SlantPadding(m, m_largest);
+            const double p = SlantPadding();
             double bt[8][3];
             double* vt[8] = {boxv0t, boxv1t, boxv2t, boxv3t, boxv4t, boxv5t, boxv6t, boxv7t};
             for (int i = 0; i < 8; ++i)
@@ -457,7 +448,7 @@ void VivDisplay::DrawAllTrusses()
     const double e = m->m_explode;
     const double tw = m_trussw;
     const double th = m_trussh;
-    const double p = SlantPadding(m, m_largest);
+    const double p = SlantPadding();
     glEnable(GL_DEPTH_TEST);
     glColor4d(0.9, 1, 0.9, 0.1);
     BindTexture(LIGHT_WOOD);
