@@ -21,9 +21,7 @@
 #include <wx/windowid.h>
 
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <vector>
 
 KVISTBORG_EMBEDDED(osb_png_data)
@@ -61,15 +59,6 @@ namespace {
 const GLuint OWN_TEXTURE = MYOWN;
 
 int args[] = {WX_GL_RGBA, WX_GL_DOUBLEBUFFER, WX_GL_DEPTH_SIZE, 16, 0};
-
-// Built-in data and a working driver are preconditions: stop when they fail.
-void Require(bool condition, const char* text)
-{
-    if (!condition) {
-        std::fprintf(stderr, "kvistborg: internal error: %s\n", text);
-        std::abort();
-    }
-}
 
 void ShowLoadFailure(const wxString& path)
 {
@@ -693,8 +682,8 @@ void Quad(const double v[4][3], const double tc[4][2])
     glEnd();
 }
 
-// The faint outline after a textured face; leaves texturing on, blending
-// off, depth writes on and the board colour.
+// The faint outline drawn over a textured face. EndOutline leaves
+// texturing on, blending off, depth writes on and the board colour.
 void BeginOutline()
 {
     glDisable(GL_TEXTURE_2D);

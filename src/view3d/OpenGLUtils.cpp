@@ -1,5 +1,7 @@
 #include "view3d/OpenGLUtils.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 cairo_status_t read_png_data(void* closure, unsigned char* out, unsigned int length)
@@ -10,6 +12,14 @@ cairo_status_t read_png_data(void* closure, unsigned char* out, unsigned int len
     std::memcpy(out, c->data + c->ptr, length);
     c->ptr += length;
     return CAIRO_STATUS_SUCCESS;
+}
+
+void Require(bool condition, const char* text)
+{
+    if (!condition) {
+        std::fprintf(stderr, "kvistborg: internal error: %s\n", text);
+        std::abort();
+    }
 }
 
 void copy(double* to, const double* from)

@@ -14,6 +14,10 @@ struct closure_t {
 // cairo read callback over a closure_t.
 cairo_status_t read_png_data(void* closure, unsigned char* out, unsigned int length);
 
+// Built-in data and a working driver are preconditions of the views: when
+// `condition` fails, names `text` on stderr and stops the application.
+void Require(bool condition, const char* text);
+
 // to = from.
 void copy(double* to, const double* from);
 // to = midpoint of a and b.

@@ -1,22 +1,14 @@
 #include "view3d/wxGLString.h"
 
+#include "view3d/OpenGLUtils.h"
+
 #include <wx/dc.h>
 #include <wx/dcmemory.h>
 #include <wx/settings.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <vector>
 
 namespace {
-
-void Require(bool condition, const char* text)
-{
-    if (!condition) {
-        std::fprintf(stderr, "kvistborg: internal error: %s\n", text);
-        std::abort();
-    }
-}
 
 int TextureSide(int extent)
 {
