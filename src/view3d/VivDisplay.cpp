@@ -355,35 +355,26 @@ void VivDisplay::DrawCorner()
     pair(d, c, lsicu, lsicl);
     Translated(0, 0, -e / 2, [&] { DrawFrontAndBack(a, b, c, d, 0.1, 0.8, T); });
 
-    // Upper front baffle: lsiclb, rsiclb, rsicl, lsicl.
-    copy(a, lsiclb);
-    copy(b, rsiclb);
-    copy(c, rsicl);
-    copy(d, lsicl);
-    for (double* pt : {b, c}) {
-        pt[0] += T / 2 - mm;
-        pt[2] += T / 2 - mm;
-    }
-    if (!truss) {
-        c[1] -= T;
-        d[1] -= T;
-    }
-    DrawFrontAndBack(a, b, c, d, 0.1, 0.9, T);
-
-    // Lower front baffle: lsicub, rsicub, rsicu, lsicu.
-    copy(a, lsicub);
-    copy(b, rsicub);
-    copy(c, rsicu);
-    copy(d, lsicu);
-    for (double* pt : {b, c}) {
-        pt[0] += T / 2 - mm;
-        pt[2] += T / 2 - mm;
-    }
-    if (!truss) {
-        c[1] += T;
-        d[1] += T;
-    }
-    DrawFrontAndBack(a, b, c, d, 0.2, 1.0, T);
+    // A front baffle from its inner edge (p0, p1) to the top or bottom
+    // (p2, p3), which moves by `inward` in y without a frame.
+    auto frontBaffle = [&](const double* p0, const double* p1, const double* p2, const double* p3,
+                           double inward, double h, double w) {
+        copy(a, p0);
+        copy(b, p1);
+        copy(c, p2);
+        copy(d, p3);
+        for (double* pt : {b, c}) {
+            pt[0] += T / 2 - mm;
+            pt[2] += T / 2 - mm;
+        }
+        if (!truss) {
+            c[1] += inward;
+            d[1] += inward;
+        }
+        DrawFrontAndBack(a, b, c, d, h, w, T);
+    };
+    frontBaffle(lsiclb, rsiclb, rsicl, lsicl, -T, 0.1, 0.9);
+    frontBaffle(lsicub, rsicub, rsicu, lsicu, T, 0.2, 1.0);
 
     glEnable(GL_TEXTURE_2D);
     glEnable(GL_DEPTH_TEST);
