@@ -4,6 +4,7 @@
 #include "bench/BenchCreator.h"
 #include "cuttingplan/PageGuiTestSupport.h"
 #include "model/Rack.h"
+#include "support/Typing.h"
 #include "view3d/BenchDisplay.h"
 
 #include <gtest/gtest.h>
@@ -102,6 +103,19 @@ TEST_F(BenchCreatorTest, LoadedRackShowsInTheInputs)
     m_page->UpdateGUI();
     EXPECT_EQ(Spin("Height")->GetValue(), 750);
     EXPECT_EQ(Spin("Truss price / meter")->GetValue(), 12);
+}
+
+TEST_F(BenchCreatorTest, TypedInputCountsWhenLeftOrWhenAMenuOpens)
+{
+    if (!MoveFocusTo(Spin("Height")))
+        GTEST_SKIP() << "no keyboard focus on this display";
+    TypeText(Spin("Height"), "750");
+    EXPECT_EQ(rack().m_height, 600);
+    ASSERT_TRUE(MoveFocusTo(Spin("Truss price / meter")));
+    EXPECT_EQ(rack().m_height, 750);
+    TypeText(Spin("Truss price / meter"), "12");
+    OpenMenuOf(m_page);
+    EXPECT_EQ(rack().m_trussprice, 12);
 }
 
 TEST_F(BenchCreatorTest, ClipboardTextIsTheBenchReport)

@@ -9,6 +9,7 @@
 #include "store/DataBase.h"
 #include "support/GuiTestSupport.h"
 #include "support/TempHome.h"
+#include "support/Typing.h"
 
 #include <gtest/gtest.h>
 #include <wx/checkbox.h>
@@ -21,10 +22,10 @@
 #include <wx/spinctrl.h>
 #include <wx/stattext.h>
 
-#include <dlfcn.h>
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -392,6 +393,83 @@ TEST_F(ConstructionPanelTest, ShallowFrameIsRefusedUntilTheDepthIsAtLeast112)
     EXPECT_EQ(m_model->m_width, 700);
 }
 
+// A number typed into an input counts once the user is done with it, the
+// same as one set with the arrows, and the rules answer it once.
+class TypedInput : public ConstructionPanelTest {
+protected:
+    void SetUp() override
+    {
+        ConstructionPanelTest::SetUp();
+        if (!MoveFocusTo(S(HEIGHT)))
+            GTEST_SKIP() << "no keyboard focus on this display";
+    }
+
+    void TypeInto(Spin which, const char* text)
+    {
+        ASSERT_TRUE(MoveFocusTo(S(which)));
+        TypeText(S(which), text);
+    }
+    void Leave(Spin which) { ASSERT_TRUE(MoveFocusTo(S(which == HEIGHT ? WIDTH : HEIGHT))); }
+};
+
+TEST_F(TypedInput, WidthCountsWhenTheInputIsLeft)
+{
+    TypeInto(WIDTH, "900");
+    EXPECT_EQ(m_model->m_width, 796);
+    Leave(WIDTH);
+    EXPECT_EQ(m_model->m_width, 900);
+    EXPECT_EQ(S(WIDTH)->GetValue(), 900);
+}
+
+TEST_F(TypedInput, WidthCountsWhenAMenuOpens)
+{
+    TypeInto(WIDTH, "900");
+    OpenMenuOf(m_panel);
+    EXPECT_EQ(m_model->m_width, 900);
+    EXPECT_EQ(wxWindow::FindFocus(), S(WIDTH));
+}
+
+TEST_F(TypedInput, PriceCountsWhenAMenuOpens)
+{
+    TypeInto(THICK, "12");
+    OpenMenuOf(m_panel);
+    EXPECT_EQ(m_model->m_thickness, 12);
+}
+
+// 600 with a depth of 560: the slant becomes 559 and the model keeps its
+// slant. Answering 559 again would lower it to 538 (rule 15).
+TEST_F(TypedInput, SlantBeyondTheDepthIsCorrectedOnce)
+{
+    ChooseType(1);
+    for (const char* how : {"Enter", "leaving", "menu"}) {
+        SCOPED_TRACE(how);
+        Enter(SLANT_, 100);
+        ASSERT_EQ(m_model->m_slant, 100);
+        TypeInto(SLANT_, "600");
+        if (how == std::string("Enter"))
+            PressEnter(S(SLANT_));
+        else if (how == std::string("menu"))
+            OpenMenuOf(m_panel);
+        Leave(SLANT_);
+        EXPECT_EQ(S(SLANT_)->GetValue(), 559);
+        EXPECT_EQ(m_model->m_slant, 100);
+        EXPECT_EQ(m_model->m_depth, 560);
+    }
+}
+
+TEST_F(TypedInput, UnchangedNumberChangesNothing)
+{
+    // A correction the model has not taken yet stays as it is.
+    Enter(LOWER, 400);
+    ASSERT_EQ(S(UPPER)->GetValue(), 99);
+    TypeInto(WIDTH, "796");
+    Leave(WIDTH);
+    OpenMenuOf(m_panel);
+    EXPECT_EQ(S(UPPER)->GetValue(), 99);
+    EXPECT_EQ(S(LOWER)->GetValue(), 399);
+    EXPECT_EQ(m_model->m_lower_baffle, 100);
+}
+
 TEST_F(ConstructionPanelTest, AquariumLocksGlass)
 {
     ChooseType(3);
@@ -534,18 +612,6 @@ TEST_F(ConstructionPanelTest, InputColumnStays256PixelsWide)
     EXPECT_EQ(m_panel->GetSize().x, 256);
 }
 
-// The selected part of a spin's text, [start, end), read from its GTK entry.
-std::pair<int, int> Selection(wxSpinCtrl* spin)
-{
-    using Bounds = int (*)(void*, int*, int*);
-    static auto bounds =
-        reinterpret_cast<Bounds>(dlsym(RTLD_DEFAULT, "gtk_editable_get_selection_bounds"));
-    int start = 0, end = 0;
-    if (!bounds(spin->m_widget, &start, &end))
-        return {0, 0};
-    return {start, end};
-}
-
 TEST_F(ConstructionPanelTest, FocusSelectsTheWholeNumber)
 {
     for (Spin which : {THICK, WIDTH, DEPTH, UPPER}) {
@@ -554,14 +620,14 @@ TEST_F(ConstructionPanelTest, FocusSelectsTheWholeNumber)
         focus.SetEventObject(spin);
         spin->ProcessWindowEvent(focus);
         const int length = spin->GetTextValue().length();
-        EXPECT_EQ(Selection(spin), std::make_pair(0, length)) << which;
+        EXPECT_EQ(SelectionOf(spin), std::make_pair(0, length)) << which;
     }
     // The truss inputs are plain spins.
     Click(m_panel->m_truss, true);
     wxFocusEvent focus(wxEVT_SET_FOCUS, m_panel->m_trussh->GetId());
     focus.SetEventObject(m_panel->m_trussh);
     m_panel->m_trussh->ProcessWindowEvent(focus);
-    EXPECT_EQ(Selection(m_panel->m_trussh), std::make_pair(0, 0));
+    EXPECT_EQ(SelectionOf(m_panel->m_trussh), std::make_pair(0, 0));
 }
 
 TEST(ConstructionPanelWarnings, BuildingAndChangingThePageWarnsNothing)

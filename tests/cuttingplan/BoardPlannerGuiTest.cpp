@@ -3,6 +3,7 @@
 #include "cuttingplan/BoardDraw.h"
 #include "cuttingplan/BoardPlanner.h"
 #include "cuttingplan/PageGuiTestSupport.h"
+#include "support/Typing.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -135,6 +136,25 @@ TEST_F(BoardPlannerTest, BoardWithoutSizeGivesTheMessage)
     EXPECT_EQ(catcher.Messages().size(), 2u);
     EXPECT_EQ(Shown(), nullptr);
     EXPECT_EQ(m_page->GetBoardDraw()->GetBoardSize(), wxSize(0, 0));
+}
+
+TEST_F(BoardPlannerTest, TypedBoardSizeCountsWhenTheInputIsLeftOrAMenuOpens)
+{
+    m_page->UpdateValues();
+    MessageCatcher catcher;
+    wxSpinCtrl* width = Spin("x", -1);
+    wxSpinCtrl* height = Spin("x", +1);
+    if (!MoveFocusTo(width))
+        GTEST_SKIP() << "no keyboard focus on this display";
+    TypeText(width, "1000");
+    EXPECT_EQ(m_page->GetBoardDraw()->GetBoardSize(), wxSize(1200, 2400));
+    ASSERT_TRUE(MoveFocusTo(height));
+    EXPECT_EQ(m_page->GetBoardDraw()->GetBoardSize(), wxSize(1000, 2400));
+    TypeText(height, "2000");
+    OpenMenuOf(m_page);
+    EXPECT_EQ(m_page->GetBoardDraw()->GetBoardSize(), wxSize(1000, 2000));
+    EXPECT_TRUE(catcher.Messages().empty());
+    EXPECT_EQ(Shown(), &m_page->GetPlan(0));
 }
 
 TEST_F(BoardPlannerTest, PriceChangeSwapsTheTwoHalvesOfTheSlider)
