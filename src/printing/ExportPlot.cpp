@@ -195,6 +195,12 @@ wxDC* ShowPrintDialog(wxWindow* parent)
     wxPrintDialogData dialogData(pageData.GetPrintData());
     dialogData.SetNoCopies(pageData.GetPrintData().GetNoCopies());
     dialogData.SetPrintToFile(pageData.GetPrintData().GetPrintMode() == wxPRINT_MODE_FILE);
+    // A printout is always exactly one page: offer all pages, from 1 to 1.
+    dialogData.SetMinPage(1);
+    dialogData.SetMaxPage(1);
+    dialogData.SetFromPage(1);
+    dialogData.SetToPage(1);
+    dialogData.SetAllPages(true);
     wxGenericPrintDialog dialog(parent, &dialogData);
     if (dialog.ShowModal() != wxID_OK)
         return nullptr;

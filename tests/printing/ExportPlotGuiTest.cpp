@@ -11,6 +11,8 @@
 #include <wx/dcps.h>
 #include <wx/filename.h>
 #include <wx/generic/prntdlgg.h>
+#include <wx/radiobox.h>
+#include <wx/textctrl.h>
 #include <wx/utils.h>
 
 #include <cstdlib>
@@ -324,6 +326,41 @@ TEST(ExportPlotGuiTest, ThePrintDialogStartsFromAndKeepsTheLastSettings)
     }
     EXPECT_EQ(3, copiesShown);
     EXPECT_EQ(3, pageData.GetPrintData().GetNoCopies()) << "cancel keeps the settings";
+    pageData.SetPrintData(saved);
+}
+
+// A printout is one page: the dialog offers all pages, from 1 to 1, and the
+// range it shows says so, for the first print command and after an earlier
+// one.
+TEST(ExportPlotGuiTest, ThePrintDialogOffersTheOnePage)
+{
+    wxPageSetupDialogData& pageData = get_page_data();
+    const wxPrintData saved = pageData.GetPrintData();
+    for (int command = 0; command < 2; ++command) {
+        SCOPED_TRACE(command);
+        bool seen = false;
+        DialogAnswerer answer([&](wxDialog* d) {
+            auto* dialog = dynamic_cast<wxGenericPrintDialog*>(d);
+            if (!dialog)
+                return wxID_CANCEL;
+            seen = true;
+            const wxPrintDialogData& data = dialog->GetPrintDialogData();
+            EXPECT_TRUE(data.GetAllPages());
+            EXPECT_EQ(1, data.GetMinPage());
+            EXPECT_EQ(1, data.GetMaxPage());
+            EXPECT_EQ(1, data.GetFromPage());
+            EXPECT_EQ(1, data.GetToPage());
+            // What the shown dialog fills in.
+            dialog->TransferDataToWindow();
+            EXPECT_EQ(0, dialog->m_rangeRadioBox->GetSelection());  // "All"
+            EXPECT_EQ("1", dialog->m_fromText->GetValue().ToStdString());
+            EXPECT_EQ("1", dialog->m_toText->GetValue().ToStdString());
+            return wxID_OK;
+        });
+        wxDC* dc = ShowPrintDialog(nullptr);
+        EXPECT_TRUE(seen);
+        delete dc;
+    }
     pageData.SetPrintData(saved);
 }
 
