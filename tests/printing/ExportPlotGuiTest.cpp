@@ -4,6 +4,7 @@
 #include "printing/ExportPlot.h"
 #include "printing/PrintApp.h"
 
+#include "support/Files.h"
 #include "support/GuiTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -47,24 +48,6 @@ public:
     }
     std::vector<Call> m_calls;
 };
-
-std::string ReadFile(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-std::string DscValue(const std::string& ps, const std::string& key)
-{
-    const std::string tag = "%%" + key + ": ";
-    size_t at = ps.find(tag);
-    if (at == std::string::npos)
-        return "(none)";
-    at += tag.size();
-    return ps.substr(at, ps.find('\n', at) - at);
-}
 
 // Sets or unsets an environment variable for the life of the object.
 class EnvVar {

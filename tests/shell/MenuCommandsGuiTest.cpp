@@ -17,6 +17,7 @@
 #include "shell/Translate.h"
 #include "store/DataBase.h"
 #include "store/OpenViv.h"
+#include "support/Files.h"
 #include "support/GuiTestSupport.h"
 #include "support/ModalSteps.h"
 #include "support/TempHome.h"
@@ -64,25 +65,6 @@ void SendMenu(Habiwright* frame, int id)
     wxCommandEvent event(wxEVT_MENU, id);
     event.SetEventObject(frame);
     frame->ProcessWindowEvent(event);
-}
-
-std::string ReadFile(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-// The value of a DSC comment of a PostScript file.
-std::string DscValue(const std::string& ps, const std::string& key)
-{
-    const std::string tag = "%%" + key + ": ";
-    size_t at = ps.find(tag);
-    if (at == std::string::npos)
-        return "(none)";
-    at += tag.size();
-    return ps.substr(at, ps.find('\n', at) - at);
 }
 
 // Every static text inside `window`, in window order, joined by "|".

@@ -1,6 +1,7 @@
 #include "store/DataBase.h"
 
 #include "model/VivData.h"
+#include "support/Files.h"
 #include "support/TempHome.h"
 
 #include <gtest/gtest.h>
@@ -39,14 +40,6 @@ const std::string kBaseDocument =
     " <constructions/>\n"
     " <language/>\n"
     "</kvistborg>";
-
-std::string ReadFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 // The writer may or may not end the file with a line break.
 std::string WithoutFinalNewline(std::string s)
