@@ -71,6 +71,14 @@ wxSize GetMaxPanelWidth(wxWindow*)
     return wxSize(256, -1);
 }
 
+wxSize FixColumnWidth(wxWindow* column)
+{
+    const wxSize width(std::max(GetMaxPanelWidth(column).x, column->GetBestSize().x), -1);
+    column->SetMinSize(width);
+    column->SetMaxSize(width);
+    return width;
+}
+
 wxBEGIN_EVENT_TABLE(ConstructionPanel, wxPanel)
     EVT_CHOICE(ID_TYPE, ConstructionPanel::TypeChanged)
     EVT_CHECKBOX(wxID_ANY, ConstructionPanel::OnCheck)
@@ -425,8 +433,12 @@ void ConstructionPanel::ChangeMaterial(wxCommandEvent&)
     } else if (selection == MYOWN) {
         wxFileDialog dialog(this, Translate::String(T_CHOOSE_FILE), wxEmptyString, wxEmptyString,
                             Translate::String(T_ALLFILES), wxFD_OPEN);
-        if (dialog.ShowModal() != wxID_OK || !TakeOwnMaterial(dialog.GetPath()))
-            FinishMaterialChange();  // puts the selection back on the model's material
+        // A cancelled choice puts the selection back on the model's material;
+        // TakeOwnMaterial finishes the change itself, taken or not.
+        if (dialog.ShowModal() == wxID_OK)
+            TakeOwnMaterial(dialog.GetPath());
+        else
+            FinishMaterialChange();
     }
 }
 
