@@ -13,8 +13,6 @@
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 
-#include <algorithm>
-
 wxBEGIN_EVENT_TABLE(BenchCreator, wxPanel)
     EVT_SPINCTRL(wxID_ANY, BenchCreator::OnSpin)
     EVT_BUTTON(wxID_ANY, BenchCreator::OnButton)
@@ -67,10 +65,7 @@ BenchCreator::BenchCreator(wxWindow* parent, int id, VivData* model)
     column->Add(m_frombuilder, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 8);
     side->SetSizer(column);
     // As wide as on every page, unless the toolkit's controls need more.
-    const wxSize panelwidth(std::max(GetMaxPanelWidth(this).x, side->GetBestSize().x), -1);
-    side->SetMaxSize(panelwidth);
-    side->SetMinSize(panelwidth);
-    side->SetSize(panelwidth);
+    side->SetSize(FixColumnWidth(side));
 
     wxBoxSizer* row = new wxBoxSizer(wxHORIZONTAL);
     row->Add(side, 0, wxEXPAND | wxALL, 4);

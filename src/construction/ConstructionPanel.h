@@ -24,6 +24,10 @@ class wxStaticText;
 
 // The width of every page's input column (the height is left free).
 wxSize GetMaxPanelWidth(wxWindow* window);
+// Fixes the width of a page's settings column (minimum and maximum) at
+// GetMaxPanelWidth, unless the toolkit's controls in it need more; returns
+// the size fixed (height left free).
+wxSize FixColumnWidth(wxWindow* column);
 
 class ConstructionPanel : public wxPanel {
 public:

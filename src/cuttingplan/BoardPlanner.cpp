@@ -92,9 +92,7 @@ BoardPlanner::BoardPlanner(wxWindow* parent, int id, VivData* model)
     m_panel->SetSizer(column);
     // The column is as wide as on every page, unless the toolkit's controls
     // need more.
-    const wxSize panelwidth(std::max(GetMaxPanelWidth(this).x, m_panel->GetBestSize().x), -1);
-    m_panel->SetMinSize(panelwidth);
-    m_panel->SetMaxSize(panelwidth);
+    FixColumnWidth(m_panel);
 
     wxBoxSizer* row = new wxBoxSizer(wxHORIZONTAL);
     row->Add(m_panel, 0, wxEXPAND | wxALL, 4);
