@@ -17,6 +17,9 @@ public:
     // `what` is passed on to PrintApp::RenderToCairo.
     ExportPlot(PrintApp* pa, const wxPageSetupDialogData& pageSetupData, int what);
     ~ExportPlot() override;
+    // Owns its paper database: not copied.
+    ExportPlot(const ExportPlot&) = delete;
+    ExportPlot& operator=(const ExportPlot&) = delete;
 
     // Draws and sends the page. `dc` is the print dialog's device context;
     // anything but a PostScript context prints nothing.
