@@ -6,8 +6,7 @@
 
 bool LaunchDefaultApplication(const wxString& document)
 {
-    wxString path;
-    if (!wxGetEnv("PATH", &path))
+    if (!wxGetEnv("PATH", nullptr))
         return false;
     wxPathList dirs;
     dirs.AddEnvList("PATH");
