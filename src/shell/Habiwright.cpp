@@ -262,7 +262,7 @@ bool Habiwright::OnExport(int id)
 wxString Habiwright::ExportImage(int id, const wxString& chosen, int filterIndex)
 {
     PrePrint();
-    const ImageFormat& format = kImageFormats[std::clamp(filterIndex, 0, 2)];
+    const ImageFormat& format = kImageFormats[std::clamp(filterIndex, 0, int(WXSIZEOF(kImageFormats)) - 1)];
     wxString path = chosen;
     // The text after the last dot (all of it without a dot), compared
     // exactly: "picture.JPG" becomes "picture.JPG.jpg".
