@@ -1,9 +1,8 @@
 // A number input that selects its whole text when it gets the keyboard
 // focus (by Tab or by a click), so that typing replaces the value instead of
-// adding to it. A number
-// typed into it counts as soon as the user is done with it: on Enter (the
-// toolkit's own), when the input loses the focus, and when a menu of its
-// window opens while it has the focus. Each time the change is announced
+// adding to it. A number typed into it counts as soon as the user is done
+// with it: on Enter (the toolkit's own), when the input loses the focus, and
+// when a menu of its window opens while it has the focus. Each time the change is announced
 // once, with the same update event as the arrows, and only when the number
 // differs from the one shown before the typing began. When a handler
 // corrects the value of the very input that announced the change, GTK
