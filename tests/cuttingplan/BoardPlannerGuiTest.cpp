@@ -41,7 +41,7 @@ protected:
     {
         wxWindow* parent = wxWindow::FindWindowByLabel("Blade thickness", m_page)->GetParent();
         for (wxWindow* child : parent->GetChildren())
-            if (wxSlider* slider = wxDynamicCast(child, wxSlider))
+            if (auto* slider = dynamic_cast<wxSlider*>(child))
                 return slider;
         return nullptr;
     }
