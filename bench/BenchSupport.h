@@ -5,7 +5,7 @@
 // runs.
 #pragma once
 
-#include "model/VivData.h"
+#include "core/model/VivData.h"
 #include "support/StartingValues.h"
 
 #include <benchmark/benchmark.h>

@@ -9,9 +9,9 @@
 //   BM_SwitchToBoardsPageOnScreen  the same with a real paint of the window,
 //                                  waited for through the event loop
 #include "BenchSupport.h"
-#include "cuttingplan/BoardDraw.h"
-#include "cuttingplan/BoardPlanner.h"
-#include "model/VivData.h"
+#include "gui/pages/boards/BoardDraw.h"
+#include "gui/pages/boards/BoardPlanner.h"
+#include "core/model/VivData.h"
 
 #include <benchmark/benchmark.h>
 #include <wx/app.h>

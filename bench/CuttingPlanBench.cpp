@@ -2,8 +2,8 @@
 // (1200 x 2400, blade 3), as the cutting plan page computes them each time
 // it is shown: the part list from the model, the fit check and ten packings.
 #include "BenchSupport.h"
-#include "cuttingplan/CuttingPlan.h"
-#include "model/VivData.h"
+#include "core/plan/CuttingPlan.h"
+#include "core/model/VivData.h"
 
 #include <benchmark/benchmark.h>
 

@@ -6,9 +6,11 @@
 //   RenderGuiBench                 run the benchmark
 //   RenderGuiBench --dump=DIR      write pictures of every type, material and
 //                                  view option to DIR instead (for looking)
+#include "gui/widgets/WxTypes.h"
 #include "BenchSupport.h"
-#include "model/VivData.h"
-#include "view3d/VivDisplay.h"
+#include "core/reports/VivUtils.h"
+#include "core/model/VivData.h"
+#include "gui/view3d/VivDisplay.h"
 
 #include <benchmark/benchmark.h>
 #include <wx/app.h>
@@ -53,7 +55,7 @@ void BM_VivariumFrame(benchmark::State& state)
 {
     VivData viv(nullptr);
     SetStartingValues(viv);
-    viv.UpdateResultString();
+    UpdateResultString(&viv);
     Scene scene = Show(&viv, 1280, 800);
     for (auto _ : state) {
         if (!scene.view->ShowFrame())
@@ -75,7 +77,7 @@ int Dump(const wxString& dir)
     SetStartingValues(viv);
     Scene scene = Show(&viv, 800, 560);
     auto save = [&](const char* name) {
-        viv.UpdateResultString();
+        UpdateResultString(&viv);
         scene.view->GrabImage().SaveFile(dir + "/" + name + ".png", wxBITMAP_TYPE_PNG);
     };
     const struct {
@@ -122,7 +124,7 @@ int Dump(const wxString& dir)
     viv.m_depth = 560;
     viv.m_type = AQUARIUM;
     save("aquarium");
-    viv.m_backgroundcolour = *wxBLACK;
+    viv.m_backgroundcolour = FromWx(*wxBLACK);
     viv.m_colourchange = true;
     save("aquarium_black");
     viv.m_type = NORMAL;

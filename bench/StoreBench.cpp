@@ -2,8 +2,8 @@
 // open dialog), loading the last one and saving one more. Every call parses
 // the whole file and every save rewrites it, so the cost follows the number
 // of constructions; it should grow no faster than linearly.
-#include "model/VivData.h"
-#include "store/DataBase.h"
+#include "core/model/VivData.h"
+#include "core/store/DataBase.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,3 +1,3 @@
-#include "shell/Kvistborg.h"
+#include "gui/shell/Kvistborg.h"
 
 wxIMPLEMENT_APP(Kvistborg);

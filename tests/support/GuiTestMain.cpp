@@ -6,7 +6,7 @@
 #include "support/GuiTestSupport.h"
 #include "support/TempHome.h"
 
-#include "shell/Kvistborg.h"
+#include "gui/shell/Kvistborg.h"
 
 #include <gtest/gtest.h>
 #include <wx/dialog.h>

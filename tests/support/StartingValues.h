@@ -3,7 +3,7 @@
 // B 100, T 11, NORMAL, no frame, OSB, trusses 45 x 45, all prices 0.
 #pragma once
 
-#include "model/VivData.h"
+#include "core/model/VivData.h"
 
 inline void SetStartingValues(VivData& viv)
 {

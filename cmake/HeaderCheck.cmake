@@ -1,0 +1,38 @@
+# kvistborg_check_headers(<target> <folder>): every header below <folder>
+# must compile on its own with <target>'s include paths and definitions.
+# One generated source per header goes into an object library that is part
+# of the normal build, so a header that misses an include fails the build.
+function(kvistborg_check_headers target folder)
+  file(GLOB_RECURSE headers CONFIGURE_DEPENDS ${folder}/*.h)
+  if(NOT headers)
+    return()
+  endif()
+  set(check ${target}_headers)
+  set(sources)
+  foreach(header ${headers})
+    file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR}/src ${header})
+    string(MAKE_C_IDENTIFIER ${rel} id)
+    set(out ${CMAKE_CURRENT_BINARY_DIR}/header_check/${id}.cpp)
+    set(content "#include \"${rel}\"\n")
+    if(EXISTS ${out})
+      file(READ ${out} old)
+    else()
+      set(old "")
+    endif()
+    if(NOT old STREQUAL content)
+      file(WRITE ${out} ${content})
+    endif()
+    list(APPEND sources ${out})
+  endforeach()
+  add_library(${check} OBJECT ${sources})
+  get_target_property(type ${target} TYPE)
+  if(type STREQUAL "INTERFACE_LIBRARY")
+    target_link_libraries(${check} PRIVATE ${target})
+  else()
+    target_include_directories(${check} PRIVATE
+      $<TARGET_PROPERTY:${target},INCLUDE_DIRECTORIES>)
+    target_compile_definitions(${check} PRIVATE
+      $<TARGET_PROPERTY:${target},COMPILE_DEFINITIONS>)
+    target_link_libraries(${check} PRIVATE $<TARGET_PROPERTY:${target},LINK_LIBRARIES>)
+  endif()
+endfunction()

@@ -1,0 +1,64 @@
+#include "core/model/VivData.h"
+
+#include "core/model/ModelObserver.h"
+
+#include <cmath>
+
+VivData::VivData(ModelObserver* tb)
+    : m_width(0),
+      m_height(0),
+      m_depth(0),
+      m_lower_baffle(0),
+      m_upper_baffle(0),
+      m_slant(0),
+      m_old_slant(0),
+      m_side_baffle(0),
+      m_type(NORMAL),
+      m_surface(OSB),
+      m_thickness(0),
+      m_material_price(0),
+      m_glass_price(0),
+      m_glass_list_price(0),
+      m_truss(false),
+      m_explode(0),
+      m_trussw(45),
+      m_trussh(45),
+      m_trussprice(0),
+      m_trussonly(false),
+      m_language(UNKNOWN),
+      m_showresults(false),
+      m_colourchange(true),
+      m_tb(tb),
+      m_rack(new Rack(0, 0))
+{
+}
+
+VivData::~VivData()
+{
+    delete m_rack;
+}
+
+void VivData::ValuesChanged()
+{
+    if (m_tb) {
+        m_tb->ValuesChanged();
+        m_tb->ModelChanged();
+    }
+}
+
+void VivData::TypeChange()
+{
+    if (m_tb)
+        m_tb->TypeChange();
+}
+
+int VivData::GetDarkness() const
+{
+    const int r = m_backgroundcolour.Red();
+    const int g = m_backgroundcolour.Green();
+    const int b = m_backgroundcolour.Blue();
+    // Each channel is squared in integers first, so white comes out as
+    // exactly 255 rather than a hair below it.
+    const double sum = 0.241 * (r * r) + 0.691 * (g * g) + 0.068 * (b * b);
+    return static_cast<int>(std::sqrt(sum));
+}

@@ -1,0 +1,82 @@
+// The one model of the application: everything the user has entered about
+// the vivarium, its bench, three display settings and the two blocks of
+// result text that the 3D view shows. Every size and cost is computed on
+// demand from these fields (Calculations.h, VivUtils.h).
+#pragma once
+
+#include "core/model/Rack.h"
+#include "core/model/Types.h"
+#include "core/text/Language.h"
+
+#include <wx/object.h>
+#include <wx/string.h>
+
+#include <vector>
+
+class ModelObserver;
+
+enum type_t : int { NORMAL = 0, SLANT = 1, CORNER = 2, AQUARIUM = 3 };
+
+enum surface_t : int {
+    OSB = 0,
+    LIGHT_WOOD = 1,
+    OAK_WOOD = 2,
+    MARBLE = 3,
+    GLASS = 4,
+    CHIPBOARD = 5,
+    DARK_WOOD = 6,
+    MYOWN = 7
+};
+
+class VivData : public wxObject {
+public:
+    // `tb` is the page that shows the model (may be null); it is not owned.
+    explicit VivData(ModelObserver* tb);
+    ~VivData() override;
+
+    VivData(const VivData&) = delete;
+    VivData& operator=(const VivData&) = delete;
+
+    Rack* GetRack() { return m_rack; }
+
+    // Model values changed: redraw and re-read the inputs. The page that
+    // shows the model recomputes the result lines (UpdateResultString).
+    void ValuesChanged();
+    // m_type changed: show the inputs of the new type.
+    void TypeChange();
+
+    std::vector<wxString> GetTopResultAsString() const { return m_topresult; }
+    std::vector<wxString> GetBottomResultAsString() const { return m_bottomresult; }
+
+    // Perceived brightness of the background colour, 0 (black) to 255 (white).
+    int GetDarkness() const;
+
+    double m_width;
+    double m_height;
+    double m_depth;
+    double m_lower_baffle;
+    double m_upper_baffle;
+    double m_slant;
+    double m_old_slant;
+    double m_side_baffle;
+    type_t m_type;
+    surface_t m_surface;
+    double m_thickness;
+    double m_material_price;
+    double m_glass_price;
+    double m_glass_list_price;
+    bool m_truss;
+    double m_explode;
+    double m_trussw;
+    double m_trussh;
+    double m_trussprice;
+    bool m_trussonly;
+    language_t m_language;
+    bool m_showresults;
+    kvistborg::Colour m_backgroundcolour;
+    bool m_colourchange;
+    ModelObserver* m_tb;
+    std::vector<wxString> m_topresult;
+    std::vector<wxString> m_bottomresult;
+    Rack* m_rack;
+};

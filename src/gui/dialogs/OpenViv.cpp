@@ -1,0 +1,89 @@
+#include "gui/dialogs/OpenViv.h"
+
+#include "core/store/DataBase.h"
+
+#include <wx/button.h>
+#include <wx/listbox.h>
+#include <wx/sizer.h>
+
+namespace {
+const long ID_OKEJ = wxNewId();
+const long ID_DELETE = wxNewId();
+const long ID_CANCEL = wxNewId();
+}  // namespace
+
+wxBEGIN_EVENT_TABLE(OpenViv, wxDialog)
+    EVT_LISTBOX_DCLICK(wxID_ANY, OpenViv::OnOpen)
+    EVT_LISTBOX(wxID_ANY, OpenViv::OnSelection)
+    EVT_BUTTON(ID_OKEJ, OpenViv::OnOk)
+    EVT_BUTTON(ID_DELETE, OpenViv::OnDelete)
+    EVT_BUTTON(ID_CANCEL, OpenViv::OnCancel)
+wxEND_EVENT_TABLE()
+
+OpenViv::OpenViv(wxWindow* parent, wxWindowID id, const wxString& title, wxArrayString names)
+    : wxDialog(parent, id, title, wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE)
+{
+    m_vivs = new wxListBox(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, names, wxLB_SINGLE);
+    auto* ok = new wxButton(this, ID_OKEJ, wxString::FromUTF8("OK"));
+    auto* remove = new wxButton(this, ID_DELETE, wxString::FromUTF8("Ta Bort"));
+    auto* cancel = new wxButton(this, ID_CANCEL, wxString::FromUTF8("Avbryt"));
+
+    // The texts of this dialog are Swedish whatever the interface language.
+    SetTitle(wxString::FromUTF8("V\xC3\xA4lj terrarie"));
+    SetSize(300, 300);
+
+    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
+    buttons->Add(20, 20, 1, wxALL, 5);
+    buttons->Add(ok, 0, wxALL, 5);
+    buttons->Add(remove, 0, wxALL, 5);
+    buttons->Add(cancel, 0, wxALL, 5);
+    buttons->Add(20, 20, 1, wxALL, 5);
+
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    column->Add(m_vivs, 2, wxALL | wxEXPAND, 5);
+    column->Add(buttons, 0, wxEXPAND, 0);
+    SetSizer(column);
+    Layout();
+
+    // A focused GTK list selects its first row by itself; the dialog opens
+    // with nothing chosen, so the focus starts on OK.
+    ok->SetFocus();
+}
+
+wxString OpenViv::SelectedText() const
+{
+    int n = m_vivs->GetSelection();
+    return n == wxNOT_FOUND ? wxString() : m_vivs->GetString(n);
+}
+
+void OpenViv::OnSelection(wxCommandEvent&)
+{
+    m_selection = SelectedText();
+}
+
+void OpenViv::OnOpen(wxCommandEvent& event)
+{
+    OnOk(event);
+}
+
+void OpenViv::OnOk(wxCommandEvent&)
+{
+    m_selection = SelectedText();
+    EndModal(wxID_OK);
+}
+
+void OpenViv::OnDelete(wxCommandEvent&)
+{
+    // Final at once: the store writes the file before returning.
+    dbRemove(m_selection);
+    wxArrayString names = dbGetNames();
+    m_vivs->Clear();
+    if (!names.IsEmpty())
+        m_vivs->InsertItems(names, 0);
+}
+
+void OpenViv::OnCancel(wxCommandEvent&)
+{
+    m_selection.clear();
+    EndModal(0);
+}

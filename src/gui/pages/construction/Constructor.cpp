@@ -1,0 +1,82 @@
+#include "gui/pages/construction/Constructor.h"
+#include "core/store/DataBase.h"
+#include "core/reports/VivUtils.h"
+
+#include "gui/pages/construction/ConstructionPanel.h"
+#include "core/model/VivData.h"
+#include "gui/view3d/VivDisplay.h"
+
+#include <wx/sizer.h>
+
+wxIMPLEMENT_CLASS(Constructor, wxPanel);
+
+Constructor::Constructor(wxWindow* parent, int id, Habiwright* frame)
+    : wxPanel(parent, id, wxDefaultPosition, wxSize(800, 600), wxTAB_TRAVERSAL | wxNO_BORDER,
+              "panel")
+{
+    auto* inner = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                              wxTAB_TRAVERSAL | wxNO_BORDER);
+    m_model = new VivData(this);
+    dbLoadDisplaySettings(m_model);
+    m_vb = frame;
+
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    m_constructionpanel = new ConstructionPanel(inner, wxID_ANY, m_model);
+    m_imageview = new VivDisplay(inner, wxID_ANY, m_model);
+    m_constructionpanel->SetImageView(m_imageview);
+    row->Add(m_constructionpanel, 0, wxEXPAND | wxALL, 4);
+    row->Add(m_imageview, 1, wxEXPAND | wxALL, 4);
+    inner->SetSizer(row);
+
+    auto* outer = new wxBoxSizer(wxHORIZONTAL);
+    outer->Add(inner, 1, wxEXPAND);
+    outer->Fit(this);
+    SetSizer(outer);
+    Layout();
+
+    TypeChange();
+    UpdateResultString(m_model);
+}
+
+Constructor::~Constructor()
+{
+    // The children hold the model; they go first.
+    DestroyChildren();
+    delete m_model;
+}
+
+wxSize Constructor::GetPreferedSize()
+{
+    return m_imageview->GetSize();
+}
+
+void Constructor::ValuesChanged()
+{
+    UpdateResultString(m_model);
+    m_imageview->Refresh(true);
+    Layout();
+}
+
+void Constructor::ModelChanged()
+{
+    m_constructionpanel->ModelChanged();
+    ValuesChanged();
+}
+
+void Constructor::TypeChange()
+{
+    switch (m_model->m_type) {
+    case NORMAL:
+        m_constructionpanel->PrepareForNormal();
+        break;
+    case SLANT:
+        m_constructionpanel->PrepareForSlanting();
+        break;
+    case CORNER:
+        m_constructionpanel->PrepareForCorner();
+        break;
+    case AQUARIUM:
+        m_constructionpanel->PrepareForAquarium();
+        break;
+    }
+}

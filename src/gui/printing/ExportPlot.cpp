@@ -1,0 +1,212 @@
+#include "gui/printing/ExportPlot.h"
+
+#include "gui/printing/PrintApp.h"
+
+#include <cairo-ps.h>
+#include <cairo.h>
+
+#include <wx/cmdline.h>
+#include <wx/dcps.h>
+#include <wx/filename.h>
+#include <wx/generic/prntdlgg.h>
+#include <wx/prntbase.h>
+#include <wx/utils.h>
+
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+// The PostScript file of a printer job: private to this process, created
+// with mkstemp in the temporary directory and removed when the job is done.
+class TempPostScriptFile {
+public:
+    TempPostScriptFile()
+    {
+        wxString templ = wxFileName(wxFileName::GetTempDir(), "kvistborg-print-XXXXXX").GetFullPath();
+        wxCharBuffer buf = templ.fn_str();
+        std::vector<char> path(buf.data(), buf.data() + buf.length() + 1);
+        int fd = mkstemp(path.data());
+        if (fd < 0)
+            return;
+        m_file = fdopen(fd, "wb");
+        if (!m_file) {
+            close(fd);
+            unlink(path.data());
+            return;
+        }
+        m_path.assign(path.data());
+    }
+    ~TempPostScriptFile()
+    {
+        Close();
+        if (!m_path.empty())
+            unlink(m_path.c_str());
+    }
+    TempPostScriptFile(const TempPostScriptFile&) = delete;
+    TempPostScriptFile& operator=(const TempPostScriptFile&) = delete;
+
+    bool IsOk() const { return !m_path.empty(); }
+    const std::string& Path() const { return m_path; }
+    FILE* Stream() const { return m_file; }
+    void Close()
+    {
+        if (m_file)
+            fclose(m_file);
+        m_file = nullptr;
+    }
+
+private:
+    std::string m_path;
+    FILE* m_file = nullptr;
+};
+
+cairo_status_t WriteToStream(void* closure, const unsigned char* data, unsigned int length)
+{
+    return fwrite(data, 1, length, static_cast<FILE*>(closure)) == length ? CAIRO_STATUS_SUCCESS
+                                                                            : CAIRO_STATUS_WRITE_ERROR;
+}
+
+// Runs `command options file` once, as an argument vector: no shell sees
+// the file name, and the command and options are split like a command line
+// without any expansion.
+void RunPrinterCommand(const wxString& command, const wxString& options, const std::string& file)
+{
+    wxArrayString words = wxCmdLineParser::ConvertStringToArgs(command + " " + options, wxCMD_LINE_SPLIT_UNIX);
+    if (words.IsEmpty())
+        return;
+    std::vector<wxCharBuffer> buffers;
+    for (const wxString& w : words)
+        buffers.push_back(w.mb_str());
+    std::vector<char*> argv;
+    for (wxCharBuffer& b : buffers)
+        argv.push_back(b.data());
+    argv.push_back(const_cast<char*>(file.c_str()));
+    argv.push_back(nullptr);
+    wxExecute(argv.data(), wxEXEC_SYNC);
+}
+
+}  // namespace
+
+ExportPlot::ExportPlot(PrintApp* pa, const wxPageSetupDialogData& pageSetupData, int what)
+    : m_pd(new wxPrintPaperDatabase), m_pageSetupData(pageSetupData), m_pa(pa), m_what(what)
+{
+    UsePostScriptPrinting();
+    m_pd->CreateDatabase();
+}
+
+ExportPlot::~ExportPlot()
+{
+    delete m_pd;
+}
+
+void ExportPlot::PrintOutOnPaper(wxDC* dc)
+{
+    const wxPrintData& setup = m_pageSetupData.GetPrintData();
+    const bool landscape = setup.GetOrientation() == wxLANDSCAPE;
+    const wxPrintPaperType* paper = m_pd->FindPaperType(setup.GetPaperId());
+    if (!paper)
+        paper = m_pd->FindPaperType(GetDefaultPaper());
+    const wxSize points = paper->GetSizeDeviceUnits();
+    const double w = points.x, h = points.y;
+
+    auto* ps = dc ? dynamic_cast<wxPostScriptDCImpl*>(dc->GetImpl()) : nullptr;
+    if (!ps)
+        return;
+    const wxPrintData printData = ps->GetPrintData();
+    const bool toPrinter = dc->IsOk() && printData.GetPrintMode() == wxPRINT_MODE_PRINTER;
+
+    // A printer job never writes to the file of an earlier print to file,
+    // which the print data still names.
+    std::unique_ptr<TempPostScriptFile> temp;
+    cairo_surface_t* surface = nullptr;
+    if (toPrinter) {
+        temp = std::make_unique<TempPostScriptFile>();
+        if (!temp->IsOk())
+            return;
+        surface = cairo_ps_surface_create_for_stream(WriteToStream, temp->Stream(), w, h);
+    } else {
+        if (ps->GetPrintData().GetFilename().empty())
+            ps->GetPrintData().SetFilename("_tmpfile.ps");
+        surface = cairo_ps_surface_create(ps->GetPrintData().GetFilename().fn_str(), w, h);
+    }
+    cairo_ps_surface_restrict_to_level(surface, CAIRO_PS_LEVEL_2);
+    cairo_t* cr = cairo_create(surface);
+
+    if (landscape) {
+        // Quarter turn: a drawing point (u, v) lands at (w - v, u) on the
+        // sheet, so the drawing space is h wide and w high.
+        cairo_translate(cr, w / 2, h / 2);
+        cairo_rotate(cr, M_PI / 2);
+        cairo_translate(cr, -h / 2, -w / 2);
+        m_pa->RenderToCairo(cr, h, w, m_what);
+    } else {
+        m_pa->RenderToCairo(cr, w, h, m_what);
+    }
+
+    cairo_surface_destroy(surface);
+    cairo_destroy(cr);
+
+    if (!toPrinter)
+        return;
+    temp->Close();
+    // Print data of the GTK kind names no printer command.
+    auto* native = dynamic_cast<wxPostScriptPrintNativeData*>(printData.GetNativeData());
+    const int copies = native ? setup.GetNoCopies() : 0;
+    for (int i = 0; i < copies; ++i)
+        RunPrinterCommand(native->GetPrinterCommand(), native->GetPrinterOptions(), temp->Path());
+    // The temporary file goes with `temp`, whatever the command returned.
+}
+
+wxPaperSize GetDefaultPaper()
+{
+    wxString lang;
+    if (!wxGetEnv("LANG", &lang))
+        return wxPAPER_LETTER;
+    return lang == "posix" || lang == "en_US" || lang == "C" ? wxPAPER_LETTER : wxPAPER_A4;
+}
+
+void UsePostScriptPrinting()
+{
+    static bool s_done = false;
+    if (!s_done)
+        wxPrintFactory::SetPrintFactory(new wxNativePrintFactory);
+    s_done = true;
+}
+
+wxPageSetupDialogData& get_page_data()
+{
+    // Lives until the process ends, across restarts of the main window.
+    static wxPageSetupDialogData* s_pageData = nullptr;
+    UsePostScriptPrinting();
+    if (!s_pageData) {
+        s_pageData = new wxPageSetupDialogData;
+        s_pageData->SetPaperId(GetDefaultPaper());
+    }
+    return *s_pageData;
+}
+
+wxDC* ShowPrintDialog(wxWindow* parent)
+{
+    wxPageSetupDialogData& pageData = get_page_data();
+    wxPrintDialogData dialogData(pageData.GetPrintData());
+    dialogData.SetNoCopies(pageData.GetPrintData().GetNoCopies());
+    dialogData.SetPrintToFile(pageData.GetPrintData().GetPrintMode() == wxPRINT_MODE_FILE);
+    // A printout is always exactly one page: offer all pages, from 1 to 1.
+    dialogData.SetMinPage(1);
+    dialogData.SetMaxPage(1);
+    dialogData.SetFromPage(1);
+    dialogData.SetToPage(1);
+    dialogData.SetAllPages(true);
+    wxGenericPrintDialog dialog(parent, &dialogData);
+    if (dialog.ShowModal() != wxID_OK)
+        return nullptr;
+    wxDC* dc = dialog.GetPrintDC();
+    wxPrintData chosen = dialog.GetPrintDialogData().GetPrintData();
+    chosen.SetNoCopies(dialog.GetPrintDialogData().GetNoCopies());
+    pageData.SetPrintData(chosen);
+    return dc;
+}

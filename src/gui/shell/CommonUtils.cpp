@@ -1,0 +1,34 @@
+#include "gui/shell/CommonUtils.h"
+
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/utils.h>
+
+bool LaunchDefaultApplication(const wxString& document)
+{
+    if (!wxGetEnv("PATH", nullptr))
+        return false;
+    wxPathList dirs;
+    dirs.AddEnvList("PATH");
+    const wxString opener = dirs.FindAbsoluteValidPath("xdg-open");
+    if (opener.empty())
+        return false;
+    // An argument vector: no shell ever reads the document's name.
+    const wchar_t* argv[] = {opener.wc_str(), document.wc_str(), nullptr};
+    return wxExecute(argv, wxEXEC_ASYNC) > 0;
+}
+
+wxString GetManualBaseAddress()
+{
+#ifdef KVISTBORG_MANUAL_INSTALLED
+    const wxString installed = KVISTBORG_MANUAL_INSTALLED;
+    if (wxFileName::FileExists(installed))
+        return wxFileName::FileNameToURL(wxFileName(installed));
+#endif
+    return wxFileName::FileNameToURL(wxFileName(KVISTBORG_SOURCE_DIR "/doc/manual/index.html"));
+}
+
+wxString GetManualAddress(language_t language)
+{
+    return GetManualBaseAddress() + "?page=manual&lang=" + (language == SV ? "sv" : "en");
+}

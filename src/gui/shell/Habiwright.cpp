@@ -1,0 +1,461 @@
+#include "gui/shell/Habiwright.h"
+#include "gui/widgets/WxTypes.h"
+
+#include "gui/Embedded.h"
+#include "gui/pages/bench/BenchCreator.h"
+#include "gui/dialogs/About.h"
+#include "gui/dialogs/ColourSelectionDialog.h"
+#include "gui/pages/construction/Constructor.h"
+#include "gui/pages/boards/BoardPlanner.h"
+#include "core/model/VivData.h"
+#include "gui/printing/ExportPlot.h"
+#include "gui/shell/CommonUtils.h"
+#include "gui/shell/Kvistborg.h"
+#include "core/text/Translate.h"
+#include "core/store/DataBase.h"
+#include "gui/dialogs/OpenViv.h"
+#include "gui/view3d/BenchDisplay.h"
+#include "gui/view3d/VivDisplay.h"
+
+#include <wx/dc.h>
+#include <wx/filedlg.h>
+#include <wx/icon.h>
+#include <wx/menu.h>
+#include <wx/mstream.h>
+#include <wx/msgdlg.h>
+#include <wx/notebook.h>
+#include <wx/settings.h>
+#include <wx/sizer.h>
+#include <wx/textdlg.h>
+
+#include <algorithm>
+
+KVISTBORG_EMBEDDED(icon_png_data)
+
+const int ID_OPEN = wxNewId();
+const int ID_SAVE = wxNewId();
+const int ID_EXPORT_IMAGE = wxNewId();
+const int ID_EXPORT_BOARD = wxNewId();
+const int ID_EXPORT_BENCH = wxNewId();
+const int ID_PRINT_IMAGE = wxNewId();
+const int ID_PRINT_BOARD = wxNewId();
+const int ID_PRINT_BENCH = wxNewId();
+const int ID_LANG_SV = wxNewId();
+const int ID_LANG_EN = wxNewId();
+const int ID_SHOWRESULTS = wxNewId();
+const int ID_WHITE = wxNewId();
+const int ID_BLACK = wxNewId();
+const int ID_OWN = wxNewId();
+const int ID_CLEAR_ALL = wxNewId();
+const int ID_CLEAR_SETTINGS = wxNewId();
+const int ID_CLEAR_VIVS = wxNewId();
+const int ID_HELP = wxNewId();
+const int ID_ABOUT = wxNewId();
+const int ID_NB = wxNewId();
+
+namespace {
+
+wxString T(string_t key)
+{
+    return Translate::String(key);
+}
+
+// The window's default size: two thirds of the screen, or the screen
+// divided by 1.1 on a low screen.
+wxSize DefaultSize()
+{
+    const int w = wxSystemSettings::GetMetric(wxSYS_SCREEN_X);
+    const int h = wxSystemSettings::GetMetric(wxSYS_SCREEN_Y);
+    const double divisor = h <= 1023 ? 1.1 : 1.5;
+    return wxSize(static_cast<int>(w / divisor), static_cast<int>(h / divisor));
+}
+
+// The formats of Export image, in the order of its file dialog's filters.
+struct ImageFormat {
+    const char* extension;
+    wxBitmapType type;
+};
+const ImageFormat kImageFormats[] = {
+    {"png", wxBITMAP_TYPE_PNG},
+    {"jpg", wxBITMAP_TYPE_JPEG},
+    {"bmp", wxBITMAP_TYPE_BMP},
+};
+
+wxIcon WindowIcon()
+{
+    wxMemoryInputStream in(icon_png_data, icon_png_data_size);
+    wxImage image(in, wxBITMAP_TYPE_PNG);
+    wxIcon icon;
+    icon.CopyFromBitmap(wxBitmap(image));
+    return icon;
+}
+
+}  // namespace
+
+wxBEGIN_EVENT_TABLE(Habiwright, wxFrame)
+    EVT_MENU(wxID_ANY, Habiwright::OnMenu)
+    EVT_SIZE(Habiwright::OnSize)
+    EVT_NOTEBOOK_PAGE_CHANGED(ID_NB, Habiwright::OnPageChange)
+    EVT_CLOSE(Habiwright::OnClose)
+wxEND_EVENT_TABLE()
+
+Habiwright::Habiwright(wxWindow* parent, int id)
+    // Created at its default size, so that no page is ever laid out
+    // smaller than its controls.
+    : wxFrame(parent, id, T(T_TITLE_REG), wxDefaultPosition, DefaultSize()),
+      m_exportplot(nullptr),
+      m_selection(0)
+{
+    dbInit();
+    BuildMenuBar();
+
+    m_notebook = new wxNotebook(this, ID_NB);
+    m_constructor = new Constructor(m_notebook, -1, this);
+    m_model = m_constructor->GetVivData();
+    m_boardplanner = new BoardPlanner(m_notebook, -1, m_model);
+    m_benchcreator = new BenchCreator(m_notebook, -1, m_model);
+    m_notebook->AddPage(m_constructor, T(T_VIVARIUM));
+    m_notebook->AddPage(m_boardplanner, T(T_BOARDS));
+    m_notebook->AddPage(m_benchcreator, T(T_BENCH));
+
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(m_notebook, 1, wxEXPAND);
+    m_constructor->ModelChanged();
+    SetSizer(sizer);
+    Layout();
+
+    SetSize(DefaultSize());
+    SetIcon(WindowIcon());
+}
+
+Habiwright::~Habiwright()
+{
+    delete m_exportplot;
+    // The construction page owns the model the other pages use: remove the
+    // pages last to first, without page-change events.
+    m_notebook->ChangeSelection(0);
+    while (m_notebook->GetPageCount() > 0)
+        m_notebook->DeletePage(m_notebook->GetPageCount() - 1);
+}
+
+void Habiwright::BuildMenuBar()
+{
+    auto* file = new wxMenu;
+    file->Append(ID_OPEN, T(T_OPEN));
+    file->Append(ID_SAVE, T(T_SAVE));
+    auto* exportmenu = new wxMenu;
+    exportmenu->Append(ID_EXPORT_IMAGE, T(T_VIVARIUM));
+    exportmenu->Append(ID_EXPORT_BOARD, T(T_BOARDS));
+    exportmenu->Append(ID_EXPORT_BENCH, T(T_BENCH));
+    file->AppendSubMenu(exportmenu, T(T_EXPORT));
+    auto* printmenu = new wxMenu;
+    printmenu->Append(ID_PRINT_IMAGE, T(T_VIVARIUM));
+    printmenu->Append(ID_PRINT_BOARD, T(T_BOARDS));
+    printmenu->Append(ID_PRINT_BENCH, T(T_BENCH));
+    file->AppendSubMenu(printmenu, T(T_PRINT));
+    file->Append(wxID_EXIT, T(T_QUIT));
+
+    auto* edit = new wxMenu;
+    auto* language = new wxMenu;
+    language->AppendRadioItem(ID_LANG_SV, T(T_SWEDISH));
+    language->AppendRadioItem(ID_LANG_EN, T(T_ENGLISH));
+    if (dbGetLanguage() == EN)
+        language->Check(ID_LANG_EN, true);
+    edit->AppendSubMenu(language, T(T_LANGUAGE));
+    auto* display = new wxMenu;
+    display->AppendCheckItem(ID_SHOWRESULTS, T(T_SHOWRESULTS));
+    display->Check(ID_SHOWRESULTS, dbGetShowResults());
+    auto* colour = new wxMenu;
+    colour->Append(ID_WHITE, T(T_WHITE));
+    colour->Append(ID_BLACK, T(T_BLACK));
+    colour->Append(ID_OWN, T(T_OWN));
+    display->AppendSubMenu(colour, T(T_COLOUR));
+    edit->AppendSubMenu(display, T(T_DISPLAY));
+    auto* clear = new wxMenu;
+    clear->Append(ID_CLEAR_ALL, T(T_CLEAR_ALL));
+    clear->Append(ID_CLEAR_SETTINGS, T(T_CLEAR_SETTINGS));
+    clear->Append(ID_CLEAR_VIVS, T(T_CLEAR_VIVS));
+    edit->AppendSubMenu(clear, T(T_CLEAR));
+
+    auto* help = new wxMenu;
+    help->Append(ID_HELP, T(T_HELP));
+    help->Append(ID_ABOUT, T(T_ABOUT));
+
+    m_menubar = new wxMenuBar;
+    m_menubar->Append(file, T(T_FILE));
+    m_menubar->Append(edit, T(T_EDIT));
+    m_menubar->Append(help, T(T_HELP));
+    SetMenuBar(m_menubar);
+}
+
+void Habiwright::OnMenu(wxCommandEvent& event)
+{
+    const int id = event.GetId();
+    bool repaint = true;
+    if (id == ID_OPEN)
+        repaint = OnOpen();
+    else if (id == ID_SAVE)
+        repaint = OnSave();
+    else if (id == ID_EXPORT_IMAGE || id == ID_EXPORT_BOARD || id == ID_EXPORT_BENCH)
+        repaint = OnExport(id);
+    else if (id == ID_PRINT_IMAGE || id == ID_PRINT_BOARD || id == ID_PRINT_BENCH)
+        repaint = OnPrint(id);
+    else if (id == wxID_EXIT)
+        Close(false);
+    else if (id == ID_LANG_SV || id == ID_LANG_EN)
+        repaint = OnLanguage(id);
+    else if (id == ID_SHOWRESULTS)
+        repaint = OnShowResults(event.IsChecked());
+    else if (id == ID_WHITE || id == ID_BLACK || id == ID_OWN)
+        repaint = OnColour(id);
+    else if (id == ID_CLEAR_ALL || id == ID_CLEAR_SETTINGS || id == ID_CLEAR_VIVS)
+        repaint = OnClear(id);
+    else if (id == ID_HELP)
+        repaint = OnHelp();
+    else if (id == ID_ABOUT)
+        repaint = OnAbout();
+
+    if (repaint)
+        m_constructor->GetImageView()->Refresh();
+    ReportBrokenSettingsFile();
+}
+
+bool Habiwright::OnOpen()
+{
+    const wxArrayString names = dbGetNames();
+    if (names.IsEmpty()) {
+        wxMessageBox(T(T_NO_SAVED_VIVS), T(T_MESSAGE), wxOK | wxCENTRE);
+        return false;
+    }
+    OpenViv dialog(this, -1, T(T_CHOOSE_SAVED_VIV), names);
+    const wxString name = dialog.ShowModal() == wxID_OK ? dialog.GetName() : wxString();
+    if (!name.empty()) {
+        dbLoad(name, m_model);
+        // The rows of the loaded type, not of the type shown before.
+        m_model->TypeChange();
+        m_constructor->ModelChanged();
+        m_benchcreator->UpdateGUI();
+        m_model->ValuesChanged();
+    }
+    // The model change repaints what it needs.
+    return false;
+}
+
+bool Habiwright::OnSave()
+{
+    wxString name = wxGetTextFromUser(T(T_NAME_TO_SAVE), T(T_SAVE_AS));
+    while (!name.empty() && dbNameExists(name))
+        name = wxGetTextFromUser(T(T_NAME_EXISTS), T(T_SAVE_AS));
+    if (!name.empty())
+        dbSave(name, m_model);
+    return true;
+}
+
+bool Habiwright::OnExport(int id)
+{
+    wxFileDialog dialog(this, T(T_CHOOSE_NAME), wxEmptyString, wxEmptyString,
+                        "PNG (*.png)|*.png| JPEG (*.jpg)|*.jpg| BMP (*.bmp)|*.bmp", wxFD_SAVE);
+    if (dialog.ShowModal() == wxID_OK)
+        ExportImage(id, dialog.GetPath(), dialog.GetFilterIndex());
+    return true;
+}
+
+wxString Habiwright::ExportImage(int id, const wxString& chosen, int filterIndex)
+{
+    PrePrint();
+    const ImageFormat& format = kImageFormats[std::clamp(filterIndex, 0, int(WXSIZEOF(kImageFormats)) - 1)];
+    wxString path = chosen;
+    // The text after the last dot (all of it without a dot), compared
+    // exactly: "picture.JPG" becomes "picture.JPG.jpg".
+    if (path.AfterLast('.') != format.extension)
+        path << "." << format.extension;
+
+    if (id == ID_EXPORT_IMAGE) {
+        m_notebook->SetSelection(0);
+        m_constructor->GetImageView()->SaveCanvasAsImage(path, format.type);
+    } else if (id == ID_EXPORT_BOARD) {
+        m_notebook->SetSelection(1);
+        if (format.type == wxBITMAP_TYPE_PNG)
+            m_boardplanner->UpdateValues();
+        m_boardplanner->SaveCanvasAsImage(path, format.type);
+    } else if (id == ID_EXPORT_BENCH) {
+        m_notebook->SetSelection(2);
+        m_benchcreator->GetImageView()->SaveCanvasAsImage(path, format.type);
+    }
+    PostPrint();
+    return path;
+}
+
+bool Habiwright::OnPrint(int id)
+{
+    wxDC* dc = ShowPrintDialog(this);
+    if (!dc)
+        return true;
+    delete m_exportplot;
+    m_exportplot = new ExportPlot(this, get_page_data(), id);
+    PrePrint();
+    if (id == ID_PRINT_IMAGE) {
+        m_notebook->SetSelection(0);
+    } else if (id == ID_PRINT_BOARD) {
+        m_notebook->SetSelection(1);
+        m_boardplanner->UpdateValues();
+    } else if (id == ID_PRINT_BENCH) {
+        m_notebook->SetSelection(2);
+    }
+    m_exportplot->PrintOutOnPaper(dc);
+    PostPrint();
+    delete dc;
+    return true;
+}
+
+bool Habiwright::OnLanguage(int id)
+{
+    const language_t chosen = id == ID_LANG_SV ? SV : EN;
+    if (dbGetLanguage() == chosen)
+        return false;
+    dbSetLanguage(chosen);
+    Restart();
+    return true;
+}
+
+bool Habiwright::OnShowResults(bool checked)
+{
+    m_model->m_showresults = checked;
+    dbSetShowResults(checked);
+    return true;
+}
+
+bool Habiwright::OnColour(int id)
+{
+    if (id == ID_WHITE) {
+        ColourChange(*wxWHITE);
+    } else if (id == ID_BLACK) {
+        ColourChange(*wxBLACK);
+    } else {
+        wxColour colour = ToWx(dbGetBackground());
+        if (ColourSelectionDialog::Choose(this, colour))
+            ColourChange(colour);
+        Refresh();
+    }
+    return true;
+}
+
+bool Habiwright::OnClear(int id)
+{
+    wxMessageDialog question(nullptr, T(T_SURE), T(T_QUESTION), wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION);
+    if (question.ShowModal() != wxID_YES)
+        return false;
+    if (id == ID_CLEAR_ALL)
+        dbClear(DB_CLEAR_ALL);
+    else if (id == ID_CLEAR_SETTINGS)
+        dbClear(DB_CLEAR_SETTINGS);
+    else
+        dbClear(DB_CLEAR_VIVS);
+    // The window is rebuilt from the cleared settings; the saved
+    // constructions are not shown anywhere.
+    if (id != ID_CLEAR_VIVS)
+        Restart();
+    return true;
+}
+
+bool Habiwright::OnHelp()
+{
+    LaunchDefaultApplication(GetManualAddress(dbGetLanguage()));
+    return true;
+}
+
+bool Habiwright::OnAbout()
+{
+    ShowAboutBox(this);
+    return true;
+}
+
+wxSize Habiwright::GetSelectedPlotSize()
+{
+    return m_constructor->GetPreferedSize();
+}
+
+void Habiwright::RenderToCairo(cairo_t* cr, double width, double height, int what)
+{
+    PrintResultsToCairo(cr, wxSize(static_cast<int>(width), static_cast<int>(height)), what);
+}
+
+void Habiwright::PrintResultsToCairo(cairo_t* cr, wxSize size, int what)
+{
+    ImageView* view = nullptr;
+    if (what == ID_PRINT_IMAGE)
+        view = m_constructor->GetImageView();
+    else if (what == ID_PRINT_BENCH)
+        view = m_benchcreator->GetImageView();
+    else if (what == ID_PRINT_BOARD)
+        m_boardplanner->PrintBoardsToCairo(cr, size, nullptr);
+    if (!view)
+        return;
+    // The view paints its picture one unit a pixel: a picture larger than
+    // the paper is scaled down to fit it rather than cut off.
+    const wxSize picture = view->GetClientSize() * view->GetContentScaleFactor();
+    double scale = 1;
+    if (picture.x > 0 && picture.y > 0)
+        scale = std::min({1.0, double(size.x) / picture.x, double(size.y) / picture.y});
+    cairo_save(cr);
+    cairo_scale(cr, scale, scale);
+    view->RenderToCairo(cr, size);
+    cairo_restore(cr);
+}
+
+void Habiwright::PrePrint()
+{
+    m_selection = m_notebook->GetSelection();
+}
+
+void Habiwright::PostPrint()
+{
+    m_notebook->SetSelection(m_selection);
+}
+
+void Habiwright::OnPageChange(wxBookCtrlEvent& event)
+{
+    m_model->m_colourchange = true;
+    if (event.GetSelection() == 1)
+        m_boardplanner->UpdateValues();
+}
+
+void Habiwright::OnSize(wxSizeEvent&)
+{
+    Layout();
+}
+
+void Habiwright::OnClose(wxCloseEvent&)
+{
+    dbSetSizeAndPos(FromWx(GetSize()), FromWx(GetPosition()));
+    // Every other setting was stored when it changed: end the process.
+    Destroy();
+    wxTheApp->ExitMainLoop();
+}
+
+void Habiwright::ColourChange(wxColour colour)
+{
+    // Both views share the model's colour: either view applies it for both.
+    m_constructor->GetImageView()->ColourChange(colour);
+}
+
+void Habiwright::Restart()
+{
+    wxMessageBox(T(T_RESTART_APP), T(T_INFORMATION), wxOK | wxCENTRE);
+    RestartEvent event(EVT_RESTART);
+    AddPendingEvent(event);
+}
+
+void Habiwright::ReportBrokenSettingsFile()
+{
+    const wxString kept = dbTakeBrokenFileNotice();
+    if (kept.empty())
+        return;
+    const wxString text =
+        dbGetLanguage() == SV
+            ? wxString::FromUTF8("Inställningsfilen kunde inte läsas.\nDen har sparats som\n%s\n"
+                                 "och en ny inställningsfil har skapats.")
+            : wxString("The settings file could not be read.\nIt has been kept as\n%s\n"
+                       "and a new settings file has been started.");
+    wxMessageBox(wxString::Format(text, kept), T(T_INFORMATION), wxOK | wxICON_WARNING | wxCENTRE);
+}

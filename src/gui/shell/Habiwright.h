@@ -1,0 +1,107 @@
+// The main window: the menu bar and the notebook with the construction,
+// cutting plan and bench pages, which all work on one model.
+#pragma once
+
+#include "gui/printing/PrintApp.h"
+
+#include <wx/frame.h>
+
+class BenchCreator;
+class BoardPlanner;
+class Constructor;
+class ExportPlot;
+class VivData;
+class wxBookCtrlEvent;
+class wxMenuBar;
+class wxNotebook;
+
+// Menu command and notebook identifiers; Quit uses wxID_EXIT.
+extern const int ID_OPEN;
+extern const int ID_SAVE;
+extern const int ID_EXPORT_IMAGE;
+extern const int ID_EXPORT_BOARD;
+extern const int ID_EXPORT_BENCH;
+extern const int ID_PRINT_IMAGE;
+extern const int ID_PRINT_BOARD;
+extern const int ID_PRINT_BENCH;
+extern const int ID_LANG_SV;
+extern const int ID_LANG_EN;
+extern const int ID_SHOWRESULTS;
+extern const int ID_WHITE;
+extern const int ID_BLACK;
+extern const int ID_OWN;
+extern const int ID_CLEAR_ALL;
+extern const int ID_CLEAR_SETTINGS;
+extern const int ID_CLEAR_VIVS;
+extern const int ID_HELP;
+extern const int ID_ABOUT;
+extern const int ID_NB;
+
+class Habiwright : public wxFrame, public PrintApp {
+public:
+    Habiwright(wxWindow* parent, int id);
+    ~Habiwright() override;
+
+    // Applies and stores a new background colour of the 3D views.
+    void ColourChange(wxColour colour);
+    // Tells the user, then rebuilds the main window (in the stored language)
+    // once the current command has returned.
+    void Restart();
+    // Tells the user once where a settings file that could not be read was
+    // kept.
+    void ReportBrokenSettingsFile();
+
+    // Printing and image export (PrintApp): the picture of the page chosen
+    // by a print command identifier.
+    wxSize GetSelectedPlotSize() override;
+    void RenderToCairo(cairo_t* cr, double width, double height, int what) override;
+    void PrintResultsToCairo(cairo_t* cr, wxSize size, int what);
+    // Remember the current page / make it current again, around a command
+    // that shows another page to draw it.
+    void PrePrint();
+    void PostPrint();
+
+    // What Export image does once its file dialog has given a path and a
+    // filter (0 PNG, 1 JPEG, 2 BMP): writes the picture of the page of `id`
+    // (an ID_EXPORT_* identifier) to `path`, with the format's extension
+    // added unless the path already ends in it. Returns the path written.
+    wxString ExportImage(int id, const wxString& path, int filterIndex);
+
+    wxNotebook* GetNotebook() { return m_notebook; }
+    Constructor* GetConstructor() { return m_constructor; }
+    BoardPlanner* GetBoardPlanner() { return m_boardplanner; }
+    BenchCreator* GetBenchCreator() { return m_benchcreator; }
+    VivData* GetModel() { return m_model; }
+
+private:
+    void BuildMenuBar();
+
+    void OnMenu(wxCommandEvent& event);
+    void OnPageChange(wxBookCtrlEvent& event);
+    void OnSize(wxSizeEvent& event);
+    void OnClose(wxCloseEvent& event);
+
+    // The menu commands. Each returns false when it stopped early, so that
+    // no repaint follows.
+    bool OnOpen();
+    bool OnSave();
+    bool OnExport(int id);
+    bool OnPrint(int id);
+    bool OnLanguage(int id);
+    bool OnShowResults(bool checked);
+    bool OnColour(int id);
+    bool OnClear(int id);
+    bool OnHelp();
+    bool OnAbout();
+
+    wxNotebook* m_notebook;
+    Constructor* m_constructor;
+    BoardPlanner* m_boardplanner;
+    BenchCreator* m_benchcreator;
+    wxMenuBar* m_menubar;
+    VivData* m_model;
+    ExportPlot* m_exportplot;
+    int m_selection;
+
+    wxDECLARE_EVENT_TABLE();
+};

@@ -1,0 +1,197 @@
+// The bench page: the rack it writes into the model, "Get values", the
+// inputs' effect on the cost, and the bench view with and without a top
+// board.
+#include "gui/pages/bench/BenchCreator.h"
+#include "gui/pages/boards/PageGuiTestSupport.h"
+#include "core/model/Rack.h"
+#include "support/Typing.h"
+#include "gui/view3d/BenchDisplay.h"
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/button.h>
+
+namespace {
+
+class BenchCreatorTest : public PageTest<BenchCreator> {
+protected:
+    Rack& rack() { return *viv().GetRack(); }
+
+    void ClickGetValues()
+    {
+        wxButton* button = wxDynamicCast(wxWindow::FindWindowByLabel("Get values", m_page), wxButton);
+        ASSERT_NE(button, nullptr);
+        wxCommandEvent click(wxEVT_BUTTON, button->GetId());
+        click.SetEventObject(button);
+        button->ProcessWindowEvent(click);
+    }
+
+};
+
+TEST_F(BenchCreatorTest, RackJustAfterStart)
+{
+    EXPECT_EQ(rack().m_depth, 560);
+    EXPECT_EQ(rack().m_height, 600);
+    EXPECT_EQ(rack().m_width, 796);
+    EXPECT_EQ(rack().m_trussw, 45);
+    EXPECT_EQ(rack().m_trussh, 45);
+    EXPECT_EQ(rack().m_boardthickness, 0);
+    EXPECT_EQ(rack().m_boardprice, 0);
+    EXPECT_EQ(rack().m_trussprice, 0);
+    EXPECT_EQ(rack().GetLegHeight(), 510);
+    EXPECT_EQ(rack().GetDepthStrut(), 470);
+    EXPECT_EQ(rack().GetStrutCount() + 4, 5);
+    EXPECT_EQ(rack().GetLengthStrut(), 796);
+    EXPECT_EQ(rack().GetTotalCost(), 0);
+    // The inputs show the rack.
+    EXPECT_EQ(Spin("Depth")->GetValue(), 560);
+    EXPECT_EQ(Spin("Width")->GetValue(), 796);
+    EXPECT_EQ(Spin("Height")->GetValue(), 600);
+}
+
+TEST_F(BenchCreatorTest, GetValuesTakesTheFootprint)
+{
+    struct Case {
+        const char* name;
+        type_t type;
+        int depth;
+    };
+    for (const Case& c : {Case{"corner", CORNER, 900}, Case{"rectangular", NORMAL, 640}}) {
+        SCOPED_TRACE(c.name);
+        viv().m_type = c.type;
+        viv().m_width = 900.7;
+        viv().m_depth = 640;
+        ClickGetValues();
+        EXPECT_EQ(rack().m_depth, c.depth);
+        EXPECT_EQ(rack().m_width, 900);
+        EXPECT_EQ(Spin("Depth")->GetValue(), c.depth);
+    }
+}
+
+TEST_F(BenchCreatorTest, TrussPriceTenCosts8594)
+{
+    Change("Truss price / meter", 10);
+    EXPECT_EQ(rack().m_trussprice, 10);
+    EXPECT_NEAR(rack().GetTotalCost(), 85.94, 1e-9);
+}
+
+TEST_F(BenchCreatorTest, EveryInputWritesItsRackField)
+{
+    struct Case {
+        const char* label;
+        double Rack::*field;
+    };
+    const Case cases[] = {
+        {"Height", &Rack::m_height},           {"Depth", &Rack::m_depth},
+        {"Width", &Rack::m_width},             {"Truss width", &Rack::m_trussw},
+        {"Truss thickness", &Rack::m_trussh},  {"Board thickness", &Rack::m_boardthickness},
+        {"Board price / m\u00B2", &Rack::m_boardprice}, {"Truss price / meter", &Rack::m_trussprice},
+    };
+    int value = 11;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        Change(wxString::FromUTF8(c.label), value);
+        EXPECT_EQ(rack().*c.field, value);
+        ++value;
+    }
+}
+
+TEST_F(BenchCreatorTest, LoadedRackShowsInTheInputs)
+{
+    rack().m_height = 750;
+    rack().m_trussprice = 12.9;
+    m_page->UpdateGUI();
+    EXPECT_EQ(Spin("Height")->GetValue(), 750);
+    EXPECT_EQ(Spin("Truss price / meter")->GetValue(), 12);
+}
+
+TEST_F(BenchCreatorTest, TypedInputCountsWhenLeftOrWhenAMenuOpens)
+{
+    if (!MoveFocusTo(Spin("Height")))
+        GTEST_SKIP() << "no keyboard focus on this display";
+    TypeText(Spin("Height"), "750");
+    EXPECT_EQ(rack().m_height, 600);
+    ASSERT_TRUE(MoveFocusTo(Spin("Truss price / meter")));
+    EXPECT_EQ(rack().m_height, 750);
+    TypeText(Spin("Truss price / meter"), "12");
+    OpenMenuOf(m_page);
+    EXPECT_EQ(rack().m_trussprice, 12);
+}
+
+TEST_F(BenchCreatorTest, ClipboardTextIsTheBenchReport)
+{
+    Change("Truss price / meter", 10);
+    const wxString expected = wxString::FromUTF8(
+        "Trusses  (45 x 45):\n"
+        "Lengthwise (4):        796 mm\n"
+        "Dephtwise (5):         470 mm\n"
+        "Vertical (6):          510 mm\n"
+        "Total cost:            85.94 \u20AC\n"
+        "\n");
+    EXPECT_EQ(m_page->GetImageView()->CopyMeasurements(), expected);
+    EXPECT_EQ(m_page->GetImageView()->GetLegend(), wxString());
+
+    // A bench of 2000 mm gets three struts along its length.
+    Change("Width", 2000);
+    EXPECT_NE(m_page->GetImageView()->CopyMeasurements().Find("Dephtwise (7):"), wxNOT_FOUND);
+}
+
+// The bench view with white background, without result text.
+class BenchViewTest : public BenchCreatorTest {
+protected:
+    wxImage Grab()
+    {
+        BenchDisplay* view = m_page->GetImageView();
+        EXPECT_TRUE(RunUntil(
+            [&] { return view->IsShownOnScreen() && view->GetClientSize().x > 100; }));
+        viv().m_colourchange = true;
+        return view->GrabImage();
+    }
+};
+
+bool IsBackground(const wxImage& img, int x, int y)
+{
+    return img.GetRed(x, y) > 245 && img.GetGreen(x, y) > 245 && img.GetBlue(x, y) > 245;
+}
+
+int Drawn(const wxImage& img, const wxRect& area)
+{
+    int n = 0;
+    for (int y = area.GetTop(); y <= area.GetBottom(); ++y)
+        for (int x = area.GetLeft(); x <= area.GetRight(); ++x)
+            n += !IsBackground(img, x, y);
+    return n;
+}
+
+void KeepPicture(const wxImage& img, const char* name)
+{
+    wxString dir;
+    if (wxGetEnv("KVISTBORG_TEST_PICTURES", &dir))
+        img.SaveFile(dir + "/" + name + ".png", wxBITMAP_TYPE_PNG);
+}
+
+TEST_F(BenchViewTest, FrameWithAndWithoutTopBoard)
+{
+    const wxImage frame = Grab();
+    ASSERT_TRUE(frame.IsOk());
+    KeepPicture(frame, "bench-frame");
+    const wxRect all(wxPoint(0, 0), frame.GetSize());
+    // The frame stands in the middle of the view, the corners stay empty.
+    EXPECT_GT(Drawn(frame, all), frame.GetWidth() * frame.GetHeight() / 50);
+    EXPECT_TRUE(IsBackground(frame, 2, 2));
+    EXPECT_TRUE(IsBackground(frame, frame.GetWidth() - 3, frame.GetHeight() - 3));
+
+    Change("Board thickness", 20);
+    const wxImage board = Grab();
+    ASSERT_TRUE(board.IsOk());
+    KeepPicture(board, "bench-board");
+    // The board covers the open top: clearly more is drawn.
+    EXPECT_GT(Drawn(board, all), Drawn(frame, all) * 11 / 10);
+    EXPECT_EQ(board.GetSize(), frame.GetSize());
+
+    Change("Board thickness", 0);
+    const wxImage again = Grab();
+    EXPECT_EQ(Drawn(again, all), Drawn(frame, all));
+}
+
+}  // namespace

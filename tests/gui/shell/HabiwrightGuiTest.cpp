@@ -1,0 +1,153 @@
+// The main window: its menu bar, pages, icon, the page change and the Show
+// results command.
+#include "gui/pages/construction/Constructor.h"
+#include "core/model/VivData.h"
+#include "gui/shell/Habiwright.h"
+#include "core/text/Translate.h"
+#include "core/store/DataBase.h"
+#include "support/GuiTestSupport.h"
+#include "support/TempHome.h"
+
+#include <gtest/gtest.h>
+#include <wx/menu.h>
+#include <wx/notebook.h>
+
+#include <memory>
+
+namespace {
+
+class HabiwrightTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_home = std::make_unique<TempHome>();
+        dbInit();
+        dbSetLanguage(EN);
+        Translate::SetLanguage(dbGetLanguage());
+    }
+    void TearDown() override
+    {
+        if (m_frame)
+            m_frame->Destroy();
+        FlushEvents();
+        m_home.reset();
+    }
+
+    Habiwright* Frame()
+    {
+        m_frame = new Habiwright(nullptr, -1);
+        m_frame->Show();
+        RunUntil([&] { return m_frame->IsShownOnScreen(); });
+        return m_frame;
+    }
+
+    // "label" for a plain item, "label>" for a submenu, "(label)" for a
+    // check item, "<label>" for a radio item; items separated by "|".
+    static wxString Describe(wxMenu* menu)
+    {
+        wxString text;
+        for (wxMenuItem* item : menu->GetMenuItems()) {
+            const wxString label = item->GetItemLabelText();
+            if (item->IsSubMenu())
+                text << label << ">[" << Describe(item->GetSubMenu()) << "]";
+            else if (item->GetKind() == wxITEM_CHECK)
+                text << "(" << label << ")";
+            else if (item->GetKind() == wxITEM_RADIO)
+                text << "<" << label << ">";
+            else
+                text << label;
+            text << "|";
+        }
+        return text;
+    }
+
+    std::unique_ptr<TempHome> m_home;
+    Habiwright* m_frame = nullptr;
+};
+
+TEST_F(HabiwrightTest, MenuBarHoldsEveryCommand)
+{
+    wxMenuBar* bar = Frame()->GetMenuBar();
+    ASSERT_EQ(bar->GetMenuCount(), 3u);
+    EXPECT_EQ(Describe(bar->GetMenu(0)),
+              "Open|Save|Export image>[Vivarium|Boards|Bench|]|Print>[Vivarium|Boards|Bench|]|Quit|");
+    EXPECT_EQ(Describe(bar->GetMenu(1)),
+              "Language>[<Swedish>|<English>|]|"
+              "Display>[(Show results)|Background colour>[White|Black|Choose other|]|]|"
+              "Clear database>[Clear all saved data|Clear settings|Clear all vivariums|]|");
+    EXPECT_EQ(Describe(bar->GetMenu(2)), "Help|About|");
+    EXPECT_NE(bar->FindItem(wxID_EXIT), nullptr);
+    for (int id : {ID_OPEN, ID_SAVE, ID_EXPORT_IMAGE, ID_EXPORT_BOARD, ID_EXPORT_BENCH,
+                   ID_PRINT_IMAGE, ID_PRINT_BOARD, ID_PRINT_BENCH, ID_LANG_SV, ID_LANG_EN,
+                   ID_SHOWRESULTS, ID_WHITE, ID_BLACK, ID_OWN, ID_CLEAR_ALL, ID_CLEAR_SETTINGS,
+                   ID_CLEAR_VIVS, ID_HELP, ID_ABOUT})
+        EXPECT_NE(bar->FindItem(id), nullptr) << id;
+}
+
+TEST_F(HabiwrightTest, CheckItemsFollowTheSettings)
+{
+    dbSetShowResults(false);
+    dbSetLanguage(SV);
+    wxMenuBar* bar = Frame()->GetMenuBar();
+    EXPECT_FALSE(bar->IsChecked(ID_SHOWRESULTS));
+    EXPECT_TRUE(bar->IsChecked(ID_LANG_SV));
+}
+
+TEST_F(HabiwrightTest, ShowResultsIsStoredAndGivenToTheModel)
+{
+    Habiwright* frame = Frame();
+    EXPECT_TRUE(frame->GetMenuBar()->IsChecked(ID_SHOWRESULTS));
+    frame->GetMenuBar()->Check(ID_SHOWRESULTS, false);
+    wxCommandEvent event(wxEVT_MENU, ID_SHOWRESULTS);
+    event.SetInt(0);
+    frame->ProcessWindowEvent(event);
+    EXPECT_FALSE(frame->GetModel()->m_showresults);
+    EXPECT_FALSE(dbGetShowResults());
+}
+
+TEST_F(HabiwrightTest, PagesShareTheConstructionPagesModel)
+{
+    Habiwright* frame = Frame();
+    wxNotebook* notebook = frame->GetNotebook();
+    ASSERT_EQ(notebook->GetPageCount(), 3u);
+    EXPECT_EQ(notebook->GetSelection(), 0);
+    EXPECT_EQ(notebook->GetPage(0), frame->GetConstructor());
+    EXPECT_EQ(frame->GetModel(), frame->GetConstructor()->GetVivData());
+    EXPECT_EQ(frame->GetModel()->m_width, 796);
+}
+
+TEST_F(HabiwrightTest, PageChangeAsksForTheBackgroundAgain)
+{
+    Habiwright* frame = Frame();
+    for (int page : {1, 2, 0}) {
+        frame->GetModel()->m_colourchange = false;
+        frame->GetNotebook()->SetSelection(page);
+        // (The page's 3D view clears it again once it has painted.)
+        EXPECT_TRUE(frame->GetModel()->m_colourchange) << page;
+        FlushEvents();
+    }
+}
+
+TEST_F(HabiwrightTest, WindowHasItsIcon)
+{
+    const wxIcon icon = Frame()->GetIcons().GetIcon(wxSize(128, 128), wxIconBundle::FALLBACK_NONE);
+    ASSERT_TRUE(icon.IsOk());
+    EXPECT_EQ(icon.GetWidth(), 128);
+    EXPECT_EQ(icon.GetHeight(), 128);
+}
+
+TEST_F(HabiwrightTest, BuildingTheWindowWarnsNothing)
+{
+    std::string text;
+    {
+        StderrCapture capture;
+        Habiwright* frame = Frame();
+        for (int page : {1, 2, 0})
+            frame->GetNotebook()->SetSelection(page);
+        FlushEvents();
+        text = capture.Text();
+    }
+    EXPECT_EQ(text, "");
+}
+
+}  // namespace

@@ -1,0 +1,434 @@
+// The application object: the first-start language choice, the stored
+// window geometry, and the restart after a language change.
+#include "gui/widgets/WxTypes.h"
+#include "gui/pages/construction/ConstructionPanel.h"
+#include "gui/pages/construction/Constructor.h"
+#include "gui/widgets/FocusedSpinCtrl.h"
+#include "core/model/VivData.h"
+#include "gui/shell/Habiwright.h"
+#include "gui/shell/Kvistborg.h"
+#include "gui/dialogs/LanguageDialog.h"
+#include "core/store/DataBase.h"
+#include "support/GuiTestSupport.h"
+#include "support/TempHome.h"
+
+#include <gtest/gtest.h>
+#include <wx/button.h>
+#include <wx/ffile.h>
+#include <wx/menu.h>
+#include <wx/notebook.h>
+#include <wx/radiobox.h>
+#include <wx/settings.h>
+#include <wx/spinctrl.h>
+#include <wx/stopwatch.h>
+
+#include <X11/Xlib.h>
+#include <dlfcn.h>
+#include <filesystem>
+#include <memory>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace {
+
+Kvistborg& App()
+{
+    return *static_cast<Kvistborg*>(wxTheApp);
+}
+
+// Closes every top-level window the test left behind.
+void CloseAllWindows()
+{
+    for (wxWindow* w : wxTopLevelWindows)
+        w->Destroy();
+    FlushEvents();
+}
+
+int ShownMainWindows()
+{
+    int shown = 0;
+    for (wxWindow* w : wxTopLevelWindows)
+        if (dynamic_cast<Habiwright*>(w) && w->IsShown() && !w->IsBeingDeleted())
+            ++shown;
+    return shown;
+}
+
+wxString MenuTitles(Habiwright* frame)
+{
+    wxString titles;
+    wxMenuBar* bar = frame->GetMenuBar();
+    for (size_t i = 0; i < bar->GetMenuCount(); ++i)
+        titles << bar->GetMenuLabelText(i) << "|";
+    return titles;
+}
+
+wxString PageTitles(Habiwright* frame)
+{
+    wxString titles;
+    for (size_t i = 0; i < frame->GetNotebook()->GetPageCount(); ++i)
+        titles << frame->GetNotebook()->GetPageText(i) << "|";
+    return titles;
+}
+
+void SendMenu(Habiwright* frame, int id, int checked = 0)
+{
+    wxCommandEvent event(wxEVT_MENU, id);
+    event.SetEventObject(frame);
+    event.SetInt(checked);
+    frame->ProcessWindowEvent(event);
+}
+
+wxString FileText(const wxString& path)
+{
+    wxString text;
+    wxFFile(path).ReadAll(&text);
+    return text;
+}
+
+class KvistborgTest : public testing::Test {
+protected:
+    void SetUp() override { m_home = std::make_unique<TempHome>(); }
+    void TearDown() override
+    {
+        CloseAllWindows();
+        m_home.reset();
+    }
+
+    // A settings file in English (or `language`) with the given geometry.
+    void Settings(language_t language = EN)
+    {
+        dbInit();
+        dbSetLanguage(language);
+    }
+
+    std::unique_ptr<TempHome> m_home;
+};
+
+// The language dialog is answered through its own controls: the entry is
+// chosen and OK is clicked once the modal loop runs.
+std::function<int(wxDialog*)> ChooseInLanguageDialog(int entry)
+{
+    return [entry, answered = false](wxDialog* dialog) mutable {
+        auto* languages = dynamic_cast<LanguageDialog*>(dialog);
+        if (!languages || answered)
+            return int(wxID_NONE);
+        answered = true;
+        languages->GetRadioBox()->SetSelection(entry);
+        languages->CallAfter([languages] {
+            wxCommandEvent click(wxEVT_BUTTON, wxID_OK);
+            click.SetEventObject(languages->FindWindow(wxID_OK));
+            languages->ProcessWindowEvent(click);
+        });
+        return int(wxID_NONE);
+    };
+}
+
+TEST_F(KvistborgTest, LanguageDialogTextsAndChoices)
+{
+    LanguageDialog dialog(nullptr, -1);
+    EXPECT_EQ(dialog.GetTitle(), "Select Language");
+    wxRadioBox* box = dialog.GetRadioBox();
+    EXPECT_EQ(box->GetLabel(), "Available languages");
+    ASSERT_EQ(box->GetCount(), 2u);
+    EXPECT_EQ(box->GetString(0), "Svenska");
+    EXPECT_EQ(box->GetString(1), "English");
+    EXPECT_EQ(box->GetSelection(), 0);
+    EXPECT_EQ(dialog.GetLanguage(), SV);
+    box->SetSelection(1);
+    EXPECT_EQ(dialog.GetLanguage(), EN);
+    auto* ok = dynamic_cast<wxButton*>(dialog.FindWindow(5100));
+    auto* cancel = dynamic_cast<wxButton*>(dialog.FindWindow(5101));
+    ASSERT_TRUE(ok && cancel);
+    EXPECT_EQ(ok->GetLabel(), "OK");
+    EXPECT_EQ(cancel->GetLabel(), "Cancel");
+}
+
+TEST_F(KvistborgTest, FirstStartCancelledWritesNothing)
+{
+    DialogAnswerer answer([](wxDialog*) { return LanguageDialog::CANCELLED; });
+    EXPECT_FALSE(Kvistborg::AskLanguageOnFirstStart());
+    EXPECT_FALSE(std::filesystem::exists(m_home->SettingsDir()));
+}
+
+TEST_F(KvistborgTest, ClosingTheLanguageDialogCancels)
+{
+    DialogAnswerer answer([answered = false](wxDialog* dialog) mutable {
+        if (!answered)
+            dialog->CallAfter([dialog] { dialog->Close(); });
+        answered = true;
+        return int(wxID_NONE);
+    });
+    EXPECT_FALSE(Kvistborg::AskLanguageOnFirstStart());
+    EXPECT_FALSE(std::filesystem::exists(m_home->SettingsDir()));
+}
+
+TEST_F(KvistborgTest, FirstStartInEnglish)
+{
+    {
+        DialogAnswerer answer(ChooseInLanguageDialog(1));
+        ASSERT_TRUE(Kvistborg::AskLanguageOnFirstStart());
+    }
+    EXPECT_TRUE(dbIsInitiated());
+    EXPECT_NE(FileText(m_home->SettingsFile()).Find("<language value=\"en\"/>"), wxNOT_FOUND);
+
+    App().CreateMainWindow();
+    Habiwright* frame = App().GetMainWindow();
+    EXPECT_EQ(frame->GetTitle(), "Kvistborg 4.0.0");
+    EXPECT_EQ(MenuTitles(frame), "File|Edit|Help|");
+    EXPECT_EQ(PageTitles(frame), "Vivarium|Boards|Bench|");
+    EXPECT_TRUE(frame->GetMenuBar()->IsChecked(ID_LANG_EN));
+    EXPECT_EQ(frame->GetMenuBar()->GetLabel(wxID_EXIT), "Quit");
+}
+
+TEST_F(KvistborgTest, FirstStartInSwedish)
+{
+    {
+        DialogAnswerer answer(ChooseInLanguageDialog(0));
+        ASSERT_TRUE(Kvistborg::AskLanguageOnFirstStart());
+    }
+    EXPECT_NE(FileText(m_home->SettingsFile()).Find("<language value=\"sv\"/>"), wxNOT_FOUND);
+
+    App().CreateMainWindow();
+    Habiwright* frame = App().GetMainWindow();
+    EXPECT_EQ(MenuTitles(frame), wxString::FromUTF8("Arkiv|Redigera|Hjälp|"));
+    EXPECT_EQ(PageTitles(frame), wxString::FromUTF8("Terrarie|Skivor|Bänk|"));
+    EXPECT_TRUE(frame->GetMenuBar()->IsChecked(ID_LANG_SV));
+    EXPECT_FALSE(frame->GetMenuBar()->IsChecked(ID_LANG_EN));
+}
+
+// The X11 calls the subprocess test needs, looked up at run time (the test
+// binary is not linked with Xlib itself).
+struct Xlib {
+    Xlib()
+    {
+        lib = dlopen("libX11.so.6", RTLD_NOW);
+        if (!lib)
+            return;
+        open = reinterpret_cast<decltype(open)>(dlsym(lib, "XOpenDisplay"));
+        close = reinterpret_cast<decltype(close)>(dlsym(lib, "XCloseDisplay"));
+        query = reinterpret_cast<decltype(query)>(dlsym(lib, "XQueryTree"));
+        fetch = reinterpret_cast<decltype(fetch)>(dlsym(lib, "XFetchName"));
+        free = reinterpret_cast<decltype(free)>(dlsym(lib, "XFree"));
+        atom = reinterpret_cast<decltype(atom)>(dlsym(lib, "XInternAtom"));
+        send = reinterpret_cast<decltype(send)>(dlsym(lib, "XSendEvent"));
+        flush = reinterpret_cast<decltype(flush)>(dlsym(lib, "XFlush"));
+    }
+    ~Xlib()
+    {
+        if (lib)
+            dlclose(lib);
+    }
+
+    // Asks the top-level window titled `title` to close, as a window
+    // manager's close box does. False when there is no such window (yet).
+    bool CloseWindowTitled(const char* title)
+    {
+        Display* display = open(nullptr);
+        if (!display)
+            return false;
+        bool sent = false;
+        Window root, parent, *children = nullptr;
+        unsigned int count = 0;
+        if (query(display, DefaultRootWindow(display), &root, &parent, &children, &count)) {
+            for (unsigned int i = 0; i < count && !sent; ++i) {
+                char* name = nullptr;
+                if (fetch(display, children[i], &name) && name) {
+                    if (std::string(name) == title) {
+                        XEvent event{};
+                        event.xclient.type = ClientMessage;
+                        event.xclient.window = children[i];
+                        event.xclient.message_type = atom(display, "WM_PROTOCOLS", False);
+                        event.xclient.format = 32;
+                        event.xclient.data.l[0] = atom(display, "WM_DELETE_WINDOW", False);
+                        event.xclient.data.l[1] = CurrentTime;
+                        send(display, children[i], False, NoEventMask, &event);
+                        flush(display);
+                        sent = true;
+                    }
+                    free(name);
+                }
+            }
+            if (children)
+                free(children);
+        }
+        close(display);
+        return sent;
+    }
+
+    void* lib = nullptr;
+    Display* (*open)(const char*) = nullptr;
+    int (*close)(Display*) = nullptr;
+    Status (*query)(Display*, Window, Window*, Window*, Window**, unsigned int*) = nullptr;
+    Status (*fetch)(Display*, Window, char**) = nullptr;
+    int (*free)(void*) = nullptr;
+    Atom (*atom)(Display*, const char*, Bool) = nullptr;
+    Status (*send)(Display*, Window, Bool, long, XEvent*) = nullptr;
+    int (*flush)(Display*) = nullptr;
+};
+
+TEST_F(KvistborgTest, ProgramEndsWithStatus1WhenTheFirstLanguageChoiceIsClosed)
+{
+    Xlib x;
+    ASSERT_TRUE(x.lib);
+    char binary[] = KVISTBORG_BINARY;
+    char* argv[] = {binary, nullptr};
+    pid_t pid = 0;
+    ASSERT_EQ(posix_spawn(&pid, binary, nullptr, nullptr, argv, environ), 0);
+
+    int status = 0;
+    bool ended = false;
+    bool closed = false;
+    wxStopWatch watch;
+    while (watch.Time() < 30000) {
+        if (waitpid(pid, &status, WNOHANG) == pid) {
+            ended = true;
+            break;
+        }
+        if (!closed)
+            closed = x.CloseWindowTitled("Select Language");
+        wxMilliSleep(20);
+    }
+    if (!ended) {
+        kill(pid, SIGKILL);
+        waitpid(pid, &status, 0);
+    }
+    EXPECT_TRUE(closed);
+    ASSERT_TRUE(ended);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_FALSE(std::filesystem::exists(m_home->SettingsDir()));
+}
+
+struct GeometryCase {
+    const char* name;
+    // Stored size; -1 stands for "nothing stored", 0 for the screen's own.
+    int width, height;
+    bool applied;
+};
+
+void PrintTo(const GeometryCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class StoredGeometry : public KvistborgTest, public testing::WithParamInterface<GeometryCase> {};
+
+TEST_P(StoredGeometry, IsUsedOnlyWhenSmallerThanTheScreen)
+{
+    const GeometryCase& c = GetParam();
+    const int screenw = wxSystemSettings::GetMetric(wxSYS_SCREEN_X);
+    const int screenh = wxSystemSettings::GetMetric(wxSYS_SCREEN_Y);
+    Settings();
+    const wxSize stored(c.width == 0 ? screenw : c.width, c.height == 0 ? screenh : c.height);
+    if (c.width != -1)
+        dbSetSizeAndPos(FromWx(stored), FromWx(wxPoint(30, 40)));
+
+    App().CreateMainWindow();
+    Habiwright* frame = App().GetMainWindow();
+    ASSERT_TRUE(frame->IsShown());
+    if (c.applied) {
+        EXPECT_EQ(frame->GetSize(), stored);
+        EXPECT_EQ(frame->GetPosition(), wxPoint(30, 40));
+    } else {
+        // Two thirds of a screen 1024 pixels high or more.
+        ASSERT_GE(screenh, 1024);
+        EXPECT_EQ(frame->GetSize(), wxSize(int(screenw / 1.5), int(screenh / 1.5)));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, StoredGeometry,
+    testing::Values(GeometryCase{"NothingStored", -1, -1, false},
+                    GeometryCase{"ScreenWide", 0, 600, false},
+                    GeometryCase{"ScreenHigh", 900, 0, false},
+                    GeometryCase{"WholeScreen", 0, 0, false},
+                    GeometryCase{"Smaller", 900, 600, true}),
+    [](const testing::TestParamInfo<GeometryCase>& info) { return std::string(info.param.name); });
+
+TEST_F(KvistborgTest, QuitStoresTheGeometry)
+{
+    Settings();
+    App().CreateMainWindow();
+    Habiwright* frame = App().GetMainWindow();
+    frame->SetSize(1000, 700);
+    frame->Move(50, 60);
+    SendMenu(frame, wxID_EXIT);
+    EXPECT_EQ(dbGetSize(), wxSize(1000, 700));
+    EXPECT_EQ(dbGetPosition(), wxPoint(50, 60));
+    EXPECT_TRUE(RunUntil([] { return ShownMainWindows() == 0; }));
+}
+
+TEST_F(KvistborgTest, LanguageChangeRebuildsTheWindowInPlace)
+{
+    Settings(EN);
+    App().CreateMainWindow();
+    Habiwright* old = App().GetMainWindow();
+    old->SetSize(1000, 700);
+    old->Move(40, 50);
+    // Something the user changed on the old construction.
+    ConstructionPanel* panel = old->GetConstructor()->GetConstructionPanel();
+    panel->m_width->SetValue(900);
+    wxSpinEvent spin(wxEVT_SPINCTRL, panel->m_width->GetId());
+    spin.SetEventObject(panel->m_width);
+    panel->m_width->ProcessWindowEvent(spin);
+    ASSERT_EQ(old->GetModel()->m_width, 900);
+
+    DialogAnswerer answer([](wxDialog*) { return wxID_OK; });
+    SendMenu(old, ID_LANG_SV, 1);
+
+    // The notice, in the language that was still loaded.
+    ASSERT_EQ(answer.GetSeen().size(), 1u);
+    EXPECT_EQ(answer.GetSeen()[0].message,
+              "The application will restart\nso the changes can take effect");
+    EXPECT_EQ(answer.GetSeen()[0].title, "Information");
+    EXPECT_EQ(dbGetLanguage(), SV);
+
+    ASSERT_TRUE(RunUntil([&] { return App().GetMainWindow() != old; }));
+    Habiwright* frame = App().GetMainWindow();
+    EXPECT_EQ(MenuTitles(frame), wxString::FromUTF8("Arkiv|Redigera|Hjälp|"));
+    EXPECT_EQ(frame->GetSize(), wxSize(1000, 700));
+    EXPECT_EQ(frame->GetPosition(), wxPoint(40, 50));
+    EXPECT_EQ(frame->GetModel()->m_width, 796);  // a fresh construction
+    EXPECT_TRUE(RunUntil([] { return ShownMainWindows() == 1; }));
+    EXPECT_TRUE(RunUntil([&] { return wxTopLevelWindows.Find(old) == nullptr; }));
+    // The old window went without storing its geometry.
+    EXPECT_EQ(dbGetSize(), wxSize(-1, -1));
+}
+
+TEST_F(KvistborgTest, ChoosingTheCurrentLanguageDoesNothing)
+{
+    Settings(EN);
+    App().CreateMainWindow();
+    Habiwright* frame = App().GetMainWindow();
+    DialogAnswerer answer([](wxDialog*) { return wxID_OK; });
+    SendMenu(frame, ID_LANG_EN, 1);
+    FlushEvents();
+    EXPECT_TRUE(answer.GetSeen().empty());
+    EXPECT_EQ(App().GetMainWindow(), frame);
+    EXPECT_EQ(dbGetLanguage(), EN);
+}
+
+TEST_F(KvistborgTest, UnreadableSettingsFileIsReportedOnce)
+{
+    std::filesystem::create_directories(m_home->SettingsDir());
+    {
+        wxFFile file(m_home->SettingsFile(), "w");
+        file.Write("<kvistborg><constructions><construction name=\"mine\"");
+    }
+    DialogAnswerer answer([](wxDialog*) { return wxID_OK; });
+    App().CreateMainWindow();
+    ASSERT_EQ(answer.GetSeen().size(), 1u);
+    EXPECT_NE(answer.GetSeen()[0].message.Find(m_home->SettingsFile() + ".broken"), wxNOT_FOUND);
+    EXPECT_NE(answer.GetSeen()[0].message.Find("could not be read"), wxNOT_FOUND);
+    EXPECT_TRUE(std::filesystem::exists(m_home->SettingsFile() + ".broken"));
+
+    // Not again on the next command.
+    SendMenu(App().GetMainWindow(), ID_SHOWRESULTS, 1);
+    EXPECT_EQ(answer.GetSeen().size(), 1u);
+}
+
+}  // namespace
