@@ -2,6 +2,7 @@
 // user is done with it (Enter, leaving the input, opening a menu), as if it
 // had been set with the arrows, and only once.
 #include "gui/widgets/FocusedSpinCtrl.h"
+#include "core/text/Translate.h"
 #include "support/GuiTestSupport.h"
 #include "support/Typing.h"
 
@@ -12,6 +13,7 @@
 #include <wx/sizer.h>
 #include <wx/uiaction.h>
 
+#include <utility>
 #include <vector>
 
 namespace {
@@ -118,11 +120,40 @@ TEST_P(TypedNumber, CountsOnceWithEnter)
 INSTANTIATE_TEST_SUITE_P(
     Texts, TypedNumber,
     testing::Values(TypedCase{"New", "900", {900}, 900, "900"},
-                    TypedCase{"AboveTheRange", "90000", {5000}, 5000, "5000"},
-                    TypedCase{"BelowTheRange", "50", {100}, 100, "100"},
+                    // Never another number: outside the range or no number
+                    // at all is refused and the number stays.
+                    TypedCase{"AboveTheRange", "90000", {}, 796, "796"},
+                    TypedCase{"BelowTheRange", "50", {}, 796, "796"},
+                    TypedCase{"NoNumber", "abc", {}, 796, "796"},
+                    TypedCase{"DecimalComma", "900,4", {900}, 900, "900"},
+                    TypedCase{"DecimalPoint", "900.5", {901}, 901, "901"},
                     TypedCase{"TheSameNumber", "796", {}, 796, "796"},
                     TypedCase{"TheSameNumberWrittenOtherwise", "0796", {}, 796, "796"}),
     [](const testing::TestParamInfo<TypedCase>& info) { return info.param.name; });
+
+// What the parents are told about a typed text, and whether the input is
+// marked for it.
+TEST_F(FocusedSpinCtrlTest, RefusedOrRoundedTextIsToldOnceAndRefusalIsMarked)
+{
+    Translate::SetLanguage(EN);
+    std::vector<std::pair<wxString, bool>> told;
+    m_frame->Bind(EVT_NUMBER_NOTICE,
+                  [&](wxCommandEvent& event) { told.emplace_back(event.GetString(), event.GetInt()); });
+    TypeText(m_spin, "x1");
+    LeaveTheInput();
+    FlushEvents();
+    EXPECT_TRUE(m_spin->IsMarked());
+    ASSERT_TRUE(MoveFocusTo(m_spin));
+    TypeText(m_spin, "1000,5");
+    PressEnter(m_spin);
+    LeaveTheInput();
+    FlushEvents();
+    EXPECT_FALSE(m_spin->IsMarked()) << "a number taken clears the mark";
+    EXPECT_EQ(told, (std::vector<std::pair<wxString, bool>>{
+                        {"\"x1\" is not a number; the value is kept.", true},
+                        {"1000,5 rounded to 1001.", false}}));
+    EXPECT_EQ(m_read, std::vector<int>{1001});
+}
 
 TEST_F(FocusedSpinCtrlTest, NumberSetInCodeIsNotAnnouncedWhenTheInputIsLeft)
 {

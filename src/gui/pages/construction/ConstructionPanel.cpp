@@ -2,7 +2,7 @@
 #include "core/reports/VivUtils.h"
 
 #include "gui/widgets/FocusedSpinCtrl.h"
-#include "core/calc/Calculations.h"
+#include "core/rules/InputRules.h"
 #include "core/model/VivData.h"
 #include "core/text/Translate.h"
 #include "gui/view3d/ImageView.h"
@@ -36,33 +36,42 @@ const int ID_MTEXT = wxNewId();
 
 const double kExploded = 0.075;
 
-// One lower: value - 1 for a positive value, 0 for 0.
-int Lowered(int value)
+using kvistborg::Input;
+
+// The id of each number's box.
+int IdOf(Input input)
 {
-    return static_cast<int>(value - 0.5);
+    switch (input) {
+    case Input::Thickness: return ID_THICK;
+    case Input::BoardPrice:
+    case Input::GlassPrice: return ID_PRICE;
+    case Input::ListPrice: return ID_LISTP;
+    case Input::TrussW: return ID_TRUSSW;
+    case Input::TrussH: return ID_TRUSSH;
+    case Input::TrussPrice: return ID_TRUSSPRICE;
+    default: return ID_MTEXT;
+    }
 }
 
-// A label/control row of a two-column grid.
-wxStaticText* AddRow(wxWindow* parent, wxFlexGridSizer* grid, string_t label, wxWindow* control)
+// The unit shown beside a box.
+wxString UnitText(kvistborg::Unit unit)
 {
-    auto* text = new wxStaticText(parent, wxID_ANY, Translate::String(label));
-    grid->Add(text, 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
-    // The control fills its cell's width, so right alignment is implied.
-    grid->Add(control, 0, wxEXPAND | wxALIGN_CENTER_VERTICAL | wxALL, 2);
-    return text;
+    switch (unit) {
+    case kvistborg::Unit::Millimetre: return Translate::String(T_UNIT_MM);
+    case kvistborg::Unit::PricePerSquareMetre:
+        return Translate::String(T_CURRENCY) + Translate::String(T_UNIT_PER_M2);
+    case kvistborg::Unit::PricePerMetre:
+        return Translate::String(T_CURRENCY) + Translate::String(T_UNIT_PER_M);
+    }
+    return wxEmptyString;
 }
 
+// A label/box/unit grid whose box column grows.
 wxFlexGridSizer* NewGrid(int hgap)
 {
-    auto* grid = new wxFlexGridSizer(2, 0, hgap);
+    auto* grid = new wxFlexGridSizer(3, 0, hgap);
     grid->AddGrowableCol(1);
     return grid;
-}
-
-FocusedSpinCtrl* NewSpin(wxWindow* parent, int id, int min, int max, int initial)
-{
-    return new FocusedSpinCtrl(parent, id, wxEmptyString, wxDefaultPosition, wxDefaultSize,
-                               wxSP_ARROW_KEYS, min, max, initial);
 }
 
 }  // namespace
@@ -100,82 +109,97 @@ ConstructionPanel::ConstructionPanel(wxWindow* parent, int id, VivData* model)
     wxWindow* s = m_scrolled;
     auto* mainsizer = new wxBoxSizer(wxVERTICAL);
 
-    // Materials and prices.
-    auto* box1 = new wxStaticBoxSizer(wxVERTICAL, s);
-    auto* grid1 = NewGrid(12);
-    m_thickness_spin = NewSpin(s, ID_THICK, 0, 25, 11);
-    wxStaticText* thickness = AddRow(s, grid1, T_MTRLTHICKNESS, m_thickness_spin);
-    m_price_spin = NewSpin(s, ID_PRICE, 0, 10000, 0);
-    m_mtrl_price = AddRow(s, grid1, T_MTRLPRICE, m_price_spin);
-    m_glassprice_spin = NewSpin(s, ID_PRICE, 0, 10000, 0);
-    wxStaticText* glassprice = AddRow(s, grid1, T_GLASSPRICE, m_glassprice_spin);
-    m_listprice_spin = NewSpin(s, ID_LISTP, 0, 10000, 0);
-    m_glaslist_price_text = AddRow(s, grid1, T_GLASSLISTPRICE, m_listprice_spin);
-    box1->Add(grid1, 0, wxEXPAND);
-
-    // Dimensions in millimetres.
-    auto* box2 = new wxStaticBoxSizer(wxVERTICAL, s);
-    auto* grid2 = NewGrid(12);
-    m_width = NewSpin(s, ID_MTEXT, 100, 5000, 796);
-    wxStaticText* width = AddRow(s, grid2, T_WIDTH, m_width);
-    m_height = NewSpin(s, ID_MTEXT, 100, 5000, 480);
-    wxStaticText* height = AddRow(s, grid2, T_HEIGHT, m_height);
-    m_depth = NewSpin(s, ID_MTEXT, 100, 5000, 560);
-    m_depth_text = AddRow(s, grid2, T_DEPTH, m_depth);
-    m_ubaffle = NewSpin(s, ID_MTEXT, 0, 5000, 100);
-    m_upperbaffle_text = AddRow(s, grid2, T_UPPERBAFFLE, m_ubaffle);
-    m_lbaffle = NewSpin(s, ID_MTEXT, 0, 5000, 100);
-    m_lowerbaffle_text = AddRow(s, grid2, T_LOWERBAFFLE, m_lbaffle);
-    m_slant = NewSpin(s, ID_MTEXT, 0, 5000, 0);
-    m_slant_text = AddRow(s, grid2, T_SLANT, m_slant);
-    m_rside = NewSpin(s, ID_MTEXT, 0, 5000, 100);
-    m_rside_text = AddRow(s, grid2, T_SIDEBAFFLES, m_rside);
-    box2->Add(grid2, 0, wxEXPAND);
-
-    // Type, frame and material.
-    auto* box3 = new wxStaticBoxSizer(wxVERTICAL, s);
-    box3->Add(new wxStaticText(s, wxID_ANY, Translate::String(T_VIV_TYPE)), 0, wxTOP, 6);
+    // Each control changes only what lies below it, so that the control
+    // under the pointer stays where it is from one click to the next: the
+    // type and the material first, the frame last.
+    auto* box0 = new wxStaticBoxSizer(wxVERTICAL, s);
+    box0->Add(new wxStaticText(s, wxID_ANY, Translate::String(T_VIV_TYPE)), 0, wxTOP, 2);
     const wxString types[] = {Translate::String(T_RECTANGULAR), Translate::String(T_SLANTING),
                               Translate::String(T_CORNER), Translate::String(T_AQUARIUM)};
     m_type = new wxChoice(s, ID_TYPE, wxDefaultPosition, wxDefaultSize, WXSIZEOF(types), types);
     m_type->SetSelection(0);
-    box3->Add(m_type, 0, wxEXPAND);
-    m_exploded = new wxCheckBox(s, ID_TRUSS, Translate::String(T_EXPLOSIVE));
-    box3->Add(m_exploded, 0, wxEXPAND);
-    m_truss = new wxCheckBox(s, ID_TRUSS, Translate::String(T_WITH_TRUSS));
-    box3->Add(m_truss, 0, wxEXPAND);
-    m_trussonly = new wxCheckBox(s, ID_TRUSSONLY, Translate::String(T_TRUSS_ONLY));
-    box3->Add(m_trussonly, 0, wxEXPAND);
-
-    auto* grid3 = NewGrid(0);
-    m_trussw = new wxSpinCtrl(s, ID_TRUSSW, wxEmptyString, wxDefaultPosition, wxDefaultSize,
-                              wxSP_ARROW_KEYS, 1, 125, 45);
-    m_trussw_label = AddRow(s, grid3, T_TRUSSH, m_trussw);
-    m_trussh = new wxSpinCtrl(s, ID_TRUSSH, wxEmptyString, wxDefaultPosition, wxDefaultSize,
-                              wxSP_ARROW_KEYS, 1, 125, 45);
-    m_trussh_label = AddRow(s, grid3, T_TRUSSW, m_trussh);
-    m_truss_price = new wxSpinCtrl(s, ID_TRUSSPRICE, wxEmptyString, wxDefaultPosition,
-                                   wxDefaultSize, wxSP_ARROW_KEYS, 0, 100, 0);
-    m_truss_price_label = AddRow(s, grid3, T_TRUSS_PRICE, m_truss_price);
-    box3->Add(grid3, 1, wxEXPAND);
-
+    m_type->Bind(wxEVT_MOUSEWHEEL, &ConstructionPanel::OnWheel, this);
+    box0->Add(m_type, 0, wxEXPAND);
     const wxString materials[] = {
         Translate::String(T_OSB),     Translate::String(T_PINE),      Translate::String(T_OAK),
         Translate::String(T_MARBLE),  Translate::String(T_GLASS),     Translate::String(T_CHIPBOARD),
         Translate::String(T_MAHOGNY), Translate::String(T_MYOWN)};
     m_rb = new wxRadioBox(s, ID_MTRLRB, Translate::String(T_MATERIAL), wxDefaultPosition,
                           wxDefaultSize, WXSIZEOF(materials), materials, 2, wxRA_SPECIFY_COLS);
-    box3->Add(m_rb, 0, wxEXPAND | wxTOP, 4);
+    box0->Add(m_rb, 0, wxEXPAND | wxTOP, 4);
+    m_exploded = new wxCheckBox(s, ID_TRUSS, Translate::String(T_EXPLOSIVE));
+    box0->Add(m_exploded, 0, wxEXPAND);
+
+    // Materials and prices.
+    auto* box1 = new wxStaticBoxSizer(wxVERTICAL, s);
+    auto* grid1 = NewGrid(6);
+    const Row thickness = AddRow(grid1, Input::Thickness);
+    const Row boardprice = AddRow(grid1, Input::BoardPrice);
+    const Row glassprice = AddRow(grid1, Input::GlassPrice);
+    const Row listprice = AddRow(grid1, Input::ListPrice);
+    box1->Add(grid1, 0, wxEXPAND);
+
+    // Dimensions.
+    auto* box2 = new wxStaticBoxSizer(wxVERTICAL, s);
+    auto* grid2 = NewGrid(6);
+    const Row width = AddRow(grid2, Input::Width);
+    const Row height = AddRow(grid2, Input::Height);
+    const Row depth = AddRow(grid2, Input::Depth);
+    const Row upper = AddRow(grid2, Input::UpperBaffle);
+    const Row lower = AddRow(grid2, Input::LowerBaffle);
+    const Row slant = AddRow(grid2, Input::Slant);
+    const Row side = AddRow(grid2, Input::SideBaffles);
+    box2->Add(grid2, 0, wxEXPAND);
+
+    // The frame.
+    auto* box3 = new wxStaticBoxSizer(wxVERTICAL, s);
+    m_truss = new wxCheckBox(s, ID_TRUSS, Translate::String(T_WITH_TRUSS));
+    box3->Add(m_truss, 0, wxEXPAND);
+    m_trussonly = new wxCheckBox(s, ID_TRUSSONLY, Translate::String(T_TRUSS_ONLY));
+    box3->Add(m_trussonly, 0, wxEXPAND);
+    auto* grid3 = NewGrid(6);
+    const Row trussw = AddRow(grid3, Input::TrussW);
+    const Row trussh = AddRow(grid3, Input::TrussH);
+    const Row trussprice = AddRow(grid3, Input::TrussPrice);
+    box3->Add(grid3, 1, wxEXPAND);
+
+    m_thickness_spin = thickness.box;
+    m_price_spin = boardprice.box;
+    m_mtrl_price = boardprice.label;
+    m_glassprice_spin = glassprice.box;
+    m_listprice_spin = listprice.box;
+    m_glaslist_price_text = listprice.label;
+    m_width = width.box;
+    m_height = height.box;
+    m_depth = depth.box;
+    m_depth_text = depth.label;
+    m_ubaffle = upper.box;
+    m_upperbaffle_text = upper.label;
+    m_lbaffle = lower.box;
+    m_lowerbaffle_text = lower.label;
+    m_slant = slant.box;
+    m_slant_text = slant.label;
+    m_rside = side.box;
+    m_rside_text = side.label;
+    m_trussw = trussw.box;
+    m_trussw_label = trussw.label;
+    m_trussh = trussh.box;
+    m_trussh_label = trussh.label;
+    m_truss_price = trussprice.box;
+    m_truss_price_label = trussprice.label;
+    m_units = {{depth.unit, m_depth},         {upper.unit, m_ubaffle}, {lower.unit, m_lbaffle},
+               {slant.unit, m_slant},         {side.unit, m_rside},    {trussw.unit, m_trussw},
+               {trussh.unit, m_trussh},       {trussprice.unit, m_truss_price}};
 
     ShowTrussControls(false);
 
     m_labelcolumns = {
-        {{thickness, m_thickness_spin},
+        {{thickness.label, m_thickness_spin},
          {m_mtrl_price, m_price_spin},
-         {glassprice, m_glassprice_spin},
+         {glassprice.label, m_glassprice_spin},
          {m_glaslist_price_text, m_listprice_spin}},
-        {{width, m_width},
-         {height, m_height},
+        {{width.label, m_width},
+         {height.label, m_height},
          {m_depth_text, m_depth},
          {m_upperbaffle_text, m_ubaffle},
          {m_lowerbaffle_text, m_lbaffle},
@@ -185,14 +209,22 @@ ConstructionPanel::ConstructionPanel(wxWindow* parent, int id, VivData* model)
          {m_trussh_label, m_trussh},
          {m_truss_price_label, m_truss_price}}};
 
-    mainsizer->Add(box1, 0, wxEXPAND | wxALL, 4);
-    mainsizer->Add(box2, 0, wxEXPAND | wxALL, 4);
-    mainsizer->Add(box3, 0, wxEXPAND | wxALL, 4);
+    mainsizer->Add(box0, 0, wxEXPAND | wxALL, 3);
+    mainsizer->Add(box1, 0, wxEXPAND | wxALL, 3);
+    mainsizer->Add(box2, 0, wxEXPAND | wxALL, 3);
+    mainsizer->Add(box3, 0, wxEXPAND | wxALL, 3);
     m_scrolled->SetSizer(mainsizer);
     mainsizer->FitInside(m_scrolled);
 
+    // The line that says why a number was corrected or refused.
+    m_notice = new wxStaticText(this, wxID_ANY, wxEmptyString);
+    m_notice->SetForegroundColour(wxColour(160, 0, 0));
+    m_notice->Hide();
+    Bind(EVT_NUMBER_NOTICE, &ConstructionPanel::OnNumberNotice, this);
+
     auto* panelsizer = new wxBoxSizer(wxVERTICAL);
     panelsizer->Add(m_scrolled, 1, wxEXPAND);
+    panelsizer->Add(m_notice, 0, wxEXPAND | wxALL, 4);
     SetSizer(panelsizer);
 
     SetMaxSize(GetMaxPanelWidth(this));
@@ -201,6 +233,54 @@ ConstructionPanel::ConstructionPanel(wxWindow* parent, int id, VivData* model)
     Relayout();
 
     SaveToModel();
+}
+
+ConstructionPanel::Row ConstructionPanel::AddRow(wxFlexGridSizer* grid, Input input)
+{
+    const kvistborg::InputField& field = kvistborg::FieldOf(input);
+    wxWindow* s = m_scrolled;
+    Row row;
+    row.label = new wxStaticText(s, wxID_ANY, Translate::String(field.label));
+    row.box = new FocusedSpinCtrl(s, IdOf(input), wxEmptyString, wxDefaultPosition, wxDefaultSize,
+                                  wxSP_ARROW_KEYS, static_cast<int>(field.min),
+                                  static_cast<int>(field.max), static_cast<int>(field.start));
+    row.unit = new wxStaticText(s, wxID_ANY, UnitText(field.unit));
+    m_boxes[static_cast<std::size_t>(input)] = row.box;
+    grid->Add(row.label, 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
+    grid->Add(row.box, 0, wxEXPAND | wxALIGN_CENTER_VERTICAL | wxALL, 2);
+    grid->Add(row.unit, 0, wxALIGN_CENTER_VERTICAL | wxTOP | wxBOTTOM, 2);
+    return row;
+}
+
+FocusedSpinCtrl* ConstructionPanel::BoxOf(Input input) const
+{
+    return m_boxes[static_cast<std::size_t>(input)];
+}
+
+wxString ConstructionPanel::GetNotice() const
+{
+    return m_noticetext;
+}
+
+void ConstructionPanel::SetNotice(const wxString& text)
+{
+    if (text == m_noticetext)
+        return;
+    m_noticetext = text;
+    m_notice->SetLabel(text);
+    m_notice->Wrap(GetClientSize().x - 8);
+    m_notice->Show(!text.empty());
+    Layout();
+}
+
+void ConstructionPanel::OnNumberNotice(wxCommandEvent& event)
+{
+    SetNotice(event.GetString());
+}
+
+void ConstructionPanel::OnWheel(wxMouseEvent& event)
+{
+    ScrollInsteadOfChanging(static_cast<wxWindow*>(event.GetEventObject()), event);
 }
 
 void ConstructionPanel::Relayout()
@@ -249,24 +329,33 @@ void ConstructionPanel::ShowTrussControls(bool show)
                         static_cast<wxWindow*>(m_truss_price_label),
                         static_cast<wxWindow*>(m_trussonly)})
         w->Show(show);
+    SyncUnits();
+}
+
+void ConstructionPanel::SyncUnits()
+{
+    for (const auto& [unit, box] : m_units)
+        unit->Show(box->IsShown());
+}
+
+kvistborg::InputValues ConstructionPanel::ShownValues() const
+{
+    kvistborg::InputValues values;
+    for (const kvistborg::InputField& field : kvistborg::InputFields())
+        values[field.input] = BoxOf(field.input)->GetValue();
+    return values;
+}
+
+void ConstructionPanel::ShowValues(const kvistborg::InputValues& values)
+{
+    for (const kvistborg::InputField& field : kvistborg::InputFields())
+        BoxOf(field.input)->SetValue(static_cast<int>(values[field.input]));
 }
 
 void ConstructionPanel::SaveToModel()
 {
-    VivData& m = *m_model;
-    m.m_thickness = m_thickness_spin->GetValue();
-    m.m_material_price = m_price_spin->GetValue();
-    m.m_glass_price = m_glassprice_spin->GetValue();
-    m.m_glass_list_price = m_listprice_spin->GetValue();
-    m.m_width = m_width->GetValue();
-    m.m_height = m_height->GetValue();
-    m.m_depth = m_depth->GetValue();
-    m.m_lower_baffle = m_lbaffle->GetValue();
-    m.m_upper_baffle = m_ubaffle->GetValue();
-    m.m_slant = m_slant->GetValue();
-    m.m_old_slant = m_slant->GetValue();
-    m.m_side_baffle = m_rside->GetValue();
-    UpdateResultString(&m);
+    kvistborg::WriteInputs(ShownValues(), *m_model);
+    UpdateResultString(m_model);
 }
 
 void ConstructionPanel::ModelChanged()
@@ -279,9 +368,6 @@ void ConstructionPanel::ModelChanged()
 
     m_truss->SetValue(m.m_truss);
     m_trussonly->SetValue(m.m_trussonly);
-    m_trussw->SetValue(static_cast<int>(m.m_trussw));
-    m_trussh->SetValue(static_cast<int>(m.m_trussh));
-    m_truss_price->SetValue(static_cast<int>(m.m_trussprice));
 
     m_type->SetSelection(m.m_type);
     m_rb->SetSelection(m.m_surface);
@@ -312,18 +398,7 @@ void ConstructionPanel::ModelChanged()
         m_trussonly->Disable();
     }
     ShowTrussControls(m.m_truss);
-
-    m_thickness_spin->SetValue(static_cast<int>(m.m_thickness));
-    m_price_spin->SetValue(static_cast<int>(m.m_material_price));
-    m_glassprice_spin->SetValue(static_cast<int>(m.m_glass_price));
-    m_listprice_spin->SetValue(static_cast<int>(m.m_glass_list_price));
-    m_width->SetValue(static_cast<int>(m.m_width));
-    m_height->SetValue(static_cast<int>(m.m_height));
-    m_depth->SetValue(static_cast<int>(m.m_depth));
-    m_lbaffle->SetValue(static_cast<int>(m.m_lower_baffle));
-    m_ubaffle->SetValue(static_cast<int>(m.m_upper_baffle));
-    m_slant->SetValue(static_cast<int>(m.m_slant));
-    m_rside->SetValue(static_cast<int>(m.m_side_baffle));
+    ShowValues(kvistborg::ReadInputs(m));
 
     Relayout();
     UpdateResultString(&m);
@@ -350,6 +425,7 @@ void ConstructionPanel::ShowRows(bool depth, bool baffles, bool slant, bool side
     m_slant_text->Show(slant);
     m_rside->Show(sidebaffles);
     m_rside_text->Show(sidebaffles);
+    SyncUnits();
     Relayout();
 }
 
@@ -461,76 +537,35 @@ void ConstructionPanel::FinishMaterialChange()
     SendSizeEvent();
 }
 
-bool ConstructionPanel::CorrectSpins()
-{
-    const VivData& m = *m_model;
-    const double T = m.m_thickness;
-    const double TH = m.m_trussh;
-    const bool frame = m.m_truss;
-    const int U0 = m_ubaffle->GetValue();
-    const int L0 = m_lbaffle->GetValue();
-    auto S = [](const wxSpinCtrl* spin) { return spin->GetValue(); };
-    auto set = [](wxSpinCtrl* spin, double value) { spin->SetValue(static_cast<int>(value)); };
-    auto lowerBaffles = [&] {
-        m_ubaffle->SetValue(Lowered(S(m_ubaffle)));
-        m_lbaffle->SetValue(Lowered(S(m_lbaffle)));
-    };
-
-    if (S(m_slant) > m.m_depth) {  // 1
-        set(m_slant, m.m_depth - 1);
-    } else if (S(m_ubaffle) + S(m_lbaffle) > getSlantLength(m_model)) {  // 2
-        lowerBaffles();
-    } else if (S(m_ubaffle) + S(m_lbaffle) > m.m_height && m.m_type != SLANT) {  // 3
-        lowerBaffles();
-    } else if (T > S(m_ubaffle)) {  // 4
-        set(m_ubaffle, T);
-    } else if (T > S(m_lbaffle)) {  // 5
-        set(m_lbaffle, T);
-    } else if (m.m_type == CORNER && S(m_rside) > m.m_width) {  // 6
-        set(m_rside, m.m_width);
-    } else if (frame && (T + TH > U0 || T + TH > L0)) {  // 7
-        if (T + TH > U0)
-            set(m_ubaffle, T + TH);
-        if (T + TH > L0)
-            set(m_lbaffle, T + TH);
-    } else if (S(m_height) < S(m_ubaffle) + S(m_lbaffle)) {  // 8
-        set(m_height, U0 + L0);
-    } else if (frame && 2 * TH > S(m_depth)) {  // 9
-        set(m_depth, 2 * TH);
-    } else if (frame && 2 * TH > S(m_width)) {  // 10
-        set(m_width, 2 * TH);
-    } else if (frame && 2 * TH > S(m_height)) {  // 11
-        set(m_height, 2 * TH);
-    } else if (2 * T > S(m_height)) {  // 12
-        set(m_height, 2 * T);
-    } else if (2 * T > S(m_width)) {  // 13
-        set(m_width, 2 * T);
-    } else if (2 * T > S(m_depth)) {  // 14
-        set(m_depth, 2 * T);
-    } else if (2 * T > S(m_depth) - S(m_slant)) {  // 15
-        set(m_slant, S(m_depth) - 2 * T);
-    } else if (frame && 2 * T + 2 * TH > S(m_depth) - S(m_slant)) {  // 16
-        set(m_slant, S(m_depth) - (2 * T + 2 * TH));
-    } else {
-        return false;
-    }
-    return true;
-}
-
 void ConstructionPanel::OnSpin(wxSpinEvent&)
 {
+    using namespace kvistborg;
     VivData& m = *m_model;
-    m.m_trussw = m_trussw->GetValue();
-    m.m_trussh = m_trussh->GetValue();
-    m.m_trussprice = m_truss_price->GetValue();
-    const double least = m.m_thickness + m.m_trussh;
-    if (least > m.m_upper_baffle)
-        m.m_upper_baffle = least;
-    if (least > m.m_lower_baffle)
-        m.m_lower_baffle = least;
+    const InputValues before = ReadInputs(m);
+    const InputValues entered = ShownValues();
+    const RuleOutcome outcome = ApplyInputRules(before, entered, RuleSetting{m.m_type, m.m_truss});
 
-    if (CorrectSpins())
-        return;  // the model waits for values that pass every rule
-    SaveToModel();
+    if (entered == before)
+        return;  // nothing new: what the line says still holds
+    for (FocusedSpinCtrl* box : m_boxes)
+        box->Mark(wxEmptyString);
+    if (outcome.verdict == Verdict::Accepted) {
+        SetNotice(wxEmptyString);
+    } else {
+        const wxString reason = Translate::String(ReasonOf(outcome.rule));
+        const bool refused = outcome.verdict == Verdict::Refused;
+        const wxString notice = wxString::Format(
+            Translate::String(refused ? T_INPUT_REFUSED : T_INPUT_CORRECTED), reason);
+        // Marked: the numbers the rules changed, or the refused ones.
+        for (const InputField& field : InputFields())
+            if (outcome.values[field.input] != entered[field.input])
+                BoxOf(field.input)->Mark(notice);
+        SetNotice(notice);
+    }
+    ShowValues(outcome.values);
+    if (outcome.verdict == Verdict::Refused)
+        return;  // the model keeps what it had
+    WriteInputs(outcome.values, m);
+    UpdateResultString(&m);
     m.ValuesChanged();
 }

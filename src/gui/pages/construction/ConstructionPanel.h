@@ -1,12 +1,16 @@
-// The input column of the construction page: materials and prices, the
-// dimensions, the vivarium type, the frame of trusses and the board
-// material. Every user change is checked against the geometric rules and,
-// when it passes, written into the model.
+// The input column of the construction page: the vivarium type and board
+// material, prices, the dimensions, and the frame of trusses. Every change
+// of a number is checked against the input rules; the model takes the
+// numbers the rules accept or correct, the boxes show what the model uses,
+// and a line below the column says why a number was corrected or refused.
 #pragma once
+
+#include "core/rules/InputFields.h"
 
 #include <wx/gdicmn.h>
 #include <wx/panel.h>
 
+#include <array>
 #include <utility>
 #include <vector>
 
@@ -16,9 +20,9 @@ class VivData;
 class wxCheckBox;
 class wxChoice;
 class wxCommandEvent;
+class wxMouseEvent;
 class wxRadioBox;
 class wxScrolledWindow;
-class wxSpinCtrl;
 class wxSpinEvent;
 class wxStaticText;
 
@@ -36,7 +40,7 @@ public:
     // The view whose own material texture "From file" replaces; not owned.
     void SetImageView(ImageView* view) { m_imageview = view; }
 
-    // Writes the dimensions, thickness and prices into the model.
+    // Writes every number the boxes show into the model.
     void SaveToModel();
     // Brings every control into line with the model.
     void ModelChanged();
@@ -58,14 +62,19 @@ public:
     bool TakeOwnMaterial(const wxString& path);
     void OnSpin(wxSpinEvent& event);
 
+    // The box of one entered number.
+    FocusedSpinCtrl* BoxOf(kvistborg::Input input) const;
+    // What the line below the column says now (empty when nothing).
+    wxString GetNotice() const;
+
     VivData* m_model;
     wxChoice* m_type;
     wxCheckBox* m_exploded;
     wxCheckBox* m_truss;
     wxCheckBox* m_trussonly;
-    wxSpinCtrl* m_trussw;
-    wxSpinCtrl* m_trussh;
-    wxSpinCtrl* m_truss_price;
+    FocusedSpinCtrl* m_trussw;
+    FocusedSpinCtrl* m_trussh;
+    FocusedSpinCtrl* m_truss_price;
     wxStaticText* m_trussh_label;
     wxStaticText* m_trussw_label;
     wxStaticText* m_truss_price_label;
@@ -90,10 +99,32 @@ public:
     wxStaticText* m_rside_text;
 
 private:
+    // One row of a grid: the label, the box and the unit beside it.
+    struct Row {
+        wxStaticText* label;
+        FocusedSpinCtrl* box;
+        wxStaticText* unit;
+    };
+    // Adds the row of `input` to `grid`.
+    Row AddRow(class wxFlexGridSizer* grid, kvistborg::Input input);
+
     // Shows or hides the optional dimension rows, then lays out.
     void ShowRows(bool depth, bool baffles, bool slant, bool sidebaffles);
     // Shows or hides the frame controls (sizes, price, "only trusses").
     void ShowTrussControls(bool show);
+    // The numbers the boxes show.
+    kvistborg::InputValues ShownValues() const;
+    // Sets every box to `values`.
+    void ShowValues(const kvistborg::InputValues& values);
+    // Says `text` on the line below the column (nothing when empty).
+    void SetNotice(const wxString& text);
+    // A typed number the box refused or rounded: its reason goes on the line.
+    void OnNumberNotice(wxCommandEvent& event);
+    // The wheel over a control that has no keyboard focus scrolls the column.
+    void OnWheel(wxMouseEvent& event);
+    // The unit beside each optional box is shown with the box.
+    void SyncUnits();
+
     // A label column of one grid: each label with its control.
     using LabelColumn = std::vector<std::pair<wxStaticText*, wxWindow*>>;
 
@@ -105,10 +136,12 @@ private:
     // The end of a material change: controls, view and results follow the
     // model.
     void FinishMaterialChange();
-    // The one correction the rules ask for, or false when the spins pass.
-    bool CorrectSpins();
 
     wxScrolledWindow* m_scrolled;
+    wxStaticText* m_notice;
+    wxString m_noticetext;
+    std::array<FocusedSpinCtrl*, kvistborg::kInputCount> m_boxes{};
+    std::vector<std::pair<wxStaticText*, wxWindow*>> m_units;
     std::vector<LabelColumn> m_labelcolumns;
     ImageView* m_imageview = nullptr;
 

@@ -11,6 +11,7 @@
 #include "support/TempHome.h"
 #include "support/Typing.h"
 
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -19,9 +20,13 @@
 #include <wx/frame.h>
 #include <wx/image.h>
 #include <wx/radiobox.h>
+#include <wx/scrolwin.h>
 #include <wx/spinctrl.h>
 #include <wx/stattext.h>
+#include <wx/uiaction.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <memory>
@@ -118,6 +123,17 @@ protected:
         return {m.m_thickness, m.m_material_price, m.m_glass_price, m.m_glass_list_price,
                 m.m_width,     m.m_height,         m.m_depth,       m.m_lower_baffle,
                 m.m_upper_baffle, m.m_slant,       m.m_old_slant,   m.m_side_baffle};
+    }
+
+    // The same numbers as the boxes show them.
+    std::vector<double> ShownDimensions()
+    {
+        const VivData& m = *m_model;
+        const double slant = S(SLANT_)->GetValue();
+        return {double(S(THICK)->GetValue()), m.m_material_price, m.m_glass_price,
+                m.m_glass_list_price, double(S(WIDTH)->GetValue()), double(S(HEIGHT)->GetValue()),
+                double(S(DEPTH)->GetValue()), double(S(LOWER)->GetValue()),
+                double(S(UPPER)->GetValue()), slant, slant, double(S(SIDE)->GetValue())};
     }
 
     bool TrussControlsShown() const
@@ -240,157 +256,103 @@ INSTANTIATE_TEST_SUITE_P(
                     RowsCase{"Aquarium", 3, true, false, false, false}),
     [](const testing::TestParamInfo<RowsCase>& info) { return std::string(info.param.name); });
 
-class Rules;
-
-// One spin change: the state before it, the change, the spins expected
-// afterwards, and whether the model took the change.
-struct RuleCase {
+// The page shows what the input rules (tested on their own in the core)
+// make of a change: the boxes show the numbers the model uses, the line
+// below the column says why, and the changed boxes are marked.
+struct VerdictCase {
     const char* name;
-    void (Rules::*before)();
+    language_t language;
+    bool frame;
     Spin spin;
     int value;
-    std::map<Spin, int> expected;
-    bool accepted;
+    std::map<Spin, int> expected;  // boxes and model afterwards
+    const char* notice;            // what the line says, "" for nothing
+    std::vector<Spin> marked;
 };
 
-void PrintTo(const RuleCase& c, std::ostream* os)
+void PrintTo(const VerdictCase& c, std::ostream* os)
 {
     *os << c.name;
 }
 
-class Rules : public ConstructionPanelTest, public testing::WithParamInterface<RuleCase> {
-public:
-    // Set-ups, made through the panel's own controls where they can be.
-    void Nothing() {}
-    void Slanting()
-    {
-        ChooseType(1);
-        Enter(SLANT_, 100);
-        ASSERT_EQ(m_model->m_slant, 100);
-    }
-    void Frame() { Click(m_panel->m_truss, true); }
-    void FrameWithWideTrusses()
-    {
-        Frame();
-        Enter(TRUSS_W, 60);
-        ASSERT_EQ(m_model->m_trussh, 60);
-    }
-    void Corner() { ChooseType(2); }
-    // A rectangular vivarium whose model still holds a slant (as loaded).
-    void NormalWithStoredSlant() { m_model->m_slant = 100; }
-    // Boards thicker than the thickness input allows (as loaded), with
-    // baffles the model already holds above T + TH.
-    void ThickBoardsInModel()
-    {
-        m_model->m_thickness = 60;
-        m_model->m_upper_baffle = m_model->m_lower_baffle = 110;
-    }
-};
+class Verdicts : public ConstructionPanelTest, public testing::WithParamInterface<VerdictCase> {};
 
-TEST_P(Rules, CorrectOrAcceptTheChange)
+TEST_P(Verdicts, BoxesShowWhatTheModelUsesAndTheLineSaysWhy)
 {
-    const RuleCase& c = GetParam();
-    (this->*c.before)();
-    const std::vector<double> before = Dimensions();
+    const VerdictCase& c = GetParam();
+    Translate::SetLanguage(c.language);
+    if (c.frame)
+        Click(m_panel->m_truss, true);
 
     Enter(c.spin, c.value);
 
     for (const auto& [spin, value] : c.expected)
         EXPECT_EQ(S(spin)->GetValue(), value) << "spin " << spin;
-    if (c.accepted) {
-        EXPECT_EQ(Dimensions(), (std::vector<double>{
-                                    double(S(THICK)->GetValue()), m_model->m_material_price,
-                                    m_model->m_glass_price, m_model->m_glass_list_price,
-                                    double(S(WIDTH)->GetValue()), double(S(HEIGHT)->GetValue()),
-                                    double(S(DEPTH)->GetValue()), double(S(LOWER)->GetValue()),
-                                    double(S(UPPER)->GetValue()), double(S(SLANT_)->GetValue()),
-                                    double(S(SLANT_)->GetValue()), double(S(SIDE)->GetValue())}));
-        EXPECT_NE(Dimensions(), before);
-    } else {
-        EXPECT_EQ(Dimensions(), before);
+    EXPECT_EQ(Dimensions(), ShownDimensions()) << "the model uses what the boxes show";
+    const std::string notice = m_panel->GetNotice().utf8_string();
+    EXPECT_EQ(notice, c.notice);
+    for (Spin spin : {WIDTH, HEIGHT, DEPTH, UPPER, LOWER, SLANT_, SIDE, THICK, TRUSS_W}) {
+        const bool marked = std::find(c.marked.begin(), c.marked.end(), spin) != c.marked.end();
+        EXPECT_EQ(static_cast<FocusedSpinCtrl*>(S(spin))->IsMarked(), marked) << "spin " << spin;
     }
+    Translate::SetLanguage(EN);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    SpinChanges, Rules,
+    SpinChanges, Verdicts,
     testing::Values(
-        RuleCase{"R1_SlantBeyondDepth", &Rules::Slanting, SLANT_, 600, {{SLANT_, 559}}, false},
-        RuleCase{"R2_BafflesBeyondSlantLength", &Rules::Slanting, UPPER, 391,
-                 {{UPPER, 390}, {LOWER, 99}}, false},
-        RuleCase{"R2_BafflesBeyondHeight", &Rules::Nothing, LOWER, 400,
-                 {{UPPER, 99}, {LOWER, 399}}, false},
-        RuleCase{"R3_BafflesBeyondHeightNotSlanting", &Rules::NormalWithStoredSlant, LOWER, 385,
-                 {{UPPER, 99}, {LOWER, 384}}, false},
-        RuleCase{"R4_UpperBelowThickness", &Rules::Nothing, UPPER, 5, {{UPPER, 11}, {LOWER, 100}},
-                 false},
-        RuleCase{"R5_LowerBelowThickness", &Rules::Nothing, LOWER, 5, {{UPPER, 100}, {LOWER, 11}},
-                 false},
-        RuleCase{"R6_SideBafflesBeyondWidth", &Rules::Corner, SIDE, 800, {{SIDE, 796}}, false},
-        RuleCase{"R7_BaffleBelowFrame", &Rules::Frame, UPPER, 50, {{UPPER, 56}, {LOWER, 100}},
-                 false},
-        RuleCase{"R8_SlantingHeightBelowBaffles", &Rules::Slanting, UPPER, 385,
-                 {{HEIGHT, 485}, {UPPER, 385}, {LOWER, 100}}, false},
-        RuleCase{"R9_DepthBelowTwoTrusses", &Rules::FrameWithWideTrusses, DEPTH, 110,
-                 {{DEPTH, 120}}, false},
-        RuleCase{"R10_WidthBelowTwoTrusses", &Rules::FrameWithWideTrusses, WIDTH, 110,
-                 {{WIDTH, 120}}, false},
-        // Baffles are at least T + TH each (rule 7), so a height below two
-        // trusses is always below the baffles first.
-        RuleCase{"R11_AnsweredByR8", &Rules::FrameWithWideTrusses, HEIGHT, 110, {{HEIGHT, 200}},
-                 false},
-        // Baffles are at least T each (rules 4, 5): likewise for two boards.
-        RuleCase{"R12_AnsweredByR8", &Rules::ThickBoardsInModel, HEIGHT, 110, {{HEIGHT, 200}},
-                 false},
-        RuleCase{"R13_WidthBelowTwoBoards", &Rules::ThickBoardsInModel, WIDTH, 110,
-                 {{WIDTH, 120}}, false},
-        RuleCase{"R14_DepthBelowTwoBoards", &Rules::ThickBoardsInModel, DEPTH, 110,
-                 {{DEPTH, 120}}, false},
-        RuleCase{"R15_SlantLeavesLessThanTwoBoards", &Rules::Slanting, SLANT_, 550,
-                 {{SLANT_, 538}}, false},
-        RuleCase{"R16_FrameDepthTooShallow", &Rules::Frame, DEPTH, 100, {{DEPTH, 100}, {SLANT_, 0}},
-                 false},
-        RuleCase{"Accepted_Width", &Rules::Nothing, WIDTH, 900, {{WIDTH, 900}}, true},
-        RuleCase{"Accepted_SlantWithinDepth", &Rules::Slanting, SLANT_, 200, {{SLANT_, 200}}, true},
-        RuleCase{"Accepted_FrameDepth112", &Rules::Frame, DEPTH, 112, {{DEPTH, 112}}, true}),
-    [](const testing::TestParamInfo<RuleCase>& info) { return std::string(info.param.name); });
+        VerdictCase{"Accepted", EN, false, WIDTH, 900, {{WIDTH, 900}}, "", {}},
+        VerdictCase{"Corrected", EN, false, UPPER, 5, {{UPPER, 11}},
+                    "Corrected: the upper baffle must be at least the board thickness.", {UPPER}},
+        // The frame's 2 x 11 + 2 x 45 = 112 mm do not fit a depth of 100.
+        VerdictCase{"Refused", EN, true, DEPTH, 100, {{DEPTH, 560}},
+                    "Not accepted: with trusses the slant must leave room for two boards and "
+                    "two trusses in the depth.",
+                    {DEPTH}},
+        VerdictCase{"RefusedInSwedish", SV, true, DEPTH, 100, {{DEPTH, 560}},
+                    "Inte godtaget: med reglar måste lutningen lämna plats för två skivor och "
+                    "två reglar i djupet.",
+                    {DEPTH}}),
+    [](const testing::TestParamInfo<VerdictCase>& info) { return std::string(info.param.name); });
 
-TEST_F(ConstructionPanelTest, CorrectedValueIsAcceptedWithTheNextChange)
+// With trusses on, a refused depth no longer leaves later numbers shown but
+// unused: each box shows the number the report and the view are made from.
+TEST_F(ConstructionPanelTest, AfterARefusalTheNextNumbersAreUsed)
 {
-    // A slanting front 480 high with a slant of 100: baffles summing to 485
-    // first raise the height, and the next change is taken.
-    ChooseType(1);
-    Enter(SLANT_, 100);
-    Enter(UPPER, 385);
-    EXPECT_EQ(S(HEIGHT)->GetValue(), 485);
-    EXPECT_EQ(m_model->m_height, 480);
-    Enter(WIDTH, 800);
-    EXPECT_EQ(m_model->m_height, 485);
-    EXPECT_EQ(m_model->m_upper_baffle, 385);
-    EXPECT_EQ(m_model->m_width, 800);
-}
-
-TEST_F(ConstructionPanelTest, BafflesComeDownOneByOneUntilTheyFit)
-{
-    Enter(LOWER, 400);
-    EXPECT_EQ(S(UPPER)->GetValue(), 99);
-    EXPECT_EQ(S(LOWER)->GetValue(), 399);
-    Enter(WIDTH, 796);
-    EXPECT_EQ(S(UPPER)->GetValue(), 98);
-    EXPECT_EQ(S(LOWER)->GetValue(), 398);
-    EXPECT_EQ(m_model->m_lower_baffle, 100);
+    Click(m_panel->m_truss, true);
+    Enter(DEPTH, 100);
+    EXPECT_EQ(m_model->m_depth, 560);
+    Enter(WIDTH, 900);
+    Enter(HEIGHT, 500);
+    EXPECT_EQ(m_model->m_width, 900);
+    EXPECT_EQ(m_model->m_height, 500);
+    EXPECT_EQ(m_panel->GetNotice(), "");
+    EXPECT_FALSE(m_panel->m_depth->IsMarked());
+    EXPECT_EQ(Dimensions(), ShownDimensions());
 }
 
 TEST_F(ConstructionPanelTest, ShallowFrameIsRefusedUntilTheDepthIsAtLeast112)
 {
     Click(m_panel->m_truss, true);
-    Enter(DEPTH, 100);
-    Enter(WIDTH, 700);
-    EXPECT_EQ(m_model->m_width, 796);  // still refused by the depth
     Enter(DEPTH, 111);
     EXPECT_EQ(m_model->m_depth, 560);
+    EXPECT_EQ(S(DEPTH)->GetValue(), 560);
     Enter(DEPTH, 112);
     EXPECT_EQ(m_model->m_depth, 112);
-    EXPECT_EQ(m_model->m_width, 700);
+}
+
+// A correction that needs further ones is taken whole: the slanting front's
+// baffles summing to 485 raise the height at once.
+TEST_F(ConstructionPanelTest, CorrectedNumbersAreTakenAtOnce)
+{
+    ChooseType(1);
+    Enter(SLANT_, 100);
+    Enter(UPPER, 385);
+    EXPECT_EQ(S(HEIGHT)->GetValue(), 485);
+    EXPECT_EQ(m_model->m_height, 485);
+    EXPECT_EQ(m_model->m_upper_baffle, 385);
+    EXPECT_TRUE(m_panel->m_height->IsMarked());
+    EXPECT_FALSE(m_panel->m_ubaffle->IsMarked());
 }
 
 // A number typed into an input counts once the user is done with it, the
@@ -436,9 +398,9 @@ TEST_F(TypedInput, PriceCountsWhenAMenuOpens)
     EXPECT_EQ(m_model->m_thickness, 12);
 }
 
-// 600 with a depth of 560: the slant becomes 559 and the model keeps its
-// slant. Answering 559 again would lower it to 538 (rule 15).
-TEST_F(TypedInput, SlantBeyondTheDepthIsCorrectedOnce)
+// 600 with a depth of 560: 559, which leaves less than two boards, so 538;
+// the model takes it, however the number was confirmed.
+TEST_F(TypedInput, SlantBeyondTheDepthIsCorrectedAndTaken)
 {
     ChooseType(1);
     for (const char* how : {"Enter", "leaving", "menu"}) {
@@ -451,24 +413,73 @@ TEST_F(TypedInput, SlantBeyondTheDepthIsCorrectedOnce)
         else if (how == std::string("menu"))
             OpenMenuOf(m_panel);
         Leave(SLANT_);
-        EXPECT_EQ(S(SLANT_)->GetValue(), 559);
-        EXPECT_EQ(m_model->m_slant, 100);
+        EXPECT_EQ(S(SLANT_)->GetValue(), 538);
+        EXPECT_EQ(m_model->m_slant, 538);
         EXPECT_EQ(m_model->m_depth, 560);
+        EXPECT_EQ(m_panel->GetNotice(), "Corrected: the slant must be less than the depth.");
     }
 }
 
 TEST_F(TypedInput, UnchangedNumberChangesNothing)
 {
-    // A correction the model has not taken yet stays as it is.
     Enter(LOWER, 400);
-    ASSERT_EQ(S(UPPER)->GetValue(), 99);
+    ASSERT_EQ(m_model->m_lower_baffle, 390);
+    const std::vector<double> corrected = Dimensions();
     TypeInto(WIDTH, "796");
     Leave(WIDTH);
     OpenMenuOf(m_panel);
-    EXPECT_EQ(S(UPPER)->GetValue(), 99);
-    EXPECT_EQ(S(LOWER)->GetValue(), 399);
-    EXPECT_EQ(m_model->m_lower_baffle, 100);
+    EXPECT_EQ(Dimensions(), corrected);
+    EXPECT_EQ(Dimensions(), ShownDimensions());
 }
+
+// What a typed text becomes: the number meant (rounded to the whole
+// millimetres the box holds, and said so), or refused with the old number
+// kept and the box marked; never another number.
+struct TypedCase {
+    const char* name;
+    Spin spin;
+    const char* text;
+    int value;           // in the box and the model afterwards
+    const char* notice;  // "" for nothing
+    bool marked;
+};
+
+void PrintTo(const TypedCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class TypedText : public TypedInput, public testing::WithParamInterface<TypedCase> {};
+
+TEST_P(TypedText, IsTheNumberMeantOrRefused)
+{
+    const TypedCase& c = GetParam();
+    TypeInto(c.spin, c.text);
+    Leave(c.spin);
+    FlushEvents();
+    EXPECT_EQ(S(c.spin)->GetValue(), c.value);
+    EXPECT_EQ(Dimensions(), ShownDimensions());
+    EXPECT_EQ(m_panel->GetNotice().utf8_string(), c.notice);
+    EXPECT_EQ(static_cast<FocusedSpinCtrl*>(S(c.spin))->IsMarked(), c.marked);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, TypedText,
+    testing::Values(
+        TypedCase{"Whole", WIDTH, "900", 900, "", false},
+        TypedCase{"Blanks", WIDTH, " 700 ", 700, "", false},
+        TypedCase{"DecimalPoint", WIDTH, "650.5", 651, "650.5 rounded to 651.", false},
+        TypedCase{"DecimalComma", WIDTH, "650,5", 651, "650,5 rounded to 651.", false},
+        TypedCase{"ThicknessWithDecimals", THICK, "12.4", 12, "12.4 rounded to 12.", false},
+        TypedCase{"Letters", WIDTH, "abc", 796, "\"abc\" is not a number; the value is kept.",
+                  true},
+        TypedCase{"TwoSeparators", WIDTH, "1.234,5", 796,
+                  "\"1.234,5\" is not a number; the value is kept.", true},
+        TypedCase{"AboveTheRange", WIDTH, "6505", 796,
+                  "6505 is outside 100 to 5000; the value is kept.", true},
+        TypedCase{"BelowTheRange", THICK, "-1", 11, "-1 is outside 0 to 25; the value is kept.",
+                  true}),
+    [](const testing::TestParamInfo<TypedCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ConstructionPanelTest, AquariumLocksGlass)
 {
@@ -612,22 +623,139 @@ TEST_F(ConstructionPanelTest, InputColumnStays256PixelsWide)
     EXPECT_EQ(m_panel->GetSize().x, 256);
 }
 
-TEST_F(ConstructionPanelTest, FocusSelectsTheWholeNumber)
+TEST_F(ConstructionPanelTest, FocusSelectsTheWholeNumberInEveryBox)
 {
-    for (Spin which : {THICK, WIDTH, DEPTH, UPPER}) {
-        wxSpinCtrl* spin = S(which);
+    Click(m_panel->m_truss, true);
+    for (const kvistborg::InputField& field : kvistborg::InputFields()) {
+        wxSpinCtrl* spin = m_panel->BoxOf(field.input);
         wxFocusEvent focus(wxEVT_SET_FOCUS, spin->GetId());
         focus.SetEventObject(spin);
         spin->ProcessWindowEvent(focus);
         const int length = spin->GetTextValue().length();
-        EXPECT_EQ(SelectionOf(spin), std::make_pair(0, length)) << which;
+        EXPECT_EQ(SelectionOf(spin), std::make_pair(0, length)) << Translate::String(field.label);
     }
-    // The truss inputs are plain spins.
+}
+
+// The truss thickness took a click that left the cursor in "45", so that
+// typing 60 gave 4560.
+TEST_F(TypedInput, ClickIntoTrussThicknessThenTypingReplacesTheNumber)
+{
     Click(m_panel->m_truss, true);
-    wxFocusEvent focus(wxEVT_SET_FOCUS, m_panel->m_trussh->GetId());
-    focus.SetEventObject(m_panel->m_trussh);
-    m_panel->m_trussh->ProcessWindowEvent(focus);
-    EXPECT_EQ(SelectionOf(m_panel->m_trussh), std::make_pair(0, 0));
+    FlushEvents();
+    wxSpinCtrl* spin = m_panel->m_trussw;
+    wxUIActionSimulator user;
+    user.MouseMove(spin->ClientToScreen(wxPoint(12, spin->GetSize().y / 2)));
+    user.MouseClick();
+    ASSERT_TRUE(RunUntil([&] { return wxWindow::FindFocus() == spin; }, 2));
+    EXPECT_TRUE(RunUntil([&] { return SelectionOf(spin) == std::make_pair(0, 2); }, 2));
+    user.Text("60");
+    ASSERT_TRUE(RunUntil([&] { return spin->GetTextValue() == "60"; }, 2));
+    Leave(WIDTH);
+    EXPECT_EQ(m_model->m_trussw, 60);
+}
+
+// The pointer rests over the middle of `window`.
+void PointAt(wxWindow* window)
+{
+    wxUIActionSimulator user;
+    const wxRect rect = window->GetScreenRect();
+    user.MouseMove(rect.GetPosition() + rect.GetSize() / 2);
+    FlushEvents();
+}
+
+// Wheel notches (X buttons 4 up, 5 down) with the pointer over the middle
+// of `window`, as a mouse sends them.
+void WheelOver(wxWindow* window, int notches)
+{
+    using GetDisplay = void* (*)();
+    using FakeButton = int (*)(void*, unsigned, int, unsigned long);
+    using Flush = int (*)(void*);
+    static auto display =
+        reinterpret_cast<GetDisplay>(dlsym(RTLD_DEFAULT, "gdk_x11_get_default_xdisplay"));
+    static auto fake = reinterpret_cast<FakeButton>(dlsym(RTLD_DEFAULT, "XTestFakeButtonEvent"));
+    static auto flush = reinterpret_cast<Flush>(dlsym(RTLD_DEFAULT, "XFlush"));
+    ASSERT_TRUE(display && fake && flush);
+    PointAt(window);
+    const unsigned button = notches > 0 ? 5 : 4;
+    for (int i = 0; i < std::abs(notches); ++i) {
+        fake(display(), button, 1, 0);
+        fake(display(), button, 0, 0);
+    }
+    flush(display());
+}
+
+// Everything the user can change on the panel.
+std::vector<double> PanelState(const ConstructionPanel& p)
+{
+    std::vector<double> state = {double(p.m_type->GetSelection()), double(p.m_rb->GetSelection()),
+                                 double(p.m_truss->GetValue()), double(p.m_exploded->GetValue())};
+    for (const kvistborg::InputField& field : kvistborg::InputFields())
+        state.push_back(p.BoxOf(field.input)->GetValue());
+    return state;
+}
+
+enum WheelTarget { TYPE_CHOICE, WIDTH_BOX, THICKNESS_BOX };
+
+struct WheelCase {
+    const char* name;
+    WheelTarget target;
+};
+
+class Wheel : public ConstructionPanelTest, public testing::WithParamInterface<WheelCase> {
+protected:
+    wxWindow* Target(WheelTarget target) const
+    {
+        switch (target) {
+        case TYPE_CHOICE: return m_panel->m_type;
+        case WIDTH_BOX: return m_panel->m_width;
+        case THICKNESS_BOX: return m_panel->m_thickness_spin;
+        }
+        return nullptr;
+    }
+    wxScrolledWindow* Column() const
+    {
+        return dynamic_cast<wxScrolledWindow*>(m_panel->GetChildren().GetFirst()->GetData());
+    }
+};
+
+// A low window, so that the column scrolls, with every control tried in
+// sight at the top. The wheel over a control without
+// the keyboard focus scrolls the column and changes nothing.
+TEST_P(Wheel, OverTheColumnScrollsItAndChangesNothing)
+{
+    m_frame->SetSize(1000, 560);
+    ASSERT_TRUE(RunUntil([&] { return m_frame->GetSize().y == 560; }, 2));
+    FlushEvents();
+    wxScrolledWindow* column = Column();
+    ASSERT_NE(column, nullptr);
+    MoveFocusTo(m_panel->m_listprice_spin);  // the keyboard is elsewhere
+    wxWindow* target = Target(GetParam().target);
+    column->Scroll(0, 0);
+    FlushEvents();
+    const std::vector<double> before = PanelState(*m_panel);
+    const int start = column->GetViewStart().y;
+
+    WheelOver(target, 5);
+    EXPECT_TRUE(RunUntil([&] { return column->GetViewStart().y > start; }, 2))
+        << "the column scrolls";
+    FlushEvents();
+    EXPECT_EQ(PanelState(*m_panel), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Controls, Wheel,
+    testing::Values(WheelCase{"TypeChoice", TYPE_CHOICE}, WheelCase{"WidthBox", WIDTH_BOX},
+                    WheelCase{"ThicknessBox", THICKNESS_BOX}),
+    [](const testing::TestParamInfo<WheelCase>& info) { return std::string(info.param.name); });
+
+TEST_F(ConstructionPanelTest, WheelChangesTheBoxThatHasTheKeyboardFocus)
+{
+    PointAt(m_panel->m_width);
+    if (!MoveFocusTo(m_panel->m_width))
+        GTEST_SKIP() << "no keyboard focus on this display";
+    WheelOver(m_panel->m_width, -3);
+    EXPECT_TRUE(RunUntil([&] { return m_panel->m_width->GetValue() == 799; }, 2));
+    EXPECT_EQ(m_model->m_width, 799);
 }
 
 TEST(ConstructionPanelWarnings, BuildingAndChangingThePageWarnsNothing)
