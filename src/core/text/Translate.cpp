@@ -126,6 +126,16 @@ const Entry kEnglish[] = {
     {T_MORECOLOURS, "More colours"},
     {T_RESETDISPLAY, "Reset display"},
     {T_COPY, "Copy measurements to clipboard"},
+    // The settings store
+    {T_STORE_NOT_SAVED, "The settings file could not be saved:\n%s\n\n%s"},
+    {T_STORE_CONSTRUCTION_NOT_SAVED, "The construction \"%s\" was not saved."},
+    {T_STORE_DISK_FULL, "The disk is full."},
+    {T_STORE_NO_PERMISSION, "You are not allowed to write there."},
+    {T_STORE_READ_ONLY, "The disk is read-only."},
+    {T_STORE_NO_FOLDER, "The folder does not exist."},
+    {T_STORE_FOLDER_IN_WAY, "There is a folder where the file should be."},
+    {T_STORE_MISSING_ELEMENT, "The file has no <%s> element."},
+    {T_STORE_SYSTEM_ERROR, "System error %d: %s"},
 };
 
 const Entry kSwedish[] = {
@@ -243,6 +253,16 @@ const Entry kSwedish[] = {
     {T_MORECOLOURS, "Mer färger"},
     {T_RESETDISPLAY, "Återställ vy"},
     {T_COPY, "Kopiera värdena"},
+    // The settings store
+    {T_STORE_NOT_SAVED, "Inställningsfilen kunde inte sparas:\n%s\n\n%s"},
+    {T_STORE_CONSTRUCTION_NOT_SAVED, "Konstruktionen \"%s\" sparades inte."},
+    {T_STORE_DISK_FULL, "Disken är full."},
+    {T_STORE_NO_PERMISSION, "Du har inte behörighet att skriva där."},
+    {T_STORE_READ_ONLY, "Disken är skrivskyddad."},
+    {T_STORE_NO_FOLDER, "Mappen finns inte."},
+    {T_STORE_FOLDER_IN_WAY, "Det finns en mapp där filen ska ligga."},
+    {T_STORE_MISSING_ELEMENT, "Filen saknar elementet <%s>."},
+    {T_STORE_SYSTEM_ERROR, "Systemfel %d: %s"},
 };
 
 language_t s_language = UNKNOWN;
