@@ -11,6 +11,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace kvistborg {
@@ -170,24 +171,36 @@ wxXmlNode* Find(const wxXmlDocument& doc, const char* name)
 // The fields of a construction and of its bench: one table each, used both
 // to write and to read them.
 
+// Fields written since the first files read, when missing, as in a new
+// model; the others read 0.
+enum class Missing { Zero, NewModel };
+
 struct Field {
     const char* name;
     wxString (*write)(const VivData& m);
     void (*read)(VivData& m, double value);
+    void (*copy)(VivData& to, const VivData& from);
+    Missing missing;
 };
 
+template <typename T, T VivData::*Member>
+void Copy(VivData& to, const VivData& from)
+{
+    to.*Member = from.*Member;
+}
+
 template <double VivData::*Member>
-Field RealField(const char* name)
+Field RealField(const char* name, Missing missing = Missing::Zero)
 {
     return {name, [](const VivData& m) { return wxString::Format("%f", m.*Member); },
-            [](VivData& m, double v) { m.*Member = v; }};
+            [](VivData& m, double v) { m.*Member = v; }, Copy<double, Member>, missing};
 }
 
 template <bool VivData::*Member>
-Field FlagField(const char* name)
+Field FlagField(const char* name, Missing missing = Missing::Zero)
 {
     return {name, [](const VivData& m) { return wxString::Format("%d", m.*Member ? 1 : 0); },
-            [](VivData& m, double v) { m.*Member = v >= 0.5; }};
+            [](VivData& m, double v) { m.*Member = v >= 0.5; }, Copy<bool, Member>, missing};
 }
 
 // A stored kind outside the known range reads as the first kind (0), which
@@ -199,7 +212,8 @@ Field KindField(const char* name)
             [](VivData& m, double v) {
                 v = std::trunc(v);
                 m.*Member = v >= 0 && v <= Last ? static_cast<Enum>(static_cast<int>(v)) : static_cast<Enum>(0);
-            }};
+            },
+            Copy<Enum, Member>, Missing::Zero};
 }
 
 // In the order they are written.
@@ -222,6 +236,16 @@ const Field kConstructionFields[] = {
     RealField<&VivData::m_trussh>("trussh"),
     RealField<&VivData::m_trussprice>("trussprice"),
     FlagField<&VivData::m_trussonly>("trussonly"),
+    // The safety inputs.
+    RealField<&VivData::m_front_glass>("front_glass", Missing::NewModel),
+    FlagField<&VivData::m_holds_water>("holds_water", Missing::NewModel),
+    RealField<&VivData::m_water_depth>("water_depth", Missing::NewModel),
+    RealField<&VivData::m_fill_below_top>("fill_below_top", Missing::NewModel),
+    FlagField<&VivData::m_sea_water>("sea_water", Missing::NewModel),
+    RealField<&VivData::m_safety_factor>("safety_factor", Missing::NewModel),
+    FlagField<&VivData::m_bottom_on_mat>("bottom_on_mat", Missing::NewModel),
+    RealField<&VivData::m_own_density>("own_density", Missing::NewModel),
+    RealField<&VivData::m_own_modulus>("own_modulus", Missing::NewModel),
 };
 
 struct BenchField {
@@ -513,8 +537,16 @@ wxXmlNode* FindConstruction(const wxXmlDocument& doc, const wxString& name)
 
 void ReadConstruction(const wxXmlNode* c, VivData* m)
 {
-    for (const Field& f : kConstructionFields)
-        f.read(*m, GetReal(c, f.name));
+    std::optional<VivData> fresh;  // made only for a file that lacks later fields
+    for (const Field& f : kConstructionFields) {
+        if (f.missing == Missing::NewModel && !c->HasAttribute(f.name)) {
+            if (!fresh)
+                fresh.emplace(nullptr);
+            f.copy(*m, *fresh);
+        } else {
+            f.read(*m, GetReal(c, f.name));
+        }
+    }
 
     const wxXmlNode* bench = c->GetChildren();
     while (bench && bench->GetType() != wxXML_ELEMENT_NODE)
