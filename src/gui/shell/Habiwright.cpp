@@ -231,11 +231,9 @@ bool Habiwright::OnOpen()
     const wxString name = dialog.ShowModal() == wxID_OK ? dialog.GetName() : wxString();
     if (!name.empty()) {
         dbLoad(name, m_model);
-        // The rows of the loaded type, not of the type shown before.
-        m_model->TypeChange();
-        m_constructor->ModelChanged();
-        m_benchcreator->UpdateGUI();
-        m_model->ValuesChanged();
+        // Every page hears of the new construction through the model: the
+        // rows of its type, its inputs, then its figures and pictures.
+        m_model->Replaced();
     }
     // The model change repaints what it needs.
     return false;

@@ -12,6 +12,7 @@
 #include "gui/pages/boards/BoardPlanner.h"
 #include "core/model/Rack.h"
 #include "core/model/VivData.h"
+#include "core/plan/CuttingPlan.h"
 #include "gui/printing/ExportPlot.h"
 #include "gui/shell/Habiwright.h"
 #include "gui/shell/Kvistborg.h"
@@ -21,6 +22,7 @@
 #include "support/Files.h"
 #include "support/GuiTestSupport.h"
 #include "support/ModalSteps.h"
+#include "support/StartingValues.h"
 #include "support/TempHome.h"
 #include "gui/view3d/BenchDisplay.h"
 #include "gui/view3d/VivDisplay.h"
@@ -373,6 +375,38 @@ TEST_F(MenuCommandsTest, OpenLoadsTheModelTheInputPanelAndTheBench)
     frame->GetBenchCreator()->ReReadValues();
     EXPECT_EQ(model->GetRack()->m_height, 480);
     EXPECT_EQ(model->GetRack()->m_trussprice, 77);
+}
+
+TEST_F(MenuCommandsTest, OpenWithTheBoardsPageShownPlansTheOpenedConstruction)
+{
+    {
+        VivData saved(nullptr);
+        SetStartingValues(saved);
+        saved.m_width = 1500;
+        saved.m_depth = 300;
+        dbSave("wide", &saved);
+    }
+    Habiwright* frame = Frame();
+    frame->GetNotebook()->SetSelection(1);
+    FlushEvents();
+    const std::vector<RectSize> before = frame->GetBoardPlanner()->GetParts();
+    ASSERT_FALSE(before.empty());
+
+    OpenDialogChoice choice("wide");
+    SendMenu(frame, ID_OPEN);
+
+    EXPECT_EQ(frame->GetModel()->m_width, 1500);
+    // The page packs the parts in an order of its own: compare the sizes.
+    const auto sizes = [](const std::vector<RectSize>& parts) {
+        std::vector<std::pair<int64_t, int64_t>> s;
+        for (const RectSize& p : parts)
+            s.emplace_back(std::min(p.width, p.height), std::max(p.width, p.height));
+        std::sort(s.begin(), s.end());
+        return s;
+    };
+    const auto shown = sizes(frame->GetBoardPlanner()->GetParts());
+    EXPECT_EQ(shown, sizes(GetBoardParts(frame->GetModel())));
+    EXPECT_NE(shown, sizes(before));
 }
 
 TEST_F(MenuCommandsTest, OpenShowsTheInputsOfTheLoadedType)

@@ -103,6 +103,18 @@ BoardPlanner::BoardPlanner(wxWindow* parent, int id, VivData* model)
     page->Add(inner, 1, wxEXPAND);
     SetSizer(page);
     Layout();
+    m_model->AddObserver(this);
+}
+
+BoardPlanner::~BoardPlanner()
+{
+    m_model->RemoveObserver(this);
+}
+
+void BoardPlanner::ValuesChanged()
+{
+    if (IsShownOnScreen())
+        UpdateValues();
 }
 
 void BoardPlanner::UpdateValues()

@@ -3,6 +3,7 @@
 // price of the boards.
 #pragma once
 
+#include "core/model/ModelObserver.h"
 #include "core/plan/CuttingPlan.h"
 
 #include <wx/panel.h>
@@ -20,9 +21,14 @@ class wxSpinCtrl;
 class wxSpinEvent;
 class wxStaticText;
 
-class BoardPlanner : public wxPanel {
+class BoardPlanner : public wxPanel, public ModelObserver {
 public:
     BoardPlanner(wxWindow* parent, int id, VivData* model);
+    ~BoardPlanner() override;
+
+    // The model changed: the plan shown is recomputed at once when the page
+    // is on screen, else when it is shown next.
+    void ValuesChanged() override;
 
     // Rebuilds the part list from the model and recomputes every plan.
     void UpdateValues();
