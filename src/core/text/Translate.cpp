@@ -126,6 +126,23 @@ const Entry kEnglish[] = {
     {T_MORECOLOURS, "More colours"},
     {T_RESETDISPLAY, "Reset display"},
     {T_COPY, "Copy measurements to clipboard"},
+    // Export image and printing
+    {T_ERROR, "Error"},
+    {T_FILE_EXISTS_REPLACE, "The file %s already exists.\nDo you want to replace it?"},
+    {T_EXPORT_FAILED, "The picture could not be saved as %s:\n%s"},
+    {T_PRINT_FAILED, "The page could not be printed:\n%s"},
+    {T_FILE_DISK_FULL, "The disk is full."},
+    {T_FILE_NO_PERMISSION, "You are not allowed to write in that folder."},
+    {T_FILE_READ_ONLY, "The folder is on a read-only disk."},
+    {T_FILE_NO_FOLDER, "The folder does not exist."},
+    {T_FILE_TOO_LARGE, "The file is larger than is allowed here."},
+    {T_FILE_SYSTEM_ERROR, "System error %d: %s"},
+    {T_FILE_NO_PICTURE, "There was no picture to save."},
+    {T_PRINT_NO_COMMAND, "The print command \"%s\" was not found."},
+    {T_PRINT_COMMAND_FAILED, "The print command \"%s\" ended with status %d."},
+    {T_PRINT_COMMAND_KILLED, "The print command \"%s\" could not be run."},
+    {T_PRINT_POSTSCRIPT_INCOMPLETE,
+     "The PostScript file could not be written completely (%s); nothing was sent to the printer."},
 };
 
 const Entry kSwedish[] = {
@@ -243,6 +260,23 @@ const Entry kSwedish[] = {
     {T_MORECOLOURS, "Mer färger"},
     {T_RESETDISPLAY, "Återställ vy"},
     {T_COPY, "Kopiera värdena"},
+    // Export image and printing
+    {T_ERROR, "Fel"},
+    {T_FILE_EXISTS_REPLACE, "Filen %s finns redan.\nVill du ersätta den?"},
+    {T_EXPORT_FAILED, "Bilden kunde inte sparas som %s:\n%s"},
+    {T_PRINT_FAILED, "Sidan kunde inte skrivas ut:\n%s"},
+    {T_FILE_DISK_FULL, "Disken är full."},
+    {T_FILE_NO_PERMISSION, "Du har inte rätt att skriva i den mappen."},
+    {T_FILE_READ_ONLY, "Mappen ligger på en skrivskyddad disk."},
+    {T_FILE_NO_FOLDER, "Mappen finns inte."},
+    {T_FILE_TOO_LARGE, "Filen är större än vad som tillåts här."},
+    {T_FILE_SYSTEM_ERROR, "Systemfel %d: %s"},
+    {T_FILE_NO_PICTURE, "Det fanns ingen bild att spara."},
+    {T_PRINT_NO_COMMAND, "Utskriftskommandot \"%s\" hittades inte."},
+    {T_PRINT_COMMAND_FAILED, "Utskriftskommandot \"%s\" avslutades med status %d."},
+    {T_PRINT_COMMAND_KILLED, "Utskriftskommandot \"%s\" kunde inte köras."},
+    {T_PRINT_POSTSCRIPT_INCOMPLETE,
+     "PostScript-filen kunde inte skrivas färdigt (%s); inget skickades till skrivaren."},
 };
 
 language_t s_language = UNKNOWN;

@@ -122,6 +122,22 @@ enum string_t : int {
     T_MORECOLOURS,
     T_RESETDISPLAY,
     T_COPY,
+    // Export image and printing: what went wrong writing or sending a file.
+    T_ERROR,
+    T_FILE_EXISTS_REPLACE,
+    T_EXPORT_FAILED,
+    T_PRINT_FAILED,
+    T_FILE_DISK_FULL,
+    T_FILE_NO_PERMISSION,
+    T_FILE_READ_ONLY,
+    T_FILE_NO_FOLDER,
+    T_FILE_TOO_LARGE,
+    T_FILE_SYSTEM_ERROR,
+    T_FILE_NO_PICTURE,
+    T_PRINT_NO_COMMAND,
+    T_PRINT_COMMAND_FAILED,
+    T_PRINT_COMMAND_KILLED,
+    T_PRINT_POSTSCRIPT_INCOMPLETE,
 };
 
 class Translate {
