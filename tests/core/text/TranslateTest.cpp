@@ -92,7 +92,7 @@ TEST_F(TranslateTest, KeyWithoutTextGivesTwentyOneX)
     ASSERT_EQ(kNoText.length(), 21u);
     for (const char* language : {"en", "sv"}) {
         UseStoredLanguage(language);
-        EXPECT_EQ(Translate::String(static_cast<string_t>(T_PRINT_POSTSCRIPT_INCOMPLETE + 1)), kNoText);
+        EXPECT_EQ(Translate::String(static_cast<string_t>(1 << 20)), kNoText);  // past every key
         EXPECT_EQ(Translate::String(static_cast<string_t>(-1)), kNoText);
     }
 }
@@ -101,7 +101,7 @@ TEST_F(TranslateTest, EveryKeyHasTextInBothLanguages)
 {
     for (const char* language : {"en", "sv"}) {
         UseStoredLanguage(language);
-        for (int k = T_TITLE_REG; k <= T_PRINT_POSTSCRIPT_INCOMPLETE; ++k) {
+        for (int k = T_TITLE_REG; k <= T_BENCH_R_LENGTH; ++k) {
             const wxString text = Translate::String(static_cast<string_t>(k));
             EXPECT_FALSE(text.empty()) << language << " key " << k;
             EXPECT_NE(text, kNoText) << language << " key " << k;
