@@ -1,6 +1,5 @@
-// Makes every file this process writes stop growing at a few bytes, as a
-// full disk would stop it, for the life of the object: writes past the limit
-// fail with EFBIG (the signal that would end the process is ignored).
+// Makes every file write of the process beyond `bytes` fail (EFBIG), as a
+// full disk would, for the life of the object.
 #pragma once
 
 #include <csignal>
@@ -25,6 +24,6 @@ public:
     FileSizeLimit& operator=(const FileSizeLimit&) = delete;
 
 private:
-    rlimit m_old{};
-    void (*m_oldHandler)(int) = nullptr;
+    rlimit m_old;
+    void (*m_oldHandler)(int);
 };
