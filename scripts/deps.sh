@@ -9,6 +9,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth libgl1-mesa-dri fonts-dejavu-core
   ghostscript locales
+  desktop-file-utils appstream dpkg-dev file
+  xdotool imagemagick
 )
 
 missing=()

@@ -19,6 +19,7 @@
 
 #include <wx/dc.h>
 #include <wx/filedlg.h>
+#include <wx/filename.h>
 #include <wx/icon.h>
 #include <wx/menu.h>
 #include <wx/mstream.h>
@@ -264,28 +265,38 @@ bool Habiwright::OnExport(int id)
 
 wxString Habiwright::ExportImage(int id, const wxString& chosen, int filterIndex)
 {
-    PrePrint();
     const ImageFormat& format = kImageFormats[std::clamp(filterIndex, 0, int(WXSIZEOF(kImageFormats)) - 1)];
     wxString path = chosen;
     // The text after the last dot (all of it without a dot), compared
     // exactly: "picture.JPG" becomes "picture.JPG.jpg".
     if (path.AfterLast('.') != format.extension)
         path << "." << format.extension;
+    // The file dialog asked about the name chosen, not about this one.
+    if (wxFileName::Exists(path) &&
+        wxMessageBox(wxString::Format(T(T_FILE_EXISTS_REPLACE), path), T(T_EXPORT),
+                     wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION | wxCENTRE, this) != wxYES)
+        return wxString();
 
+    PrePrint();
+    wxString failure;
     if (id == ID_EXPORT_IMAGE) {
         m_notebook->SetSelection(0);
-        m_constructor->GetImageView()->SaveCanvasAsImage(path, format.type);
+        failure = m_constructor->GetImageView()->SaveCanvasAsImage(path, format.type);
     } else if (id == ID_EXPORT_BOARD) {
         m_notebook->SetSelection(1);
         if (format.type == wxBITMAP_TYPE_PNG)
             m_boardplanner->UpdateValues();
-        m_boardplanner->SaveCanvasAsImage(path, format.type);
+        failure = m_boardplanner->SaveCanvasAsImage(path, format.type);
     } else if (id == ID_EXPORT_BENCH) {
         m_notebook->SetSelection(2);
-        m_benchcreator->GetImageView()->SaveCanvasAsImage(path, format.type);
+        failure = m_benchcreator->GetImageView()->SaveCanvasAsImage(path, format.type);
     }
     PostPrint();
-    return path;
+    if (failure.empty())
+        return path;
+    wxMessageBox(wxString::Format(T(T_EXPORT_FAILED), path, failure), T(T_ERROR),
+                 wxOK | wxICON_ERROR | wxCENTRE, this);
+    return wxString();
 }
 
 bool Habiwright::OnPrint(int id)
@@ -304,9 +315,12 @@ bool Habiwright::OnPrint(int id)
     } else if (id == ID_PRINT_BENCH) {
         m_notebook->SetSelection(2);
     }
-    m_exportplot->PrintOutOnPaper(dc);
+    const wxString failure = m_exportplot->PrintOutOnPaper(dc);
     PostPrint();
     delete dc;
+    if (!failure.empty())
+        wxMessageBox(wxString::Format(T(T_PRINT_FAILED), failure), T(T_ERROR),
+                     wxOK | wxICON_ERROR | wxCENTRE, this);
     return true;
 }
 

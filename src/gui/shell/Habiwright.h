@@ -64,7 +64,9 @@ public:
     // What Export image does once its file dialog has given a path and a
     // filter (0 PNG, 1 JPEG, 2 BMP): writes the picture of the page of `id`
     // (an ID_EXPORT_* identifier) to `path`, with the format's extension
-    // added unless the path already ends in it. Returns the path written.
+    // added unless the path already ends in it. An existing file is replaced
+    // only when the user agrees; a file that could not be written is
+    // reported. Returns the path written, or an empty string.
     wxString ExportImage(int id, const wxString& path, int filterIndex);
 
     wxNotebook* GetNotebook() { return m_notebook; }

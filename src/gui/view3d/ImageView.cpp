@@ -9,6 +9,7 @@
 #include "core/store/DataBase.h"
 #include "gui/view3d/OpenGLUtils.h"
 #include "gui/view3d/wxGLString.h"
+#include "gui/widgets/SafeFile.h"
 
 #include <GL/glu.h>
 #include <wx/clipbrd.h>
@@ -410,13 +411,13 @@ wxImage ImageView::GrabImage()
     return img.Mirror(false);
 }
 
-void ImageView::SaveCanvasAsImage(wxString filename, int type)
+wxString ImageView::SaveCanvasAsImage(wxString filename, int type)
 {
     const wxImage img = GrabImage();
-    if (!img.IsOk() || img.GetWidth() <= 5 || img.GetHeight() <= 10)
-        return;
-    const wxImage cut = img.GetSubImage(wxRect(0, 5, img.GetWidth() - 5, img.GetHeight() - 10));
-    cut.SaveFile(filename, static_cast<wxBitmapType>(type));
+    wxImage cut;
+    if (img.IsOk() && img.GetWidth() > 5 && img.GetHeight() > 10)
+        cut = img.GetSubImage(wxRect(0, 5, img.GetWidth() - 5, img.GetHeight() - 10));
+    return SaveImageFile(cut, filename, static_cast<wxBitmapType>(type));
 }
 
 void ImageView::RenderToCairo(cairo_t* cr, wxSize)

@@ -29,8 +29,9 @@ public:
     // caller repaints.
     void ColourChange(wxColour colour);
     // Writes the current picture (without a five pixel border at top, bottom
-    // and right) to `filename`; `type` is a wxBITMAP_TYPE_*.
-    void SaveCanvasAsImage(wxString filename, int type);
+    // and right) to `filename`; `type` is a wxBITMAP_TYPE_*. Returns an
+    // empty string, or why nothing was written (see SaveImageFile).
+    wxString SaveCanvasAsImage(wxString filename, int type);
     // Paints the current picture onto `cr`, one unit per pixel.
     void RenderToCairo(cairo_t* cr, wxSize size);
     // The current picture, drawn anew into the back buffer and read from

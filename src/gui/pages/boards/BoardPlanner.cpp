@@ -2,6 +2,7 @@
 
 #include "gui/pages/construction/ConstructionPanel.h"
 #include "gui/widgets/FocusedSpinCtrl.h"
+#include "gui/widgets/SafeFile.h"
 #include "gui/pages/boards/BoardDraw.h"
 #include "core/model/VivData.h"
 #include "core/text/Translate.h"
@@ -170,11 +171,11 @@ void BoardPlanner::PrintBoardsToCairo(cairo_t* cr, wxSize size, ImageView* view)
     m_boarddesigner->PrintBoardsToCairo(cr, size, view);
 }
 
-void BoardPlanner::SaveCanvasAsImage(wxString name, int type)
+wxString BoardPlanner::SaveCanvasAsImage(wxString name, int type)
 {
     const wxSize size = m_boarddesigner->GetClientSize();
     if (size.x <= 0 || size.y <= 0)
-        return;
+        return SaveImageFile(wxImage(), name, static_cast<wxBitmapType>(type));
     cairo_surface_t* surface =
         cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size.GetWidth(), size.GetHeight());
     cairo_t* cr = cairo_create(surface);
@@ -182,5 +183,5 @@ void BoardPlanner::SaveCanvasAsImage(wxString name, int type)
     cairo_destroy(cr);
     wxImage image = ConvertCairoToImg(surface);
     cairo_surface_destroy(surface);
-    image.SaveFile(name, static_cast<wxBitmapType>(type));
+    return SaveImageFile(image, name, static_cast<wxBitmapType>(type));
 }

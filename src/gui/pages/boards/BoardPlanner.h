@@ -40,8 +40,9 @@ public:
 
     // Draws the plan shown into `cr` for an output area of `size` pixels.
     void PrintBoardsToCairo(cairo_t* cr, wxSize size, ImageView* view);
-    // Writes the plan shown as an image file of bitmap type `type`.
-    void SaveCanvasAsImage(wxString name, int type);
+    // Writes the plan shown as an image file of bitmap type `type`. Returns
+    // an empty string, or why nothing was written (see SaveImageFile).
+    wxString SaveCanvasAsImage(wxString name, int type);
 
     int GetPrice();
     VivData* GetModel() { return m_model; }
