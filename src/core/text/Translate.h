@@ -121,7 +121,6 @@ enum string_t : int {
     T_NOLANG,
     T_MORECOLOURS,
     T_RESETDISPLAY,
-    T_COPY,
     // The builder's documents: lists, document pages and export.
     T_DOC_FRAME_LENGTHWISE,
     T_DOC_FRAME_DEPTHWISE_LONG,
@@ -180,6 +179,7 @@ enum string_t : int {
     T_DOC_PIECES,
     T_DOC_BOARD_SETTINGS,
     T_DOC_PARTS_ON_BOARD,
+    T_COPY,
 };
 
 class Translate {
