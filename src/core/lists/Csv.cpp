@@ -1,6 +1,7 @@
 #include "core/lists/Csv.h"
 
 #include "core/model/VivData.h"
+#include "core/safety/Safety.h"
 
 #include <wx/string.h>
 
@@ -152,6 +153,41 @@ std::vector<CsvRow> GetCsvRows(VivData* viv, const ListSettings& settings)
     byArea.item = "cost_by_area";
     byArea.price = Number(shopping.costByArea);
     rows.push_back(byArea);
+
+    for (const safety::PaneCheck& pane : safety::CheckPanes(viv)) {
+        CsvRow row;
+        row.list = "safety";
+        row.item = pane.key;
+        row.count = std::to_string(pane.count);
+        row.width_mm = Number(pane.width);
+        row.height_mm = Number(pane.height);
+        row.thickness_mm = Number(pane.chosen);
+        row.required_mm = Number(pane.required);
+        row.material = "glass";
+        row.verdict = safety::VerdictKey(pane.verdict);
+        rows.push_back(row);
+    }
+    for (const safety::WeightItem& item : safety::Weigh(viv).Items()) {
+        CsvRow row;
+        row.list = "weight";
+        row.item = item.key;
+        row.kg = Number(item.kg);
+        rows.push_back(row);
+    }
+    const safety::BenchReport bench = safety::CheckBench(viv);
+    for (const safety::BenchCheck& check : bench.checks) {
+        CsvRow row;
+        row.list = "bench";
+        row.item = check.key;
+        row.kg = Number(bench.load);
+        // Deflections (and the footprint's overhang) against their limit.
+        if (check.value != 0 || check.limit != 0) {
+            row.length_mm = Number(check.value);
+            row.required_mm = Number(check.limit);
+        }
+        row.verdict = safety::VerdictKey(check.verdict);
+        rows.push_back(row);
+    }
     return rows;
 }
 

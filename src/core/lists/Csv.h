@@ -1,7 +1,8 @@
 // The lists as one CSV text for spreadsheets and scripts: UTF-8, a header
 // row, point decimals whatever the locale, and a `list` column with a fixed
-// English key (parts, glass, lumber, shopping) whatever the interface
-// language. Items and materials are fixed English keys too.
+// English key (parts, glass, lumber, shopping, safety, weight, bench)
+// whatever the interface language. Items, materials and verdicts are fixed
+// English keys too.
 #pragma once
 
 #include "core/lists/Lists.h"

@@ -81,7 +81,7 @@ std::vector<PartRow> PanelRows(VivData* viv)
     // The front panes are glass whatever the boards are.
     const planesize_t front = getFront(viv);
     rows.push_back(PartRow{"front", Name(T_FRONT), PART_GLASS, t == SLANT || t == AQUARIUM ? 1 : 2, front.x,
-                           front.y, 0, kFrontGlassThickness, 0, "glass", Translate::String(T_DOC_GLASS)});
+                           front.y, 0, viv->m_front_glass, 0, "glass", Translate::String(T_DOC_GLASS)});
     return rows;
 }
 

@@ -23,9 +23,6 @@ struct ListSettings {
     double battenLength = 2400; // stock length of one batten, mm
 };
 
-// The glass of the front panes (the model has no input for it yet).
-constexpr double kFrontGlassThickness = 4;
-
 enum PartKind { PART_BOARD, PART_GLASS, PART_TRUSS, PART_BENCH_PIECE, PART_BENCH_BOARD };
 
 // One row of the parts list: `count` equal parts. Panels have width and

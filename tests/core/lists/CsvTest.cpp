@@ -77,7 +77,34 @@ TEST_F(CsvOfModel, EveryRowHasTheColumnsAndAKnownList)
         ASSERT_EQ(table[i].size(), 12u) << "row " << i;
         lists.insert(table[i][0]);
     }
-    EXPECT_EQ(lists, (std::set<std::string>{"parts", "glass", "lumber", "shopping"}));
+    EXPECT_EQ(lists, (std::set<std::string>{"parts", "glass", "lumber", "shopping", "weight", "bench"}));
+}
+
+TEST_F(CsvOfModel, AnAquariumHasASafetyRowPerPaneAndTheWeights)
+{
+    viv().m_type = AQUARIUM;
+    viv().m_surface = GLASS;
+    viv().GetRack()->m_width = 1200;
+    viv().GetRack()->m_depth = 600;
+    viv().GetRack()->m_height = 900;
+    const auto table = ParseCsv(FormatCsv(GetCsvRows(&viv(), ListSettings())));
+    std::set<std::string> panes, weights, benches;
+    for (const auto& row : table) {
+        if (row[0] == "safety") {
+            panes.insert(row[1]);
+            EXPECT_TRUE(row[10] == "ok" || row[10] == "thin" || row[10] == "unsafe") << row[10];
+            EXPECT_FALSE(row[7].empty());
+        } else if (row[0] == "weight") {
+            weights.insert(row[1]);
+            EXPECT_GE(std::stod(row[9]), 0);
+        } else if (row[0] == "bench") {
+            benches.insert(row[1]);
+            EXPECT_TRUE(row[10] == "ok" || row[10] == "warn" || row[10] == "error") << row[10];
+        }
+    }
+    EXPECT_EQ(panes, (std::set<std::string>{"front", "back", "left_side", "right_side", "bottom"}));
+    EXPECT_EQ(weights, (std::set<std::string>{"water", "glass", "boards", "trusses", "total"}));
+    EXPECT_EQ(benches, (std::set<std::string>{"footprint", "strut_deflection", "board_deflection", "lengths"}));
 }
 
 TEST_F(CsvOfModel, ValuesAreTheListsOwn)

@@ -209,7 +209,7 @@ TEST_F(DocumentTest, CsvReadsWithPythonsCsvModule)
     int status = -1;
     const std::string out = Shell("python3 " + Quote(program) + " " + Quote(csv), &status);
     EXPECT_EQ(status, 0);
-    EXPECT_EQ(out, "['glass', 'lumber', 'parts', 'shopping']\n[('1', '796', '560')]\nTrue\n");
+    EXPECT_EQ(out, "['bench', 'glass', 'lumber', 'parts', 'shopping', 'weight']\n[('1', '796', '560')]\nTrue\n");
     fs::remove(program);
 }
 
