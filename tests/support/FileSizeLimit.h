@@ -1,5 +1,5 @@
-// Makes every file write of this process beyond a size fail, as a full disk
-// would, for the life of the object.
+// Makes every file write of the process beyond `bytes` fail (EFBIG), as a
+// full disk would, for the life of the object.
 #pragma once
 
 #include <csignal>
@@ -20,6 +20,8 @@ public:
         setrlimit(RLIMIT_FSIZE, &m_old);
         std::signal(SIGXFSZ, m_oldHandler);
     }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
 
 private:
     rlimit m_old;
