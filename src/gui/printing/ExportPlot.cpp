@@ -156,9 +156,14 @@ wxString ExportPlot::PrintOutOnPaper(wxDC* dc)
         cairo_translate(cr, w / 2, h / 2);
         cairo_rotate(cr, M_PI / 2);
         cairo_translate(cr, -h / 2, -w / 2);
-        m_pa->RenderToCairo(cr, h, w, m_what);
-    } else {
-        m_pa->RenderToCairo(cr, w, h, m_what);
+    }
+    const double dw = landscape ? h : w, dh = landscape ? w : h;
+    const int pages = m_pa->GetPageCount(m_what, dw, dh);
+    for (int page = 0; page < pages; ++page) {
+        // The turn stays with the context from one sheet to the next.
+        if (page > 0)
+            cairo_show_page(cr);
+        m_pa->RenderPageToCairo(cr, dw, dh, m_what, page);
     }
 
     cairo_surface_finish(surface);

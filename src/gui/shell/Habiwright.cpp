@@ -8,6 +8,7 @@
 #include "gui/pages/construction/Constructor.h"
 #include "gui/pages/boards/BoardPlanner.h"
 #include "core/model/VivData.h"
+#include "gui/printing/DocumentWriter.h"
 #include "gui/printing/ExportPlot.h"
 #include "gui/shell/CommonUtils.h"
 #include "gui/shell/Kvistborg.h"
@@ -38,9 +39,11 @@ const int ID_SAVE = wxNewId();
 const int ID_EXPORT_IMAGE = wxNewId();
 const int ID_EXPORT_BOARD = wxNewId();
 const int ID_EXPORT_BENCH = wxNewId();
+const int ID_EXPORT_DOCUMENT = wxNewId();
 const int ID_PRINT_IMAGE = wxNewId();
 const int ID_PRINT_BOARD = wxNewId();
 const int ID_PRINT_BENCH = wxNewId();
+const int ID_PRINT_DOCUMENT = wxNewId();
 const int ID_LANG_SV = wxNewId();
 const int ID_LANG_EN = wxNewId();
 const int ID_SHOWRESULTS = wxNewId();
@@ -149,7 +152,9 @@ void Habiwright::BuildMenuBar()
     exportmenu->Append(ID_EXPORT_BOARD, T(T_BOARDS));
     exportmenu->Append(ID_EXPORT_BENCH, T(T_BENCH));
     file->AppendSubMenu(exportmenu, T(T_EXPORT));
+    file->Append(ID_EXPORT_DOCUMENT, T(T_DOC_EXPORT));
     auto* printmenu = new wxMenu;
+    printmenu->Append(ID_PRINT_DOCUMENT, T(T_DOC_PRINT_DOCUMENT));
     printmenu->Append(ID_PRINT_IMAGE, T(T_VIVARIUM));
     printmenu->Append(ID_PRINT_BOARD, T(T_BOARDS));
     printmenu->Append(ID_PRINT_BENCH, T(T_BENCH));
@@ -199,7 +204,9 @@ void Habiwright::OnMenu(wxCommandEvent& event)
         repaint = OnSave();
     else if (id == ID_EXPORT_IMAGE || id == ID_EXPORT_BOARD || id == ID_EXPORT_BENCH)
         repaint = OnExport(id);
-    else if (id == ID_PRINT_IMAGE || id == ID_PRINT_BOARD || id == ID_PRINT_BENCH)
+    else if (id == ID_EXPORT_DOCUMENT)
+        repaint = OnExportDocument();
+    else if (id == ID_PRINT_IMAGE || id == ID_PRINT_BOARD || id == ID_PRINT_BENCH || id == ID_PRINT_DOCUMENT)
         repaint = OnPrint(id);
     else if (id == wxID_EXIT)
         Close(false);
@@ -230,14 +237,22 @@ bool Habiwright::OnOpen()
     }
     OpenViv dialog(this, -1, T(T_CHOOSE_SAVED_VIV), names);
     const wxString name = dialog.ShowModal() == wxID_OK ? dialog.GetName() : wxString();
-    if (!name.empty()) {
-        dbLoad(name, m_model);
-        // Every page hears of the new construction through the model: the
-        // rows of its type, its inputs, then its figures and pictures.
-        m_model->Replaced();
-    }
+    if (!name.empty())
+        LoadConstruction(name);
     // The model change repaints what it needs.
     return false;
+}
+
+bool Habiwright::LoadConstruction(const wxString& name)
+{
+    if (!dbNameExists(name))
+        return false;
+    dbLoad(name, m_model);
+    m_name = name;
+    // Every page hears of the new construction through the model: the rows
+    // of its type, its inputs, then its figures and pictures.
+    m_model->Replaced();
+    return true;
 }
 
 bool Habiwright::OnSave()
@@ -245,13 +260,68 @@ bool Habiwright::OnSave()
     wxString name = wxGetTextFromUser(T(T_NAME_TO_SAVE), T(T_SAVE_AS));
     while (!name.empty() && dbNameExists(name))
         name = wxGetTextFromUser(T(T_NAME_EXISTS), T(T_SAVE_AS));
-    if (!name.empty() && dbSave(name, m_model) != 1) {
-        // Nothing was stored: say so and why. The model is left as it is,
-        // so the construction can be saved again once the cause is gone.
-        wxMessageBox(wxString::Format(T(T_STORE_CONSTRUCTION_NOT_SAVED), name) + "\n\n" + dbTakeWriteFailure(),
-                     T(T_MESSAGE), wxOK | wxICON_ERROR | wxCENTRE, this);
+    if (!name.empty()) {
+        if (dbSave(name, m_model) == 1) {
+            m_name = name;
+        } else {
+            // Nothing was stored: say so and why. The model is left as it is,
+            // so the construction can be saved again once the cause is gone.
+            wxMessageBox(wxString::Format(T(T_STORE_CONSTRUCTION_NOT_SAVED), name) + "\n\n" + dbTakeWriteFailure(),
+                         T(T_MESSAGE), wxOK | wxICON_ERROR | wxCENTRE, this);
+        }
     }
     return true;
+}
+
+bool Habiwright::OnExportDocument()
+{
+    wxFileDialog dialog(this, T(T_CHOOSE_NAME), wxEmptyString, wxEmptyString,
+                        "PDF (*.pdf)|*.pdf|SVG (*.svg)|*.svg|CSV (*.csv)|*.csv", wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    if (dialog.ShowModal() == wxID_OK && !dialog.GetPath().empty())
+        ExportDocumentAs(dialog.GetPath(), dialog.GetFilterIndex());
+    return true;
+}
+
+wxString Habiwright::ExportDocumentAs(const wxString& chosen, int filterIndex)
+{
+    static const char* const extensions[] = {"pdf", "svg", "csv"};
+    wxString path = chosen;
+    // The chosen type's extension unless the name already has one of them.
+    if (GetDocumentFormat(path) == DOCUMENT_UNKNOWN)
+        path << "." << extensions[std::clamp(filterIndex, 0, 2)];
+    const wxPrintData& print = get_page_data().GetPrintData();
+    const wxString error =
+        ExportDocument(path, GetPaperPoints(print.GetPaperId(), print.GetOrientation() == wxLANDSCAPE));
+    if (error.empty())
+        return path;
+    wxMessageBox(wxString::Format(T(T_DOC_WRITE_FAILED), error), T(T_INFORMATION), wxOK | wxICON_ERROR | wxCENTRE,
+                 this);
+    return wxString();
+}
+
+DocumentSource Habiwright::MakeDocumentSource()
+{
+    DocumentSource source;
+    source.model = m_model;
+    source.settings = m_boardplanner->GetListSettings();
+    source.name = m_name;
+    // The current view of the vivarium, drawn on white paper's colour.
+    PrePrint();
+    m_notebook->SetSelection(0);
+    ImageView* view = m_constructor->GetImageView();
+    const kvistborg::Colour background = m_model->m_backgroundcolour;
+    m_model->m_backgroundcolour = kvistborg::Colour(255, 255, 255);
+    m_model->m_colourchange = true;
+    source.view = view->GrabImage();
+    m_model->m_backgroundcolour = background;
+    m_model->m_colourchange = true;
+    PostPrint();
+    return source;
+}
+
+wxString Habiwright::ExportDocument(const wxString& path, PaperSize paper)
+{
+    return WriteDocument(MakeDocumentSource(), paper, path);
 }
 
 bool Habiwright::OnExport(int id)
@@ -315,7 +385,13 @@ bool Habiwright::OnPrint(int id)
     } else if (id == ID_PRINT_BENCH) {
         m_notebook->SetSelection(2);
     }
+    if (id == ID_PRINT_DOCUMENT) {
+        PostPrint();
+        m_printsource = std::make_unique<DocumentSource>(MakeDocumentSource());
+    }
     const wxString failure = m_exportplot->PrintOutOnPaper(dc);
+    m_printsource.reset();
+    m_printdocument.reset();
     PostPrint();
     delete dc;
     if (!failure.empty())
@@ -417,6 +493,24 @@ void Habiwright::PrintResultsToCairo(cairo_t* cr, wxSize size, int what)
     cairo_scale(cr, scale, scale);
     view->RenderToCairo(cr, size);
     cairo_restore(cr);
+}
+
+int Habiwright::GetPageCount(int what, double width, double height)
+{
+    if (what != ID_PRINT_DOCUMENT || !m_printsource)
+        return 1;
+    m_printdocument = std::make_unique<Document>(*m_printsource, PaperSize{width, height});
+    return m_printdocument->GetPageCount();
+}
+
+void Habiwright::RenderPageToCairo(cairo_t* cr, double width, double height, int what, int page)
+{
+    if (what != ID_PRINT_DOCUMENT) {
+        RenderToCairo(cr, width, height, what);
+        return;
+    }
+    if (m_printdocument && page < m_printdocument->GetPageCount())
+        m_printdocument->DrawPage(cr, page);
 }
 
 void Habiwright::PrePrint()

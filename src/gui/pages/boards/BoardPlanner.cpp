@@ -166,6 +166,16 @@ int BoardPlanner::GetPrice()
     return m_boardprice->GetValue();
 }
 
+ListSettings BoardPlanner::GetListSettings() const
+{
+    ListSettings settings;
+    settings.boardWidth = m_width->GetValue();
+    settings.boardHeight = m_height->GetValue();
+    settings.blade = m_sawblade->GetValue();
+    settings.boardPrice = m_boardprice->GetValue();
+    return settings;
+}
+
 void BoardPlanner::PrintBoardsToCairo(cairo_t* cr, wxSize size, ImageView* view)
 {
     m_boarddesigner->PrintBoardsToCairo(cr, size, view);

@@ -3,6 +3,7 @@
 // price of the boards.
 #pragma once
 
+#include "core/lists/Lists.h"
 #include "core/model/ModelObserver.h"
 #include "core/plan/CuttingPlan.h"
 
@@ -45,6 +46,9 @@ public:
     wxString SaveCanvasAsImage(wxString name, int type);
 
     int GetPrice();
+    // The board size, blade and whole-board price of the controls, for the
+    // builder's lists.
+    ListSettings GetListSettings() const;
     VivData* GetModel() { return m_model; }
 
     // For the drawing and for tests.
