@@ -1,7 +1,13 @@
 // The bench page: eight inputs for the bench (rack) the vivarium stands on,
 // a button that copies the vivarium's footprint, and the bench's 3D view.
-// The inputs always equal the model's Rack: every change is written at once.
+// The inputs always equal the model's Rack: every change is written at once,
+// unless it would make a bench that cannot be built (a leg or strut without
+// length); such a change is refused, the inputs go back to the Rack and the
+// reason is shown. Under the inputs the bench's verdict under the
+// vivarium's weight.
 #pragma once
+
+#include "core/model/Rack.h"
 
 #include <wx/panel.h>
 
@@ -22,6 +28,10 @@ public:
     void ReReadValues();
     // Sets the eight inputs from the model's Rack (after loading).
     void UpdateGUI();
+    // The reason the last change was refused; empty after one was taken.
+    wxString GetReason() const;
+    // "Bench: OK", or the warning or error with its reason.
+    wxString GetVerdict() const;
 
 protected:
     void OnSpin(wxSpinEvent& event);
@@ -29,6 +39,12 @@ protected:
 
 private:
     void RedrawBench();
+    // The bench the eight inputs describe.
+    Rack FromInputs() const;
+    // Takes the inputs' bench, or refuses it and puts the inputs back.
+    void TakeInputs(const wxString& typed);
+    void ShowReason(const wxString& reason);
+    void UpdateVerdict();
 
     BenchDisplay* m_bench;
     wxStaticText* l1;
@@ -49,6 +65,11 @@ private:
     wxSpinCtrl* m_trussprice;
     VivData* m_model;
     wxButton* m_frombuilder;
+    wxStaticText* m_verdict;
+    wxStaticText* m_reason;
+    // The two texts as set, before they were wrapped to the column.
+    wxString m_verdictText;
+    wxString m_reasonText;
 
     wxDECLARE_EVENT_TABLE();
 };
