@@ -124,7 +124,10 @@ Habiwright::Habiwright(wxWindow* parent, int id)
 
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(m_notebook, 1, wxEXPAND);
-    m_constructor->ModelChanged();
+    // Every page is in place and the bench has taken the vivarium's
+    // footprint: the figures (the bench verdict among them) are computed
+    // from the whole model.
+    m_model->ValuesChanged();
     SetSizer(sizer);
     Layout();
 

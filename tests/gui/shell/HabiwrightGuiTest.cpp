@@ -1,7 +1,9 @@
 // The main window: its menu bar, pages, icon, the page change and the Show
 // results command.
 #include "gui/pages/construction/Constructor.h"
+#include "core/model/Rack.h"
 #include "core/model/VivData.h"
+#include "core/reports/VivUtils.h"
 #include "gui/shell/Habiwright.h"
 #include "core/text/Translate.h"
 #include "core/store/DataBase.h"
@@ -115,6 +117,18 @@ TEST_F(HabiwrightTest, PagesShareTheConstructionPagesModel)
     EXPECT_EQ(notebook->GetPage(0), frame->GetConstructor());
     EXPECT_EQ(frame->GetModel(), frame->GetConstructor()->GetVivData());
     EXPECT_EQ(frame->GetModel()->m_width, 796);
+}
+
+TEST_F(HabiwrightTest, StartingResultLinesAreComputedFromTheWholeModel)
+{
+    // The bench page takes the vivarium's footprint after the construction
+    // page was built: the lines shown at start must already count with it.
+    Habiwright* frame = Frame();
+    VivData* model = frame->GetModel();
+    ASSERT_GT(model->GetRack()->m_width, 0);
+    const std::vector<wxString> shown = model->GetTopResultAsString();
+    UpdateResultString(model);
+    EXPECT_EQ(shown, model->GetTopResultAsString());
 }
 
 TEST_F(HabiwrightTest, PageChangeAsksForTheBackgroundAgain)
