@@ -2,7 +2,7 @@
 
 #include "core/model/VivData.h"
 
-void SetStartingConstruction(VivData* viv)
+void SetStartingVivarium(VivData* viv)
 {
     viv->m_width = 796;
     viv->m_height = 480;
@@ -21,6 +21,11 @@ void SetStartingConstruction(VivData* viv)
     viv->m_glass_price = 0;
     viv->m_glass_list_price = 0;
     viv->m_trussprice = 0;
+}
+
+void SetStartingConstruction(VivData* viv)
+{
+    SetStartingVivarium(viv);
     Rack* rack = viv->GetRack();
     rack->m_width = viv->m_width;
     rack->m_depth = viv->m_depth;

@@ -4,6 +4,11 @@
 
 class VivData;
 
+// The vivarium's starting values, the bench left as it is: W 796, H 480,
+// D 560, baffles 100, slant 0, side baffles 100, boards 11 mm OSB, a normal
+// vivarium without frame, trusses 45 x 45, all prices 0.
+void SetStartingVivarium(VivData* viv);
+
 // W 796, H 480, D 560, baffles 100, slant 0, side baffles 100, boards 11 mm
 // OSB, a normal vivarium without frame, trusses 45 x 45, all prices 0; the
 // bench 796 x 560 (the vivarium's footprint), 600 high, struts 45 x 45.
