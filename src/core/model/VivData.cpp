@@ -27,7 +27,6 @@ VivData::VivData(ModelObserver* tb)
       m_trussonly(false),
       m_language(UNKNOWN),
       m_showresults(false),
-      m_colourchange(true),
       m_tb(tb),
       m_rack(new Rack(0, 0))
 {

@@ -126,6 +126,9 @@ const Entry kEnglish[] = {
     {T_MORECOLOURS, "More colours"},
     {T_RESETDISPLAY, "Reset display"},
     {T_COPY, "Copy measurements to clipboard"},
+    // 3D views
+    {T_FIT, "Fit to view"},
+    {T_FULLSCREEN_NOTE, "Press Esc or double-click to leave full screen"},
 };
 
 const Entry kSwedish[] = {
@@ -243,6 +246,9 @@ const Entry kSwedish[] = {
     {T_MORECOLOURS, "Mer färger"},
     {T_RESETDISPLAY, "Återställ vy"},
     {T_COPY, "Kopiera värdena"},
+    // 3D views
+    {T_FIT, "Anpassa till vyn"},
+    {T_FULLSCREEN_NOTE, "Tryck Esc eller dubbelklicka för att lämna helskärm"},
 };
 
 language_t s_language = UNKNOWN;

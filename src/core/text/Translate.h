@@ -122,6 +122,9 @@ enum string_t : int {
     T_MORECOLOURS,
     T_RESETDISPLAY,
     T_COPY,
+    // 3D views
+    T_FIT,
+    T_FULLSCREEN_NOTE,
 };
 
 class Translate {
