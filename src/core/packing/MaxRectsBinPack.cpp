@@ -238,18 +238,23 @@ bool MaxRectsBinPack::SplitFreeNode(Rect freeNode, const Rect& usedNode)
     const Rect& u = usedNode;
     const int b = m_bladethickness;
 
-    if (u.x >= f.x + f.width || u.x + u.width <= f.x || u.y >= f.y + f.height || u.y + u.height <= f.y)
+    // The saw needs a blade's width beside every part: a free rectangle that
+    // ends within that gap of the part (touching it included) is as taken
+    // as one that overlaps it. Seen with both grown by the blade to the
+    // right and downward, this is a plain overlap test.
+    if (u.x >= f.x + f.width + b || u.x + u.width + b <= f.x || u.y >= f.y + f.height + b ||
+        u.y + u.height + b <= f.y)
         return false;
 
     // One piece above or below the part, the gap of the saw cut left out.
-    if (u.y > f.y && u.y < f.y + f.height)
+    if (u.y > f.y && u.y < f.y + f.height + b)
         freeRectangles.push_back({f.x, f.y, f.width, u.y - f.y - b, f.type});
     else if (u.y + u.height < f.y + f.height)
         freeRectangles.push_back(
             {f.x, u.y + u.height + b, f.width, f.y + f.height - (u.y + u.height) - b, f.type});
 
     // One piece left or right of it.
-    if (u.x > f.x && u.x < f.x + f.width)
+    if (u.x > f.x && u.x < f.x + f.width + b)
         freeRectangles.push_back({f.x, f.y, u.x - f.x - b, f.height, f.type});
     else if (u.x + u.width < f.x + f.width)
         freeRectangles.push_back(

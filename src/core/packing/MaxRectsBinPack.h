@@ -53,7 +53,8 @@ public:
     // or placed parts (exact adjacency; the blade gap is not bridged).
     int ContactPointScoreNode(int x, int y, int width, int height) const;
 
-    // When `freeNode` overlaps `usedNode`, appends the free pieces beside
+    // When `freeNode` overlaps `usedNode` or ends less than a blade's width
+    // from it (touching included), appends the free pieces beside
     // `usedNode` (at most one above or below, at most one left or right) to
     // freeRectangles and returns true; the caller then removes `freeNode`.
     bool SplitFreeNode(Rect freeNode, const Rect& usedNode);

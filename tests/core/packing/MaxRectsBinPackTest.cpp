@@ -4,7 +4,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -326,8 +328,13 @@ TEST(MaxRectsBinPackTest, SplitGivesAtMostOneVerticalAndOneHorizontalPiece)
         {"sticking out at the top: below and left", 2, {50, -10, 100, 30, 0}, true,
          {{0, 22, 100, 78, 4}, {0, 0, 48, 100, 4}}},
         {"covering all of it", 3, {-5, -5, 200, 200, 0}, true, {}},
-        {"touching its right edge", 3, {100, 0, 10, 10, 0}, false, {}},
-        {"touching its bottom edge", 3, {0, 100, 10, 10, 0}, false, {}},
+        // A part that touches the free area, or ends closer to it than the
+        // blade, still takes a saw cut's width of it.
+        {"touching its right edge", 3, {100, 0, 10, 10, 0}, true, {{0, 13, 100, 87, 4}, {0, 0, 97, 100, 4}}},
+        {"touching its bottom edge", 3, {0, 100, 10, 10, 0}, true, {{0, 0, 100, 97, 4}, {13, 0, 87, 100, 4}}},
+        {"a blade's width to its right", 3, {103, 0, 10, 10, 0}, false, {}},
+        {"a blade's width below it", 3, {0, 103, 10, 10, 0}, false, {}},
+        {"touching without a blade", 0, {100, 0, 10, 10, 0}, false, {}},
         {"gap narrower than the blade", 3, {0, 0, 98, 100, 0}, true, {{101, 0, -1, 100, 4}}},
     };
     for (const Case& c : cases) {
@@ -431,4 +438,73 @@ TEST(MaxRectsBinPackTest, CommonIntervalLengthAndContainment)
     EXPECT_TRUE(IsContainedIn(Rect{2, 3, 4, 5, 0}, Rect{0, 0, 10, 10, 0}));
     EXPECT_FALSE(IsContainedIn(Rect{0, 0, 11, 10, 0}, Rect{0, 0, 10, 10, 0}));
     EXPECT_FALSE(IsContainedIn(Rect{-1, 0, 5, 5, 0}, Rect{0, 0, 10, 10, 0}));
+}
+
+namespace {
+
+// Two parts lie at least one saw cut apart in x or in y.
+bool SawCutApart(const Rect& a, const Rect& b, int blade)
+{
+    return a.x + a.width + blade <= b.x || b.x + b.width + blade <= a.x || a.y + a.height + blade <= b.y ||
+           b.y + b.height + blade <= a.y;
+}
+
+bool OnBoard(const Rect& r, int width, int height)
+{
+    return r.x >= 0 && r.y >= 0 && r.x + r.width <= width && r.y + r.height <= height;
+}
+
+// Everything placed on one board keeps the blade's width between parts and
+// stays on the board; the result is a text describing the first fault.
+std::string BoardFault(const std::vector<Rect>& placed, int width, int height, int blade)
+{
+    for (size_t i = 0; i < placed.size(); ++i) {
+        if (!OnBoard(placed[i], width, height))
+            return "part " + std::to_string(i) + " leaves the board";
+        for (size_t j = i + 1; j < placed.size(); ++j)
+            if (!SawCutApart(placed[i], placed[j], blade))
+                return "parts " + std::to_string(i) + " and " + std::to_string(j) + " closer than the blade";
+    }
+    return std::string();
+}
+
+}  // namespace
+
+TEST(MaxRectsBinPackTest, SmallestCaseOfATouchingFreeAreaKeepsTheBlade)
+{
+    MaxRectsBinPack packer(1200, 2400, 3);
+    std::vector<RectSize> parts = {Part(1000, 600), Part(1000, 400), Part(964, 764), Part(102, 1000)};
+    std::vector<Rect> placed;
+    packer.Insert(parts, placed, RectBestShortSideFit);
+    EXPECT_EQ("", BoardFault(placed, 1200, 2400, 3));
+    EXPECT_EQ(4u, placed.size() + parts.size());
+}
+
+TEST(MaxRectsBinPackTest, RandomPartListsKeepTheBladeAndStayOnTheBoard)
+{
+    // A fixed seed: the same lists every run.
+    std::mt19937 random(20261213);
+    auto draw = [&random](int low, int high) { return low + static_cast<int>(random() % (high - low + 1)); };
+    for (int run = 0; run < 3000; ++run) {
+        const int width = draw(300, 2500);
+        const int height = draw(300, 2500);
+        const int blade = draw(0, 12);
+        std::vector<RectSize> parts;
+        const int count = draw(1, 12);
+        for (int i = 0; i < count; ++i)
+            parts.push_back(Part(draw(1, width), draw(1, std::max(width, height) / 2)));
+        for (FreeRectChoiceHeuristic method : kAllHeuristics) {
+            std::vector<RectSize> left = parts;
+            // Board after board until nothing more is placed.
+            for (int board = 0; !left.empty() && board < count; ++board) {
+                MaxRectsBinPack packer(width, height, blade);
+                std::vector<Rect> placed;
+                packer.Insert(left, placed, method);
+                const std::string fault = BoardFault(placed, width, height, blade);
+                ASSERT_EQ("", fault) << "run " << run << ", heuristic " << method << ", board " << board;
+                if (placed.empty())
+                    break;
+            }
+        }
+    }
 }
