@@ -1,5 +1,6 @@
 #include "gui/view3d/ResultCard.h"
 
+#include "core/text/Translate.h"
 #include "gui/view3d/wxGLString.h"
 
 #include <GL/gl.h>
@@ -29,8 +30,7 @@ ResultCard::~ResultCard() = default;
 
 bool ResultCard::IsWarning(const wxString& line)
 {
-    const wxString text = line.Strip(wxString::leading);
-    return text.StartsWith("!") || text.StartsWith(wxString::FromUTF8("\u26A0"));
+    return line.Contains(Translate::String(T_SAFE_WARNING)) || line.Contains(Translate::String(T_SAFE_ERROR));
 }
 
 wxGLString& ResultCard::Text(const wxString& line)

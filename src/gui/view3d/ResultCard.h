@@ -1,7 +1,7 @@
 // The result lines over a 3D view, on a card of their own: light and
 // translucent on a light background, dark on a dark one, in a fixed-pitch
-// font of the system font's size. A line that starts with a warning sign
-// stands out in red. Drawn in a 2D frame of window pixels, y down.
+// font of the system font's size. A line that warns (the safety figures'
+// warnings and errors) stands out in red. Drawn in a 2D frame of window pixels, y down.
 #pragma once
 
 #include <wx/font.h>
@@ -36,7 +36,8 @@ public:
     int GetWidth() const { return m_width; }
     int GetHeight() const { return m_height; }
 
-    // A result line that warns: it starts with one of the warning marks.
+    // A result line that warns: it holds the word of a warning or an error
+    // in the interface language.
     static bool IsWarning(const wxString& line);
 
 private:

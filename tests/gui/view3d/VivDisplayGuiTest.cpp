@@ -4,6 +4,7 @@
 #include "gui/view3d/ViewTestSupport.h"
 
 #include "gui/Embedded.h"
+#include "core/reports/VivUtils.h"
 #include "gui/shell/ViewMenu.h"
 
 #include <wx/clipbrd.h>
@@ -350,10 +351,15 @@ void SendMenu(wxWindow* view, int id)
 
 TEST_F(VivDisplayTest, CopyPutsTheStartingReportOnTheClipboard)
 {
-    EXPECT_EQ(view()->CopyMeasurements(), wxString::FromUTF8(STARTING_REPORT));
+    // The measurements, then the safety block, a line each.
+    wxString expected = wxString::FromUTF8(STARTING_REPORT);
+    for (const wxString& line : GetSafetyAsString(&viv()))
+        expected += line + "\n";
+    EXPECT_TRUE(expected.Contains("Total weight:")) << expected;
+    EXPECT_EQ(view()->CopyMeasurements(), expected);
     ViewMenu::Attach(view());
     SendMenu(view(), ViewMenu::ID_COPY);
-    EXPECT_EQ(ClipboardText(), wxString::FromUTF8(STARTING_REPORT));
+    EXPECT_EQ(ClipboardText(), expected);
 }
 
 TEST_F(VivDisplayTest, CopyWithAFrameAppendsTheTrussReport)
@@ -369,6 +375,22 @@ TEST_F(VivDisplayTest, CopyWithAFrameAppendsTheTrussReport)
         "Total cost:            0.00 \u20AC\n"
         "\n");
     EXPECT_TRUE(text.EndsWith(trusses)) << text;
+}
+
+TEST_F(VivDisplayTest, WarningLinesAreTheOnesThatSaySo)
+{
+    const wxString warning = Translate::String(T_SAFE_WARNING);
+    const wxString error = Translate::String(T_SAFE_ERROR);
+    const struct {
+        wxString line;
+        bool warns;
+    } cases[] = {{"Front pane:           6 mm: " + warning, true},
+                 {warning + ": the bench is too narrow", true},
+                 {"Bench: " + error, true},
+                 {"Total weight:         250 kg", false},
+                 {"", false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(ResultCard::IsWarning(c.line), c.warns) << c.line;
 }
 
 }  // namespace
