@@ -37,7 +37,6 @@ VivData::VivData(ModelObserver* tb)
       m_own_modulus(11000),
       m_language(UNKNOWN),
       m_showresults(false),
-      m_colourchange(true),
       m_tb(tb),
       m_rack(new Rack(0, 0))
 {

@@ -91,7 +91,6 @@ public:
     language_t m_language;
     bool m_showresults;
     kvistborg::Colour m_backgroundcolour;
-    bool m_colourchange;
     ModelObserver* m_tb;
     std::vector<ModelObserver*> m_observers;
     std::vector<wxString> m_topresult;

@@ -201,6 +201,9 @@ const Entry kEnglish[] = {
     {T_DOC_PIECES, "Pieces"},
     {T_DOC_BOARD_SETTINGS, "Boards %d x %d mm, blade %d mm"},
     {T_DOC_PARTS_ON_BOARD, "Parts on this board: %d"},
+    // 3D views
+    {T_FIT, "Fit to view"},
+    {T_FULLSCREEN_NOTE, "Press Esc or double-click to leave full screen"},
     // Glass safety, weight and the bench checks.
     {T_SAFETY, "Safety (guidance, not a certificate)"},
     {T_SAFE_WATER, "Water"},
@@ -456,6 +459,9 @@ const Entry kSwedish[] = {
     {T_DOC_PIECES, "Bitar"},
     {T_DOC_BOARD_SETTINGS, "Skivor %d x %d mm, sågmån %d mm"},
     {T_DOC_PARTS_ON_BOARD, "Delar på skivan: %d"},
+    // 3D views
+    {T_FIT, "Anpassa till vyn"},
+    {T_FULLSCREEN_NOTE, "Tryck Esc eller dubbelklicka för att lämna helskärm"},
     // Glass safety, weight and the bench checks.
     {T_SAFETY, "Säkerhet (vägledning, inget intyg)"},
     {T_SAFE_WATER, "Vatten"},

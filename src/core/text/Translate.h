@@ -196,6 +196,9 @@ enum string_t : int {
     T_PRINT_COMMAND_FAILED,
     T_PRINT_COMMAND_KILLED,
     T_PRINT_POSTSCRIPT_INCOMPLETE,
+    // 3D views
+    T_FIT,
+    T_FULLSCREEN_NOTE,
     // Glass safety, weight and the bench checks.
     T_SAFETY,
     T_SAFE_WATER,

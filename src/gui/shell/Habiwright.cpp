@@ -12,6 +12,7 @@
 #include "gui/printing/ExportPlot.h"
 #include "gui/shell/CommonUtils.h"
 #include "gui/shell/Kvistborg.h"
+#include "gui/shell/ViewMenu.h"
 #include "core/text/Translate.h"
 #include "core/store/DataBase.h"
 #include "gui/dialogs/OpenViv.h"
@@ -121,6 +122,8 @@ Habiwright::Habiwright(wxWindow* parent, int id)
     m_notebook->AddPage(m_constructor, T(T_VIVARIUM));
     m_notebook->AddPage(m_boardplanner, T(T_BOARDS));
     m_notebook->AddPage(m_benchcreator, T(T_BENCH));
+    ViewMenu::Attach(m_constructor->GetImageView());
+    ViewMenu::Attach(m_benchcreator->GetImageView());
 
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(m_notebook, 1, wxEXPAND);
@@ -528,7 +531,6 @@ void Habiwright::PostPrint()
 
 void Habiwright::OnPageChange(wxBookCtrlEvent& event)
 {
-    m_model->m_colourchange = true;
     if (event.GetSelection() == 1)
         m_boardplanner->UpdateValues();
 }
@@ -548,8 +550,9 @@ void Habiwright::OnClose(wxCloseEvent&)
 
 void Habiwright::ColourChange(wxColour colour)
 {
-    // Both views share the model's colour: either view applies it for both.
-    m_constructor->GetImageView()->ColourChange(colour);
+    // Both views follow the model's colour.
+    ViewMenu::SetBackground(m_model, colour);
+    m_benchcreator->GetImageView()->Refresh(false);
 }
 
 void Habiwright::Restart()

@@ -51,7 +51,6 @@ TEST_F(VivDataTest, NewModelDefaults)
     EXPECT_EQ(viv.m_depth, 0);
     EXPECT_EQ(viv.m_thickness, 0);
     EXPECT_EQ(viv.m_explode, 0);
-    EXPECT_TRUE(viv.m_colourchange);
     EXPECT_EQ(viv.m_tb, nullptr);
     EXPECT_TRUE(viv.m_topresult.empty());
     EXPECT_TRUE(viv.m_bottomresult.empty());

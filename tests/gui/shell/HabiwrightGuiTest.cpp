@@ -1,7 +1,11 @@
 // The main window: its menu bar, pages, icon, the page change and the Show
 // results command.
+#include "gui/pages/bench/BenchCreator.h"
 #include "gui/pages/construction/Constructor.h"
 #include "core/model/Rack.h"
+#include "gui/view3d/BenchDisplay.h"
+#include "gui/view3d/VivDisplay.h"
+#include "gui/widgets/WxTypes.h"
 #include "core/model/VivData.h"
 #include "core/reports/VivUtils.h"
 #include "gui/shell/Habiwright.h"
@@ -131,14 +135,22 @@ TEST_F(HabiwrightTest, StartingResultLinesAreComputedFromTheWholeModel)
     EXPECT_EQ(shown, model->GetTopResultAsString());
 }
 
-TEST_F(HabiwrightTest, PageChangeAsksForTheBackgroundAgain)
+TEST_F(HabiwrightTest, EveryPagesViewShowsTheModelsBackground)
 {
     Habiwright* frame = Frame();
-    for (int page : {1, 2, 0}) {
-        frame->GetModel()->m_colourchange = false;
-        frame->GetNotebook()->SetSelection(page);
-        // (The page's 3D view clears it again once it has painted.)
-        EXPECT_TRUE(frame->GetModel()->m_colourchange) << page;
+    const wxColour teal(20, 120, 140);
+    frame->GetModel()->m_backgroundcolour = FromWx(teal);
+    const struct {
+        int page;
+        ImageView* view;
+    } cases[] = {{2, frame->GetBenchCreator()->GetImageView()},
+                 {0, frame->GetConstructor()->GetImageView()}};
+    for (const auto& c : cases) {
+        frame->GetNotebook()->SetSelection(c.page);
+        ASSERT_TRUE(RunUntil([&] { return c.view->IsShownOnScreen(); })) << c.page;
+        const wxImage img = c.view->GrabImage();
+        ASSERT_TRUE(img.IsOk()) << c.page;
+        EXPECT_EQ(wxColour(img.GetRed(0, 0), img.GetGreen(0, 0), img.GetBlue(0, 0)), teal) << c.page;
         FlushEvents();
     }
 }
