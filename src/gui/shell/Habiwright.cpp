@@ -317,10 +317,8 @@ DocumentSource Habiwright::MakeDocumentSource()
     ImageView* view = m_constructor->GetImageView();
     const kvistborg::Colour background = m_model->m_backgroundcolour;
     m_model->m_backgroundcolour = kvistborg::Colour(255, 255, 255);
-    m_model->m_colourchange = true;
     source.view = view->GrabImage();
     m_model->m_backgroundcolour = background;
-    m_model->m_colourchange = true;
     PostPrint();
     return source;
 }

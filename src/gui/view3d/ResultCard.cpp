@@ -9,6 +9,8 @@
 #include <wx/dcmemory.h>
 #include <wx/settings.h>
 
+#include <wx/arrstr.h>
+
 #include <algorithm>
 
 namespace {
@@ -57,28 +59,67 @@ void ResultCard::Forget()
     m_cache.clear();
 }
 
+std::vector<ResultCard::Row> ResultCard::Wrap(const std::vector<wxString>& lines, int room)
+{
+    // A line wider than the view breaks at its spaces; the rest of it goes
+    // on the next rows, indented as the line was. A single word wider than
+    // the view stays whole.
+    wxBitmap measure(1, 1);
+    wxMemoryDC dc(measure);
+    dc.SetFont(m_font);
+    std::vector<Row> rows;
+    for (const wxString& line : lines) {
+        const bool warn = IsWarning(line);
+        if (line.Strip(wxString::both).empty() || dc.GetTextExtent(line).GetWidth() <= room) {
+            rows.push_back({line, warn});
+            continue;
+        }
+        size_t lead = 0;
+        while (lead < line.length() && line[lead] == ' ')
+            ++lead;
+        const wxString indent(' ', lead);
+        wxString row = indent;
+        bool first = true;
+        for (const wxString& word : wxSplit(line.Mid(lead), ' ', '\0')) {
+            if (word.empty())
+                continue;
+            const wxString longer = row.length() == lead ? row + word : row + " " + word;
+            if (row.length() > lead && dc.GetTextExtent(longer).GetWidth() > room) {
+                rows.push_back({row, warn});
+                row = indent + (first ? "  " : "") + word;
+                first = false;
+                continue;
+            }
+            row = longer;
+        }
+        rows.push_back({row, warn});
+    }
+    return rows;
+}
+
 void ResultCard::Draw(const std::vector<wxString>& lines, CardPlace place, int w, int h, bool dark)
 {
     m_width = m_height = 0;
     if (lines.empty() || w < 1 || h < 1)
         return;
+    const std::vector<Row> rows = Wrap(lines, std::max(w - 2 * MARGIN - 2 * PADDING, 1));
     // Blank report lines keep their place but make no texture.
     int pitch = 0;
     int widest = 0;
-    for (const wxString& line : lines) {
-        if (line.Strip(wxString::both).empty())
+    for (const Row& row : rows) {
+        if (row.text.Strip(wxString::both).empty())
             continue;
-        wxGLString& text = Text(line);
+        wxGLString& text = Text(row.text);
         pitch = std::max(pitch, text.h + LEADING);
         widest = std::max(widest, text.w);
     }
     if (pitch == 0)
         return;
-    const int n = static_cast<int>(lines.size());
+    const int n = static_cast<int>(rows.size());
     m_width = widest + 2 * PADDING;
     m_height = n * pitch + 2 * PADDING - LEADING;
     m_left = place == CardPlace::TopCentre ? std::max(MARGIN, (w - m_width) / 2) : MARGIN;
-    m_top = place == CardPlace::BottomLeft ? h - MARGIN - m_height : MARGIN;
+    m_top = place == CardPlace::BottomLeft ? std::max(0, h - MARGIN - m_height) : MARGIN;
 
     glViewport(0, 0, w, h);
     glMatrixMode(GL_PROJECTION);
@@ -112,17 +153,17 @@ void ResultCard::Draw(const std::vector<wxString>& lines, CardPlace place, int w
 
     glEnable(GL_TEXTURE_2D);
     int bottom = m_top + PADDING;
-    for (const wxString& line : lines) {
+    for (const Row& row : rows) {
         bottom += pitch;
-        if (line.Strip(wxString::both).empty())
+        if (row.text.Strip(wxString::both).empty())
             continue;
-        if (IsWarning(line))
+        if (row.warn)
             glColor3f(dark ? 1.0f : 0.8f, dark ? 0.45f : 0.05f, dark ? 0.4f : 0.0f);
         else if (dark)
             glColor3f(1, 1, 1);
         else
             glColor3f(0, 0, 0);
-        wxGLString& text = Text(line);
+        wxGLString& text = Text(row.text);
         text.bind();
         text.render(m_left + PADDING, bottom - LEADING);
     }

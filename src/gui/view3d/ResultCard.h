@@ -1,7 +1,8 @@
 // The result lines over a 3D view, on a card of their own: light and
 // translucent on a light background, dark on a dark one, in a fixed-pitch
 // font of the system font's size. A line that warns (the safety figures'
-// warnings and errors) stands out in red. Drawn in a 2D frame of window pixels, y down.
+// warnings and errors) stands out in red. A line wider than the view wraps
+// at its spaces. Drawn in a 2D frame of window pixels, y down.
 #pragma once
 
 #include <wx/font.h>
@@ -41,6 +42,12 @@ public:
     static bool IsWarning(const wxString& line);
 
 private:
+    struct Row {
+        wxString text;
+        bool warn;
+    };
+    // The lines as rows that fit `room` pixels, where their words allow.
+    std::vector<Row> Wrap(const std::vector<wxString>& lines, int room);
     wxGLString& Text(const wxString& line);
 
     wxFont m_font;
