@@ -71,6 +71,17 @@ bool TooDeep(const std::string& bytes)
     return count.tooDeep;
 }
 
+// Whether `utf8` is a well-formed document.
+bool WellFormed(const std::string& utf8)
+{
+    XML_Parser parser = XML_ParserCreate("UTF-8");
+    if (!parser)
+        return false;
+    const bool ok = XML_Parse(parser, utf8.data(), static_cast<int>(utf8.size()), XML_TRUE) == XML_STATUS_OK;
+    XML_ParserFree(parser);
+    return ok;
+}
+
 // ---------------------------------------------------------------------------
 // Attribute values
 
@@ -192,7 +203,7 @@ void Copy(VivData& to, const VivData& from)
 template <double VivData::*Member>
 Field RealField(const char* name, Missing missing = Missing::Zero)
 {
-    return {name, [](const VivData& m) { return wxString::Format("%f", m.*Member); },
+    return {name, [](const VivData& m) { return wxString::FromCDouble(m.*Member, 6); },
             [](VivData& m, double v) { m.*Member = v; }, Copy<double, Member>, missing};
 }
 
@@ -418,7 +429,11 @@ ParsedSettings ParseSettings(const std::string& bytes)
         wxLogNull quiet;  // a broken file is handled by the caller, not in a log window
         wxMemoryInputStream in(bytes.data(), bytes.size());
         auto doc = std::make_unique<wxXmlDocument>();
-        if (doc->Load(in, "UTF-8") && doc->GetRoot()) {
+        // The written form must read back too: the parser accepts, in
+        // UTF-16 and single-byte files, name characters (such as U+00B5)
+        // that it refuses in the UTF-8 the file is written in. Such a file
+        // is broken like any other unreadable one.
+        if (doc->Load(in, "UTF-8") && doc->GetRoot() && WellFormed(SerializeSettings(*doc))) {
             parsed.result = ParseResult::Parsed;
             parsed.doc = std::move(doc);
             return parsed;
@@ -611,7 +626,7 @@ bool AppendConstruction(wxXmlDocument& doc, const wxString& name, VivData* m)
     wxXmlNode* bench = Element("bench", c);
     const Rack* rack = m->GetRack();
     for (const BenchField& f : kBenchFields)
-        bench->AddAttribute(f.name, wxString::Format("%f", rack->*f.member));
+        bench->AddAttribute(f.name, wxString::FromCDouble(rack->*f.member, 6));
     list->AddChild(c);
     return true;
 }

@@ -1,9 +1,11 @@
 #include "gui/dialogs/OpenViv.h"
 
 #include "core/store/DataBase.h"
+#include "core/text/Translate.h"
 
 #include <wx/button.h>
 #include <wx/listbox.h>
+#include <wx/msgdlg.h>
 #include <wx/sizer.h>
 
 namespace {
@@ -74,7 +76,13 @@ void OpenViv::OnOk(wxCommandEvent&)
 
 void OpenViv::OnDelete(wxCommandEvent&)
 {
-    // Final at once: the store writes the file before returning.
+    // Final at once (the store writes the file before returning), so
+    // asked first.
+    if (m_selection.empty())
+        return;
+    if (wxMessageBox(wxString::Format(Translate::String(T_OPEN_DELETE_SURE), m_selection), GetTitle(), wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION | wxCENTRE,
+                     this) != wxYES)
+        return;
     dbRemove(m_selection);
     wxArrayString names = dbGetNames();
     m_vivs->Clear();

@@ -6,14 +6,26 @@
 
 #include <wx/string.h>
 
+// Takes the locale from the environment (LANG, LC_ALL, ...), so numbers
+// are shown with the user's decimal separator and the toolkit's dialogs
+// speak the user's language. The settings file is written the same in
+// every locale. False when the environment names a locale this system
+// does not have (the "C" locale stays).
+bool UseUserLocale();
+
 // Opens `document` (a file or an address) with the desktop's default
 // application: starts xdg-open, found through PATH, with the document as its
 // only argument and without waiting. False when PATH is unset, xdg-open is
 // not found or could not be started.
 bool LaunchDefaultApplication(const wxString& document);
 
-// file:// address of the user manual: the installed copy when it exists,
-// else the copy in the source tree.
+// file:// address of the user manual for the program file `executable`:
+// the copy installed with it (share/kvistborg/manual/index.html beside its
+// bin folder, whatever the prefix) when it exists, else the copy in the
+// source tree.
+wxString GetManualBaseAddress(const wxString& executable);
+
+// The same for the running program.
 wxString GetManualBaseAddress();
 
 // The manual's base address, "?page=manual&lang=" and "sv" for SV,

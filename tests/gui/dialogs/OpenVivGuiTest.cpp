@@ -10,8 +10,10 @@
 #include <gtest/gtest.h>
 #include <wx/button.h>
 #include <wx/listbox.h>
+#include <wx/msgdlg.h>
 
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -61,7 +63,22 @@ protected:
         list->GetEventHandler()->ProcessEvent(event);
     }
 
-    int Run(OpenViv& dialog, std::function<void()> steps) { return ShowModalWith(dialog, std::move(steps)); }
+    // Runs the dialog; the question before a deletion is answered with
+    // m_confirm and its message kept in m_asked.
+    int Run(OpenViv& dialog, std::function<void()> steps)
+    {
+        DialogAnswerer confirm([this](wxDialog* d) {
+            auto* box = dynamic_cast<wxMessageDialog*>(d);
+            if (!box)
+                return int(wxID_NONE);
+            m_asked.push_back(box->GetMessage());
+            return m_confirm;
+        });
+        return ShowModalWith(dialog, std::move(steps));
+    }
+
+    int m_confirm = wxID_YES;
+    std::vector<wxString> m_asked;
 
     TempHome m_home;
 };
@@ -172,6 +189,34 @@ TEST_F(OpenVivGuiTest, CancelReturnsZeroWithNoNameAndDoesNotUndoADeletion)
     EXPECT_TRUE(dbNameExists("Boa"));
 }
 
+TEST_F(OpenVivGuiTest, DeletingAsksFirstAndNoKeepsTheConstruction)
+{
+    Save("Agama");
+    Save("Boa");
+    const struct {
+        const char* name;
+        int answer;
+        bool kept;
+    } cases[] = {{"no", wxID_NO, true}, {"yes", wxID_YES, false}};
+    for (const auto& c : cases) {
+        m_confirm = c.answer;
+        m_asked.clear();
+        OpenViv dialog(nullptr, wxID_ANY, "", dbGetNames());
+        size_t listed = 0;
+        Run(dialog, [&] {
+            Select(dialog, 0);
+            Click(dialog, "Ta Bort");
+            listed = List(dialog)->GetCount();
+            Click(dialog, "Avbryt");
+        });
+        ASSERT_EQ(m_asked.size(), 1u) << c.name;
+        EXPECT_TRUE(m_asked[0].Contains("\"Agama\"")) << c.name << ": " << m_asked[0];
+        EXPECT_EQ(dbNameExists("Agama"), c.kept) << c.name;
+        EXPECT_EQ(listed, c.kept ? 2u : 1u) << c.name;
+        EXPECT_TRUE(dbNameExists("Boa")) << c.name;
+    }
+}
+
 TEST_F(OpenVivGuiTest, DeletingWithNothingChosenRemovesNothing)
 {
     Save("Agama");
@@ -183,6 +228,7 @@ TEST_F(OpenVivGuiTest, DeletingWithNothingChosenRemovesNothing)
         Click(dialog, "Avbryt");
     });
     EXPECT_EQ(1u, count);
+    EXPECT_TRUE(m_asked.empty()) << "nothing to ask about";
     EXPECT_TRUE(dbNameExists("Agama"));
 }
 

@@ -93,6 +93,7 @@ BenchCreator::BenchCreator(wxWindow* parent, int id, VivData* model)
     ReReadValues();
     UpdateVerdict();
     Layout();
+    m_model->AddObserver(this);
 }
 
 void BenchCreator::ReReadValues()
@@ -120,6 +121,21 @@ void BenchCreator::UpdateGUI()
     m_boardprice->SetValue(static_cast<int>(rack->m_boardprice));
     m_trussprice->SetValue(static_cast<int>(rack->m_trussprice));
     RedrawBench();
+}
+
+BenchCreator::~BenchCreator()
+{
+    m_model->RemoveObserver(this);
+}
+
+void BenchCreator::ValuesChanged()
+{
+    RedrawBench();
+}
+
+void BenchCreator::ModelChanged()
+{
+    UpdateGUI();
 }
 
 void BenchCreator::RedrawBench()

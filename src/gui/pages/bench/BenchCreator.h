@@ -7,6 +7,7 @@
 // vivarium's weight.
 #pragma once
 
+#include "core/model/ModelObserver.h"
 #include "core/model/Rack.h"
 
 #include <wx/panel.h>
@@ -19,9 +20,15 @@ class wxSpinCtrl;
 class wxSpinEvent;
 class wxStaticText;
 
-class BenchCreator : public wxPanel {
+class BenchCreator : public wxPanel, public ModelObserver {
 public:
     BenchCreator(wxWindow* parent, int id, VivData* model);
+    ~BenchCreator() override;
+
+    // The model changed: the bench view is drawn again.
+    void ValuesChanged() override;
+    // A construction was opened: the inputs show its bench.
+    void ModelChanged() override;
 
     BenchDisplay* GetImageView() { return m_bench; }
     // Writes the eight inputs into the model's Rack.

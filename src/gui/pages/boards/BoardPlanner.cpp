@@ -2,6 +2,7 @@
 
 #include "gui/pages/construction/ConstructionPanel.h"
 #include "gui/widgets/FocusedSpinCtrl.h"
+#include "gui/widgets/SafeFile.h"
 #include "gui/pages/boards/BoardDraw.h"
 #include "core/model/VivData.h"
 #include "core/text/Translate.h"
@@ -103,6 +104,18 @@ BoardPlanner::BoardPlanner(wxWindow* parent, int id, VivData* model)
     page->Add(inner, 1, wxEXPAND);
     SetSizer(page);
     Layout();
+    m_model->AddObserver(this);
+}
+
+BoardPlanner::~BoardPlanner()
+{
+    m_model->RemoveObserver(this);
+}
+
+void BoardPlanner::ValuesChanged()
+{
+    if (IsShownOnScreen())
+        UpdateValues();
 }
 
 void BoardPlanner::UpdateValues()
@@ -153,16 +166,26 @@ int BoardPlanner::GetPrice()
     return m_boardprice->GetValue();
 }
 
+ListSettings BoardPlanner::GetListSettings() const
+{
+    ListSettings settings;
+    settings.boardWidth = m_width->GetValue();
+    settings.boardHeight = m_height->GetValue();
+    settings.blade = m_sawblade->GetValue();
+    settings.boardPrice = m_boardprice->GetValue();
+    return settings;
+}
+
 void BoardPlanner::PrintBoardsToCairo(cairo_t* cr, wxSize size, ImageView* view)
 {
     m_boarddesigner->PrintBoardsToCairo(cr, size, view);
 }
 
-void BoardPlanner::SaveCanvasAsImage(wxString name, int type)
+wxString BoardPlanner::SaveCanvasAsImage(wxString name, int type)
 {
     const wxSize size = m_boarddesigner->GetClientSize();
     if (size.x <= 0 || size.y <= 0)
-        return;
+        return SaveImageFile(wxImage(), name, static_cast<wxBitmapType>(type));
     cairo_surface_t* surface =
         cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size.GetWidth(), size.GetHeight());
     cairo_t* cr = cairo_create(surface);
@@ -170,5 +193,5 @@ void BoardPlanner::SaveCanvasAsImage(wxString name, int type)
     cairo_destroy(cr);
     wxImage image = ConvertCairoToImg(surface);
     cairo_surface_destroy(surface);
-    image.SaveFile(name, static_cast<wxBitmapType>(type));
+    return SaveImageFile(image, name, static_cast<wxBitmapType>(type));
 }

@@ -3,6 +3,8 @@
 // price of the boards.
 #pragma once
 
+#include "core/lists/Lists.h"
+#include "core/model/ModelObserver.h"
 #include "core/plan/CuttingPlan.h"
 
 #include <wx/panel.h>
@@ -20,9 +22,14 @@ class wxSpinCtrl;
 class wxSpinEvent;
 class wxStaticText;
 
-class BoardPlanner : public wxPanel {
+class BoardPlanner : public wxPanel, public ModelObserver {
 public:
     BoardPlanner(wxWindow* parent, int id, VivData* model);
+    ~BoardPlanner() override;
+
+    // The model changed: the plan shown is recomputed at once when the page
+    // is on screen, else when it is shown next.
+    void ValuesChanged() override;
 
     // Rebuilds the part list from the model and recomputes every plan.
     void UpdateValues();
@@ -34,10 +41,14 @@ public:
 
     // Draws the plan shown into `cr` for an output area of `size` pixels.
     void PrintBoardsToCairo(cairo_t* cr, wxSize size, ImageView* view);
-    // Writes the plan shown as an image file of bitmap type `type`.
-    void SaveCanvasAsImage(wxString name, int type);
+    // Writes the plan shown as an image file of bitmap type `type`. Returns
+    // an empty string, or why nothing was written (see SaveImageFile).
+    wxString SaveCanvasAsImage(wxString name, int type);
 
     int GetPrice();
+    // The board size, blade and whole-board price of the controls, for the
+    // builder's lists.
+    ListSettings GetListSettings() const;
     VivData* GetModel() { return m_model; }
 
     // For the drawing and for tests.

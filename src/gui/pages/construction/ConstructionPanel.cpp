@@ -355,7 +355,6 @@ void ConstructionPanel::ShowValues(const kvistborg::InputValues& values)
 void ConstructionPanel::SaveToModel()
 {
     kvistborg::WriteInputs(ShownValues(), *m_model);
-    UpdateResultString(m_model);
 }
 
 void ConstructionPanel::ModelChanged()
@@ -401,7 +400,6 @@ void ConstructionPanel::ModelChanged()
     ShowValues(kvistborg::ReadInputs(m));
 
     Relayout();
-    UpdateResultString(&m);
 }
 
 void ConstructionPanel::SendSizeEvent(int)
@@ -566,6 +564,5 @@ void ConstructionPanel::OnSpin(wxSpinEvent&)
     if (outcome.verdict == Verdict::Refused)
         return;  // the model keeps what it had
     WriteInputs(outcome.values, m);
-    UpdateResultString(&m);
     m.ValuesChanged();
 }

@@ -54,6 +54,9 @@ wxSize Constructor::GetPreferedSize()
 
 void Constructor::ValuesChanged()
 {
+    // The inputs show the model first: re-reading may still settle a value
+    // (glass boards carry no frame), which the result lines then include.
+    m_constructionpanel->ModelChanged();
     UpdateResultString(m_model);
     if (m_safetypanel)
         m_safetypanel->ModelChanged();
@@ -64,7 +67,6 @@ void Constructor::ValuesChanged()
 void Constructor::ModelChanged()
 {
     m_constructionpanel->ModelChanged();
-    ValuesChanged();
 }
 
 void Constructor::TypeChange()

@@ -3,12 +3,15 @@
 #include "core/model/VivData.h"
 #include "core/reports/VivUtils.h"
 #include "core/text/Translate.h"
+#include "gui/pages/construction/ConstructionPanel.h"
 
 #include <wx/checkbox.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+
+#include <algorithm>
 
 using safety::SafetyInput;
 
@@ -78,6 +81,11 @@ SafetyPanel::SafetyPanel(wxWindow* parent, VivData* model)
     box->Add(m_reason, 0, wxEXPAND | wxALL, 3);
     box->Add(m_verdict, 0, wxEXPAND | wxALL, 3);
     SetSizer(box);
+    // A column as narrow as the input column, unless its rows need more;
+    // the texts below wrap within it.
+    const int width = std::max(GetMaxPanelWidth(this).x, grid->GetMinSize().x + 24);
+    SetMinSize(wxSize(width, -1));
+    SetMaxSize(wxSize(width, -1));
     ModelChanged();
 }
 
@@ -196,7 +204,7 @@ void SafetyPanel::ShowReason(const wxString& reason)
     m_reasonText = reason;
     m_reason->SetLabel(reason);
     m_reason->SetToolTip(reason);
-    m_reason->Wrap(std::max(GetClientSize().x - 12, 150));
+    m_reason->Wrap(GetMinSize().x - 24);
     Layout();
 }
 
@@ -207,7 +215,7 @@ wxString SafetyPanel::GetReason() const
 
 wxString SafetyPanel::GetVerdict() const
 {
-    return m_verdict->GetLabel();
+    return m_verdictText;
 }
 
 void SafetyPanel::UpdateVerdict()
@@ -231,8 +239,10 @@ void SafetyPanel::UpdateVerdict()
         text += (text.empty() ? "" : "\n") + line;
     }
     m_verdict->SetForegroundColour(warned ? kWarningColour : GetForegroundColour());
-    if (m_verdict->GetLabel() != text) {
+    if (m_verdictText != text) {
+        m_verdictText = text;
         m_verdict->SetLabel(text);
+        m_verdict->Wrap(GetMinSize().x - 24);
         Layout();
     }
 }

@@ -60,5 +60,7 @@ private:
     wxCheckBox* m_onmat;
     wxStaticText* m_reason;
     wxStaticText* m_verdict;
-    wxString m_reasonText;  // as set, before it was wrapped to the column
+    // The two texts as set, before they were wrapped to the column.
+    wxString m_reasonText;
+    wxString m_verdictText;
 };

@@ -220,7 +220,6 @@ protected:
         BenchDisplay* view = m_page->GetImageView();
         EXPECT_TRUE(RunUntil(
             [&] { return view->IsShownOnScreen() && view->GetClientSize().x > 100; }));
-        viv().m_colourchange = true;
         return view->GrabImage();
     }
 };
