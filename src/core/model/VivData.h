@@ -71,6 +71,15 @@ public:
     double m_trussh;
     double m_trussprice;
     bool m_trussonly;
+    // The cutting plans: board size, saw blade and price of a full board,
+    // edge-to-edge cuts only, and the glass sheet size; whole millimetres.
+    int m_boardwidth;
+    int m_boardheight;
+    int m_blade;
+    int m_boardprice;
+    bool m_edgetoedge;
+    int m_glasswidth;
+    int m_glassheight;
     language_t m_language;
     bool m_showresults;
     kvistborg::Colour m_backgroundcolour;

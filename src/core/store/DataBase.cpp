@@ -10,6 +10,7 @@
 
 #include <cerrno>
 #include <charconv>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -435,6 +436,55 @@ const BenchField kBenchFields[] = {
     {"trussprice", &Rack::m_trussprice},
 };
 
+// The cutting plan settings, kept with a construction (only when they are
+// not the defaults, so a construction without them reads as the defaults)
+// and between runs.
+struct CuttingField {
+    const char* name;
+    int VivData::*member;
+    int highest;
+};
+
+const CuttingField kCuttingFields[] = {
+    {"boardwidth", &VivData::m_boardwidth, 10000}, {"boardheight", &VivData::m_boardheight, 10000},
+    {"blade", &VivData::m_blade, 100},             {"boardprice", &VivData::m_boardprice, 10000},
+    {"glasswidth", &VivData::m_glasswidth, 10000}, {"glassheight", &VivData::m_glassheight, 10000},
+};
+
+bool DefaultCutting(const VivData* m)
+{
+    const VivData fresh(nullptr);
+    for (const CuttingField& f : kCuttingFields)
+        if (m->*f.member != fresh.*f.member)
+            return false;
+    return m->m_edgetoedge == fresh.m_edgetoedge;
+}
+
+void WriteCutting(wxXmlNode* node, const VivData* m)
+{
+    for (const CuttingField& f : kCuttingFields)
+        SetInt(node, f.name, m->*f.member);
+    SetInt(node, "edgetoedge", m->m_edgetoedge ? 1 : 0);
+}
+
+// Values out of range are brought within it; missing ones stay as they are.
+void ReadCutting(const wxXmlNode* node, VivData* m)
+{
+    for (const CuttingField& f : kCuttingFields)
+        if (node->HasAttribute(f.name))
+            m->*f.member = static_cast<int>(std::clamp<long>(GetLong(node, f.name, "0"), 0, f.highest));
+    if (node->HasAttribute("edgetoedge"))
+        m->m_edgetoedge = GetLong(node, "edgetoedge", "1") != 0;
+}
+
+void ResetCutting(VivData* m)
+{
+    const VivData fresh(nullptr);
+    for (const CuttingField& f : kCuttingFields)
+        m->*f.member = fresh.*f.member;
+    m->m_edgetoedge = fresh.m_edgetoedge;
+}
+
 wxXmlNode* ConstructionElement(const wxString& name, VivData* m)
 {
     wxXmlNode* c = Element("construction");
@@ -462,6 +512,8 @@ wxXmlNode* ConstructionElement(const wxString& name, VivData* m)
     const Rack* rack = m->GetRack();
     for (const BenchField& f : kBenchFields)
         AddReal(bench, f.name, rack->*f.member);
+    if (!DefaultCutting(m))
+        WriteCutting(Element("cutting", c), m);
     return c;
 }
 
@@ -503,6 +555,9 @@ void ReadConstruction(const wxXmlNode* c, VivData* m)
         for (const BenchField& f : kBenchFields)
             rack->*f.member = GetReal(bench, f.name);
     }
+    ResetCutting(m);
+    if (const wxXmlNode* cutting = FirstChild(c, "cutting"))
+        ReadCutting(cutting, m);
 }
 
 }  // namespace
@@ -718,4 +773,22 @@ void dbLoadDisplaySettings(VivData* model)
     model->m_language = dbGetLanguage();
     model->m_showresults = dbGetShowResults();
     model->m_backgroundcolour = dbGetBackground();
+    dbLoadCuttingSettings(model);
+}
+
+void dbLoadCuttingSettings(VivData* model)
+{
+    Store store = Load();
+    if (const wxXmlNode* cutting = store.Find("cutting"))
+        ReadCutting(cutting, model);
+}
+
+bool dbSetCuttingSettings(const VivData* model)
+{
+    Store store = Load();
+    wxXmlNode* cutting = store.Find("cutting");
+    if (!cutting)
+        cutting = Element("cutting", store.Root());
+    WriteCutting(cutting, model);
+    return Save(store);
 }

@@ -36,9 +36,14 @@ bool dbSetShowResults(bool b);
 kvistborg::Size dbGetSize();
 kvistborg::Point dbGetPosition();
 bool dbSetSizeAndPos(kvistborg::Size s, kvistborg::Point p);
-// Copies the stored language, result-text switch and background colour
-// into the model.
+// Copies the stored language, result-text switch, background colour and
+// cutting plan settings into the model.
 void dbLoadDisplaySettings(VivData* model);
+// The cutting plan settings kept between runs (board and glass sheet size,
+// blade, board price, edge-to-edge cuts): read into the model, and written
+// from it. A file without them leaves the model's values.
+void dbLoadCuttingSettings(VivData* model);
+bool dbSetCuttingSettings(const VivData* model);
 language_t dbGetLanguage();
 bool dbSetLanguage(language_t lang);
 

@@ -236,6 +236,10 @@ bool Habiwright::OnOpen()
         m_constructor->ModelChanged();
         m_benchcreator->UpdateGUI();
         m_model->ValuesChanged();
+        // The Boards page shows the opened construction's parts and board
+        // settings at once.
+        if (m_notebook->GetSelection() == 1)
+            m_boardplanner->UpdateValues();
     }
     // The model change repaints what it needs.
     return false;
@@ -274,9 +278,16 @@ wxString Habiwright::ExportImage(int id, const wxString& chosen, int filterIndex
         m_notebook->SetSelection(0);
         m_constructor->GetImageView()->SaveCanvasAsImage(path, format.type);
     } else if (id == ID_EXPORT_BOARD) {
+        // The plan shown is the one written; a part that fits no board
+        // leaves nothing to write, and the user is told why, once.
+        m_boardplanner->UpdateValues(true);
+        if (!m_boardplanner->SanityCheck()) {
+            wxMessageBox(m_boardplanner->GetMisfitMessage() + "\n\n" + T(T_PLAN_NOTSAVED), T(T_INFORMATION),
+                         wxOK | wxICON_WARNING | wxCENTRE, this);
+            PostPrint();
+            return wxString();
+        }
         m_notebook->SetSelection(1);
-        if (format.type == wxBITMAP_TYPE_PNG)
-            m_boardplanner->UpdateValues();
         m_boardplanner->SaveCanvasAsImage(path, format.type);
     } else if (id == ID_EXPORT_BENCH) {
         m_notebook->SetSelection(2);
@@ -288,6 +299,16 @@ wxString Habiwright::ExportImage(int id, const wxString& chosen, int filterIndex
 
 bool Habiwright::OnPrint(int id)
 {
+    if (id == ID_PRINT_BOARD) {
+        // The plan shown is the one printed; a part that fits no board
+        // leaves nothing to print, and the user is told why, once.
+        m_boardplanner->UpdateValues(true);
+        if (!m_boardplanner->SanityCheck()) {
+            wxMessageBox(m_boardplanner->GetMisfitMessage() + "\n\n" + T(T_PLAN_NOTPRINTED), T(T_INFORMATION),
+                         wxOK | wxICON_WARNING | wxCENTRE, this);
+            return true;
+        }
+    }
     wxDC* dc = ShowPrintDialog(this);
     if (!dc)
         return true;
@@ -298,7 +319,6 @@ bool Habiwright::OnPrint(int id)
         m_notebook->SetSelection(0);
     } else if (id == ID_PRINT_BOARD) {
         m_notebook->SetSelection(1);
-        m_boardplanner->UpdateValues();
     } else if (id == ID_PRINT_BENCH) {
         m_notebook->SetSelection(2);
     }
