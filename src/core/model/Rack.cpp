@@ -32,8 +32,23 @@ int Rack::GetStrutCount() const
     return static_cast<int>(m_width / 1000) + 1;
 }
 
+RackProblem Rack::GetProblem() const
+{
+    if (!(m_trussw > 0) || !(m_trussh > 0))
+        return RackProblem::NoTrussSize;
+    if (!(GetLegHeight() > 0))
+        return RackProblem::NoLegs;
+    if (!(GetDepthStrut() > 0))
+        return RackProblem::NoDepthStruts;
+    if (!(GetLengthStrut() > 0))
+        return RackProblem::NoLength;
+    return RackProblem::None;
+}
+
 double Rack::GetTotalCost() const
 {
+    if (!IsBuildable())
+        return 0;
     const double board = (m_width * m_depth / 1000000) * m_boardprice;
     const double struts = ((6 * GetLegHeight() + 4 * GetLengthStrut()) + 4 * GetDepthStrut())
                           + GetStrutCount() * GetDepthStrut();

@@ -1,6 +1,15 @@
 // The bench (rack) that the vivarium stands on. Lengths in millimetres.
 #pragma once
 
+// Why a bench cannot be built: a piece that would have no length.
+enum class RackProblem {
+    None,
+    NoTrussSize,    // a truss without width or thickness
+    NoLegs,         // height <= 2 x truss width + board thickness
+    NoDepthStruts,  // depth <= 2 x truss thickness
+    NoLength,       // length <= 0
+};
+
 class Rack {
 public:
     Rack(double width, double depth);
@@ -13,7 +22,11 @@ public:
     double GetLengthStrut() const;
     // Number of intermediate depthwise struts.
     int GetStrutCount() const;
-    // Cost of the top board and every strut and leg.
+    // The first fault of the table above, in its order.
+    RackProblem GetProblem() const;
+    bool IsBuildable() const { return GetProblem() == RackProblem::None; }
+    // Cost of the top board and every strut and leg; 0 for a bench that
+    // cannot be built, which is not priced (its pieces are not real).
     double GetTotalCost() const;
 
     double m_depth;

@@ -80,6 +80,16 @@ public:
     bool m_edgetoedge;
     int m_glasswidth;
     int m_glassheight;
+    // Glass safety and weight (core/safety). Lengths in mm.
+    double m_front_glass;       // thickness of the front glass
+    bool m_holds_water;         // a vivarium other than an aquarium holds water
+    double m_water_depth;       // its water depth, from the inner bottom
+    double m_fill_below_top;    // an aquarium's water surface below its top edge
+    bool m_sea_water;           // 1.025 kg/L instead of 1.00
+    double m_safety_factor;     // on the bending strength of float glass, 2 to 6
+    bool m_bottom_on_mat;       // the bottom lies fully supported on a mat
+    double m_own_density;       // "From file" material: kg/m3
+    double m_own_modulus;       // "From file" material: Young's modulus, N/mm2
     language_t m_language;
     bool m_showresults;
     kvistborg::Colour m_backgroundcolour;

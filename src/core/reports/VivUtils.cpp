@@ -2,7 +2,10 @@
 
 #include "core/calc/Calculations.h"
 #include "core/model/VivData.h"
+#include "core/safety/Safety.h"
 #include "core/text/Translate.h"
+
+#include <cmath>
 
 namespace {
 
@@ -41,6 +44,77 @@ wxString countedLine(string_t label, const char* format, int count, double lengt
 wxString trussHeading(const char* format, double w, double h)
 {
     return Translate::String(T_TRUSSES) + wxString::Format(format, mm(w), mm(h));
+}
+
+// A label of its own padded, with its colon, to the report's value column.
+wxString padded(const wxString& label)
+{
+    wxString line = label + ":";
+    while (line.length() < 22)
+        line += " ";
+    return line;
+}
+
+wxString warning(const wxString& what)
+{
+    return Translate::String(T_SAFE_WARNING) + ": " + what;
+}
+
+wxString paneLine(const safety::PaneCheck& p)
+{
+    wxString label = Translate::String(p.label);
+    if (p.count > 1)
+        label += wxString::Format(" (%d x)", p.count);
+    if (p.supported)
+        label += " (" + Translate::String(T_SAFE_ONMAT) + ")";
+    wxString line = padded(label)
+                    + wxString::Format("%g mm, %s %.1f mm: ", p.chosen,
+                                       Translate::String(T_SAFE_NEEDS), p.required);
+    if (p.verdict == safety::GlassVerdict::Ok)
+        return line + Translate::String(T_SAFE_OK);
+    const wxString verdict =
+        Translate::String(p.verdict == safety::GlassVerdict::Thin ? T_SAFE_THIN : T_SAFE_UNSAFE);
+    const wxString buy = p.buy > 0 ? wxString::Format("%s %g mm", Translate::String(T_SAFE_BUY), p.buy)
+                                   : Translate::String(T_SAFE_NOSIZE);
+    return line + warning(verdict + ", " + buy);
+}
+
+// "0.63 mm (at most 1.93 mm)"
+wxString sagText(const safety::BenchCheck& c)
+{
+    return wxString::Format("%.2f mm (%s %.2f mm)", c.value, Translate::String(T_SAFE_LIMIT), c.limit);
+}
+
+// The text of one bench check that is not an error.
+wxString benchCheckText(const safety::BenchCheck& c, bool withLabel)
+{
+    const wxString key(c.key);
+    wxString label;
+    wxString value;
+    if (key == "footprint") {
+        label = Translate::String(T_SAFE_FOOTPRINT);
+        value = wxString::Format(Translate::String(T_SAFE_SMALLTOP), static_cast<int>(std::ceil(c.value)));
+    } else if (key == "strut_deflection") {
+        label = Translate::String(T_SAFE_STRUTS);
+        value = sagText(c);
+    } else {
+        label = Translate::String(T_SAFE_BOARD);
+        value = c.limit > 0 ? sagText(c) : Translate::String(T_SAFE_NOBOARD);
+    }
+    if (!withLabel)
+        return label + " " + value;
+    if (key == "footprint" && c.verdict == safety::BenchVerdict::Ok)
+        return padded(label) + Translate::String(T_SAFE_OK);
+    if (c.verdict == safety::BenchVerdict::Ok)
+        return padded(label) + value + ": " + Translate::String(T_SAFE_OK);
+    if (key == "board_deflection" && !(c.limit > 0))
+        return padded(label) + warning(value);
+    return padded(label) + value + ": " + Translate::String(T_SAFE_WARNING);
+}
+
+wxString benchError(const Rack& rack)
+{
+    return Translate::String(T_SAFE_ERROR) + ": " + safety::RackProblemText(rack);
 }
 
 } // namespace
@@ -131,13 +205,56 @@ std::vector<wxString> GetTrussForBenchAsString(VivData* viv)
     lines.push_back(countedLine(T_DEPTHWISE, en ? "(%d):         %d mm" : "(%d):        %d mm",
                                 rack->GetStrutCount() + 4, rack->GetDepthStrut()));
     lines.push_back(lengthLine(T_VERTICAL, " %d mm", rack->GetLegHeight()));
+    if (!rack->IsBuildable()) {
+        // Pieces without length are not real: no price, the reason instead.
+        lines.push_back(Translate::String(T_TOTALCOST) + " " + Translate::String(T_SAFE_NOTPRICED));
+        lines.push_back(benchError(*rack));
+        lines.push_back(wxString());
+        return lines;
+    }
     lines.push_back(costLine(" %.2f ", rack->GetTotalCost()));
+    const safety::BenchReport report = safety::CheckBench(viv);
+    lines.push_back(padded(Translate::String(T_SAFE_LOAD)) + wxString::Format("%.1f kg", report.load));
+    for (const safety::BenchCheck& c : report.checks)
+        if (wxString(c.key) != "lengths")
+            lines.push_back(benchCheckText(c, true));
     lines.push_back(wxString());
+    return lines;
+}
+
+wxString GetBenchVerdictAsString(VivData* viv)
+{
+    const Rack& rack = *viv->GetRack();
+    if (!rack.IsBuildable())
+        return benchError(rack);
+    const safety::BenchReport report = safety::CheckBench(viv);
+    for (const safety::BenchCheck& c : report.checks)
+        if (c.verdict != safety::BenchVerdict::Ok)
+            return warning(benchCheckText(c, false));
+    return Translate::String(T_SAFE_OK);
+}
+
+std::vector<wxString> GetSafetyAsString(VivData* viv)
+{
+    std::vector<wxString> lines;
+    lines.push_back(wxString());
+    lines.push_back(Translate::String(T_SAFETY));
+    const double depth = safety::WaterDepth(*viv);
+    const safety::Weight weight = safety::Weigh(viv);
+    if (depth > 0)
+        lines.push_back(padded(Translate::String(T_SAFE_WATER))
+                        + wxString::Format("%d mm, %.1f kg", static_cast<int>(depth), weight.water));
+    for (const safety::PaneCheck& p : safety::CheckPanes(viv))
+        lines.push_back(paneLine(p));
+    lines.push_back(padded(Translate::String(T_SAFE_WEIGHT)) + wxString::Format("%.1f kg", weight.Total()));
+    lines.push_back(padded(Translate::String(T_SAFE_BENCH)) + GetBenchVerdictAsString(viv));
     return lines;
 }
 
 void UpdateResultString(VivData* viv)
 {
     viv->m_topresult = GetAllValuesAsString(viv);
+    for (const wxString& line : GetSafetyAsString(viv))
+        viv->m_topresult.push_back(line);
     viv->m_bottomresult = GetAllTrussValuesAsString(viv);
 }

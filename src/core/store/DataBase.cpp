@@ -507,6 +507,15 @@ wxXmlNode* ConstructionElement(const wxString& name, VivData* m)
     AddReal(c, "trussh", m->m_trussh);
     AddReal(c, "trussprice", m->m_trussprice);
     AddInt(c, "trussonly", m->m_trussonly ? 1 : 0);
+    AddReal(c, "front_glass", m->m_front_glass);
+    AddInt(c, "holds_water", m->m_holds_water ? 1 : 0);
+    AddReal(c, "water_depth", m->m_water_depth);
+    AddReal(c, "fill_below_top", m->m_fill_below_top);
+    AddInt(c, "sea_water", m->m_sea_water ? 1 : 0);
+    AddReal(c, "safety_factor", m->m_safety_factor);
+    AddInt(c, "bottom_on_mat", m->m_bottom_on_mat ? 1 : 0);
+    AddReal(c, "own_density", m->m_own_density);
+    AddReal(c, "own_modulus", m->m_own_modulus);
 
     wxXmlNode* bench = Element("bench", c);
     const Rack* rack = m->GetRack();
@@ -546,6 +555,20 @@ void ReadConstruction(const wxXmlNode* c, VivData* m)
     m->m_trussh = GetReal(c, "trussh");
     m->m_trussprice = GetReal(c, "trussprice");
     m->m_trussonly = GetReal(c, "trussonly") >= 0.5;
+    // The safety inputs came later: a file without them keeps a new model's.
+    const VivData fresh(nullptr);
+    auto real = [c](const char* name, double fallback) {
+        return c->HasAttribute(name) ? GetReal(c, name) : fallback;
+    };
+    m->m_front_glass = real("front_glass", fresh.m_front_glass);
+    m->m_holds_water = real("holds_water", fresh.m_holds_water) >= 0.5;
+    m->m_water_depth = real("water_depth", fresh.m_water_depth);
+    m->m_fill_below_top = real("fill_below_top", fresh.m_fill_below_top);
+    m->m_sea_water = real("sea_water", fresh.m_sea_water) >= 0.5;
+    m->m_safety_factor = real("safety_factor", fresh.m_safety_factor);
+    m->m_bottom_on_mat = real("bottom_on_mat", fresh.m_bottom_on_mat) >= 0.5;
+    m->m_own_density = real("own_density", fresh.m_own_density);
+    m->m_own_modulus = real("own_modulus", fresh.m_own_modulus);
 
     const wxXmlNode* bench = c->GetChildren();
     while (bench && bench->GetType() != wxXML_ELEMENT_NODE)

@@ -597,6 +597,7 @@ wxString VivDisplay::CopyMeasurements()
         }
     };
     append(GetAllValuesAsString(m_model));
+    append(GetSafetyAsString(m_model));
     if (m_model->m_truss) {
         text += "\n";
         append(GetAllTrussValuesAsString(m_model));

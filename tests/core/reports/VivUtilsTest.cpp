@@ -1,6 +1,7 @@
 #include "core/reports/VivUtils.h"
 
 #include "core/model/ModelTestSupport.h"
+#include "core/safety/TankSupport.h"
 
 #include <gmock/gmock.h>
 
@@ -10,7 +11,11 @@
 namespace {
 
 using testing::ElementsAre;
+using testing::Contains;
 using testing::ElementsAreArray;
+using testing::HasSubstr;
+using testing::Not;
+using testing::StartsWith;
 
 // The report lines as UTF-8, so that a failure shows them readably.
 std::vector<std::string> utf8(const std::vector<wxString>& lines)
@@ -155,7 +160,57 @@ TEST_F(EnglishReportTest, Bench)
                             "Dephtwise " "(6):         510 mm",
                             "Vertical (6):         " " 890 mm",
                             "Total cost:           " " 204.00 " "\u20AC",
+                            StartsWith("Load:                 "),
+                            "Top size:             OK",
+                            StartsWith("Struts sag:           "),
+                            StartsWith("Top board sags:       "),
                             ""));
+}
+
+TEST_F(EnglishReportTest, ImpossibleBenchIsNotPricedAndSaysWhy)
+{
+    Rack* rack = viv().GetRack();
+    *rack = Rack(1200, 600);
+    rack->m_height = 50;  // legs 50 - 2 x 45 = -40
+    rack->m_trussprice = 10;
+    const std::vector<std::string> lines = utf8(GetTrussForBenchAsString(&viv()));
+    EXPECT_THAT(lines, Contains("Total cost:            not priced"));
+    EXPECT_THAT(lines, Contains(HasSubstr("ERROR: The legs would have no length")));
+    EXPECT_THAT(lines, Not(Contains(HasSubstr("\u20AC"))));
+    EXPECT_THAT(utf8({GetBenchVerdictAsString(&viv())}), ElementsAre(StartsWith("ERROR: The legs")));
+}
+
+TEST_F(EnglishReportTest, SafetyBlockOfATank)
+{
+    // 1200 x 500 x 600 of 10 mm glass with 10 mm front: the bottom needs
+    // 14.3 mm (see the safety tests), the walls are fine.
+    SetWorkedTank(viv());
+    *viv().GetRack() = Rack(1200, 600);
+    viv().GetRack()->m_boardthickness = 20;
+    EXPECT_THAT(utf8(GetSafetyAsString(&viv())),
+                ElementsAre("",
+                            "Safety (guidance, not a certificate)",
+                            "Water:                470 mm, 321.7 kg",
+                            "Front glass:          10 mm, needs 8.5 mm: OK",
+                            "Back:                 10 mm, needs 8.5 mm: OK",
+                            "Left side:            10 mm, needs 6.7 mm: OK",
+                            "Right side:           10 mm, needs 6.7 mm: OK",
+                            "Bottom:               10 mm, needs 14.3 mm: WARNING: unsafe, buy 15 mm",
+                            "Total weight:         400.2 kg",
+                            "Bench:                OK"));
+    // Thinner board: the bench warns with its reason.
+    viv().GetRack()->m_boardthickness = 10;
+    EXPECT_THAT(utf8(GetSafetyAsString(&viv())).back(),
+                StartsWith("Bench:                WARNING: Top board sags 4.25 mm (at most 1.33 mm)"));
+}
+
+TEST_F(EnglishReportTest, ResultLinesEndWithTheSafetyBlock)
+{
+    UpdateResultString(&viv());
+    std::vector<wxString> expected = GetAllValuesAsString(&viv());
+    for (const wxString& line : GetSafetyAsString(&viv()))
+        expected.push_back(line);
+    EXPECT_EQ(viv().m_topresult, expected);
 }
 
 class SwedishReportTest : public StartingModelTest {
@@ -173,6 +228,26 @@ TEST_F(SwedishReportTest, MeasurementSpacing)
     EXPECT_EQ(lines[6], "Övre list" ":            " "89.00 x 774.00");
     EXPECT_EQ(lines[7], "Undre list" ":           " "89.00 x 774.00");
     EXPECT_EQ(lines[12], "Total kostnad:        " "0.00 " "SEK");
+}
+
+TEST_F(SwedishReportTest, SafetyBlockWarnsInSwedish)
+{
+    // The starting terrarium holding 150 mm of water: 61 mm of it stands on
+    // the 4 mm front panes (needs 0.4 mm: fine). An aquarium of the same
+    // size with 4 mm glass boards needs more than 4 mm at the bottom.
+    viv().m_holds_water = true;
+    viv().m_water_depth = 150;
+    std::vector<std::string> lines = utf8(GetSafetyAsString(&viv()));
+    EXPECT_EQ(lines[1], "Säkerhet (vägledning, inget intyg)");
+    EXPECT_EQ(lines[3], "Frontglas (2 x):      4 mm, kräver 0.4 mm: OK");
+
+    viv().m_type = AQUARIUM;
+    viv().m_surface = GLASS;
+    viv().m_thickness = 4;
+    lines = utf8(GetSafetyAsString(&viv()));
+    EXPECT_THAT(lines, Contains(StartsWith("Botten:               4 mm, kräver ")));
+    EXPECT_THAT(lines, Contains(HasSubstr("VARNING: osäkert, köp ")));
+    EXPECT_THAT(lines, Contains(StartsWith("Total vikt:           ")));
 }
 
 TEST_F(SwedishReportTest, SlantTrussSpacing)

@@ -120,7 +120,10 @@ const std::string kFilledConstruction =
     " lower_baffle=\"100.000000\" upper_baffle=\"50.000000\" slant=\"80.000000\" side_baffle=\"30.000000\""
     " type=\"1\" surface=\"2\" thickness=\"12.000000\" material_price=\"150.500000\""
     " glass_price=\"300.000000\" glass_list_price=\"25.250000\" truss=\"1\" trussw=\"45.000000\""
-    " trussh=\"34.000000\" trussprice=\"12.500000\" trussonly=\"1\">\n"
+    " trussh=\"34.000000\" trussprice=\"12.500000\" trussonly=\"1\" front_glass=\"4.000000\""
+    " holds_water=\"0\" water_depth=\"100.000000\" fill_below_top=\"20.000000\" sea_water=\"0\""
+    " safety_factor=\"3.800000\" bottom_on_mat=\"0\" own_density=\"500.000000\""
+    " own_modulus=\"11000.000000\">\n"
     "   <bench depth=\"500.000000\" height=\"900.000000\" width=\"700.000000\" trussw=\"44.000000\""
     " trussh=\"46.000000\" boardthickness=\"18.000000\" boardprice=\"200.000000\" trussprice=\"9.750000\"/>\n"
     "  </construction>\n";
@@ -576,6 +579,33 @@ TEST_F(StoreTest, SaveAndLoadRoundTrip)
     EXPECT_FALSE(loaded.m_showresults) << "not stored with a construction";
 }
 
+TEST_F(StoreTest, SafetyInputsRoundTrip)
+{
+    VivData saved(nullptr);
+    saved.m_front_glass = 6;
+    saved.m_holds_water = true;
+    saved.m_water_depth = 250;
+    saved.m_fill_below_top = 35;
+    saved.m_sea_water = true;
+    saved.m_safety_factor = 4.5;
+    saved.m_bottom_on_mat = true;
+    saved.m_own_density = 810;
+    saved.m_own_modulus = 9500;
+    ASSERT_EQ(dbSave("Wet", &saved), 1);
+
+    VivData loaded(nullptr);
+    ASSERT_EQ(dbLoad("Wet", &loaded), 1);
+    EXPECT_EQ(loaded.m_front_glass, 6);
+    EXPECT_TRUE(loaded.m_holds_water);
+    EXPECT_EQ(loaded.m_water_depth, 250);
+    EXPECT_EQ(loaded.m_fill_below_top, 35);
+    EXPECT_TRUE(loaded.m_sea_water);
+    EXPECT_EQ(loaded.m_safety_factor, 4.5);
+    EXPECT_TRUE(loaded.m_bottom_on_mat);
+    EXPECT_EQ(loaded.m_own_density, 810);
+    EXPECT_EQ(loaded.m_own_modulus, 9500);
+}
+
 TEST_F(StoreTest, NamesInSaveOrder)
 {
     VivData model(nullptr);
@@ -734,8 +764,16 @@ TEST_F(StoreTest, FileFromEarlierReleaseLoads)
     EXPECT_FALSE(dbGetShowResults());
     EXPECT_EQ(dbGetLanguage(), SV);
     VivData model(nullptr);
+    model.m_front_glass = 8;
+    model.m_safety_factor = 5;
+    model.m_holds_water = true;
     dbLoad("Old", &model);
     EXPECT_EQ(model.GetRack()->m_trussprice, 0) << "a missing bench attribute reads 0";
+    // Written before the safety inputs: they read as a new model's.
+    const VivData fresh(nullptr);
+    EXPECT_EQ(model.m_front_glass, fresh.m_front_glass);
+    EXPECT_EQ(model.m_safety_factor, fresh.m_safety_factor);
+    EXPECT_EQ(model.m_holds_water, fresh.m_holds_water);
     model.GetRack()->m_trussprice = 9.75;  // the one attribute left out above
     ExpectFilledModel(model);
 }

@@ -92,7 +92,7 @@ TEST_F(TranslateTest, KeyWithoutTextGivesTwentyOneX)
     ASSERT_EQ(kNoText.length(), 21u);
     for (const char* language : {"en", "sv"}) {
         UseStoredLanguage(language);
-        EXPECT_EQ(Translate::String(static_cast<string_t>(T_COPY + 1)), kNoText);
+        EXPECT_EQ(Translate::String(static_cast<string_t>(1 << 20)), kNoText);  // past every key
         EXPECT_EQ(Translate::String(static_cast<string_t>(-1)), kNoText);
     }
 }

@@ -4,6 +4,7 @@
 #include "gui/view3d/ViewTestSupport.h"
 
 #include "gui/Embedded.h"
+#include "core/reports/VivUtils.h"
 
 #include <wx/clipbrd.h>
 #include <wx/mstream.h>
@@ -246,9 +247,14 @@ void SendMenu(wxWindow* view, int id)
 
 TEST_F(VivDisplayTest, CopyPutsTheStartingReportOnTheClipboard)
 {
-    EXPECT_EQ(view()->CopyMeasurements(), wxString::FromUTF8(STARTING_REPORT));
+    // The measurements, then the safety block, a line each.
+    wxString expected = wxString::FromUTF8(STARTING_REPORT);
+    for (const wxString& line : GetSafetyAsString(&viv()))
+        expected += line + "\n";
+    EXPECT_TRUE(expected.Contains("Total weight:")) << expected;
+    EXPECT_EQ(view()->CopyMeasurements(), expected);
     SendMenu(view(), ImageView::ID_COPY);
-    EXPECT_EQ(ClipboardText(), wxString::FromUTF8(STARTING_REPORT));
+    EXPECT_EQ(ClipboardText(), expected);
 }
 
 TEST_F(VivDisplayTest, CopyWithAFrameAppendsTheTrussReport)

@@ -126,9 +126,14 @@ TEST_F(BenchCreatorTest, ClipboardTextIsTheBenchReport)
         "Lengthwise (4):        796 mm\n"
         "Dephtwise (5):         470 mm\n"
         "Vertical (6):          510 mm\n"
-        "Total cost:            85.94 \u20AC\n"
-        "\n");
-    EXPECT_EQ(m_page->GetImageView()->CopyMeasurements(), expected);
+        "Total cost:            85.94 \u20AC\n");
+    const wxString text = m_page->GetImageView()->CopyMeasurements();
+    EXPECT_TRUE(text.StartsWith(expected)) << text;
+    // Then the checks under the vivarium's weight; the bench has no top board.
+    EXPECT_TRUE(text.Contains("\nLoad:                 ")) << text;
+    EXPECT_TRUE(text.EndsWith("Top board sags:       WARNING: no top board: the vivarium stands on "
+                              "the struts\n\n"))
+        << text;
     EXPECT_EQ(m_page->GetImageView()->GetLegend(), wxString());
 
     // A bench of 2000 mm gets three struts along its length.
