@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -74,26 +75,41 @@ std::vector<std::unique_ptr<VivData>> FixedConstructions()
     return all;
 }
 
+double ThreadMilliseconds()
+{
+    timespec t;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
 void BM_AllPlansOfFixedConstructions(benchmark::State& state)
 {
     UseTemporaryHome();
     const std::vector<std::unique_ptr<VivData>> constructions = FixedConstructions();
+    // Wall time, and the thread's processor time, which a busy machine
+    // does not inflate.
     std::vector<double> times;
+    std::vector<double> cpu;
     PlanResult boards;
     PlanResult glass;
     for (auto _ : state) {
         for (const std::unique_ptr<VivData>& viv : constructions) {
+            const double cpuStart = ThreadMilliseconds();
             const auto start = std::chrono::steady_clock::now();
             AllPlans(*viv, boards, glass);
             benchmark::DoNotOptimize(boards.plans.data());
             benchmark::DoNotOptimize(glass.plans.data());
             times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+            cpu.push_back(ThreadMilliseconds() - cpuStart);
         }
     }
     std::sort(times.begin(), times.end());
+    std::sort(cpu.begin(), cpu.end());
     state.counters["constructions"] = static_cast<double>(constructions.size());
     state.counters["median_ms"] = times.empty() ? 0 : times[times.size() / 2];
     state.counters["worst_ms"] = times.empty() ? 0 : times.back();
+    state.counters["median_cpu_ms"] = cpu.empty() ? 0 : cpu[cpu.size() / 2];
+    state.counters["worst_cpu_ms"] = cpu.empty() ? 0 : cpu.back();
 }
 BENCHMARK(BM_AllPlansOfFixedConstructions)->Unit(benchmark::kMillisecond);
 
