@@ -1,9 +1,13 @@
 // The settings store with many saved constructions: listing the names (the
-// open dialog), loading the last one and saving one more. Every call parses
-// the whole file and every save rewrites it, so the cost follows the number
-// of constructions; it should grow no faster than linearly.
+// open dialog), loading the last one, saving one more and reading a
+// setting. The file is parsed once and kept in memory; reads check it with
+// a stat, and every save rewrites it, so the cost of a save follows the
+// number of constructions: it should grow no faster than linearly. At a
+// thousand constructions listing and loading take at most 1 ms and a save
+// at most 15 ms.
 #include "core/model/VivData.h"
 #include "core/store/DataBase.h"
+#include "core/store/SettingsStore.h"
 
 #include <benchmark/benchmark.h>
 
@@ -140,6 +144,23 @@ void BM_Save(benchmark::State& state)
     state.SetComplexityN(count);
 }
 
+// Reading the language, as the text table's caller does on every change:
+// the unchanged file is not parsed again ("parses" counts how often it was).
+void BM_GetLanguage(benchmark::State& state)
+{
+    const int count = static_cast<int>(state.range(0));
+    FillStore(count);
+    dbGetLanguage();
+    const unsigned long before = kvistborg::SettingsStore::Instance().Parses();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(dbGetLanguage());
+    const unsigned long parses = kvistborg::SettingsStore::Instance().Parses() - before;
+    state.counters["parses"] = static_cast<double>(parses);
+    if (parses != 0)
+        state.SkipWithError("the unchanged file was parsed again");
+    state.SetComplexityN(count);
+}
+
 void Sizes(benchmark::internal::Benchmark* b)
 {
     b->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
@@ -148,5 +169,6 @@ void Sizes(benchmark::internal::Benchmark* b)
 BENCHMARK(BM_GetNames)->Apply(Sizes);
 BENCHMARK(BM_LoadLast)->Apply(Sizes);
 BENCHMARK(BM_Save)->Apply(Sizes);
+BENCHMARK(BM_GetLanguage)->Apply(Sizes);
 
 }  // namespace

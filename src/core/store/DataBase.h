@@ -1,6 +1,8 @@
-// The settings and construction store: one XML file per user,
-// ~/.kvistborg/kvistborg.xml. Every function reads the whole file; every
-// change writes it back before returning. No state is kept in memory.
+// The settings and construction store as free functions: one XML file per
+// user, ~/.kvistborg/kvistborg.xml. They all work on the one store of the
+// process (SettingsStore.h), which keeps the file in memory and reads it
+// again only when another process changed it; every change is written back
+// before the function returns.
 #pragma once
 
 #include "core/model/Types.h"
@@ -16,15 +18,21 @@ class wxXmlDocument;
 enum { DB_CLEAR_ALL = 0, DB_CLEAR_SETTINGS = 1, DB_CLEAR_VIVS = 2 };
 
 wxString dbGetFileName();
-// A settings file that cannot be parsed is never overwritten in place: the
-// save that replaces it first keeps it beside as kvistborg.xml.broken (or
-// .broken.1, .broken.2, ...). Returns the full path of the copy kept since
-// the last call, or an empty string, and forgets it, so the user is told once.
+// A settings file that cannot be parsed (or is nested deeper than the
+// format allows) is never overwritten in place: the save that replaces it
+// first keeps it beside as kvistborg.xml.broken (or .broken.1, .broken.2,
+// ...). Returns the full path of the copy kept since the last call, or an
+// empty string, and forgets it, so the user is told once.
 wxString dbTakeBrokenFileNotice();
+// Why the last change that could not be written failed, in the current
+// language of the text table; empty when none failed since the last call.
+wxString dbTakeWriteFailure();
 // New document, owned by the caller: the settings file, or the base
 // document when there is none or it cannot be parsed.
 wxXmlDocument* GetXmlDoc();
 
+// Creates the folder (private to the user) and writes the file, removing
+// temporary files of writes that never finished.
 void dbInit();
 bool dbIsInitiated();
 void dbClear(int what);
@@ -36,14 +44,9 @@ bool dbSetShowResults(bool b);
 kvistborg::Size dbGetSize();
 kvistborg::Point dbGetPosition();
 bool dbSetSizeAndPos(kvistborg::Size s, kvistborg::Point p);
-// Copies the stored language, result-text switch, background colour and
-// cutting plan settings into the model.
+// Copies the stored language, result-text switch and background colour
+// into the model.
 void dbLoadDisplaySettings(VivData* model);
-// The cutting plan settings kept between runs (board and glass sheet size,
-// blade, board price, edge-to-edge cuts): read into the model, and written
-// from it. A file without them leaves the model's values.
-void dbLoadCuttingSettings(VivData* model);
-bool dbSetCuttingSettings(const VivData* model);
 language_t dbGetLanguage();
 bool dbSetLanguage(language_t lang);
 

@@ -211,6 +211,16 @@ const Entry kEnglish[] = {
     {T_BENCH_R_LEGS, "The legs would have no length: the height must be more than %d mm (2 x truss width + board thickness)."},
     {T_BENCH_R_DEPTH, "The depthwise struts would have no length: the depth must be more than %d mm (2 x truss thickness)."},
     {T_BENCH_R_LENGTH, "The bench needs a length."},
+    // The settings store
+    {T_STORE_NOT_SAVED, "The settings file could not be saved:\n%s\n\n%s"},
+    {T_STORE_CONSTRUCTION_NOT_SAVED, "The construction \"%s\" was not saved."},
+    {T_STORE_DISK_FULL, "The disk is full."},
+    {T_STORE_NO_PERMISSION, "You are not allowed to write there."},
+    {T_STORE_READ_ONLY, "The disk is read-only."},
+    {T_STORE_NO_FOLDER, "The folder does not exist."},
+    {T_STORE_FOLDER_IN_WAY, "There is a folder where the file should be."},
+    {T_STORE_MISSING_ELEMENT, "The file has no <%s> element."},
+    {T_STORE_SYSTEM_ERROR, "System error %d: %s"},
 };
 
 const Entry kSwedish[] = {
@@ -413,6 +423,16 @@ const Entry kSwedish[] = {
     {T_BENCH_R_LEGS, "Benen skulle inte få någon längd: höjden måste vara mer än %d mm (2 x reglarnas bredd + skivans tjocklek)."},
     {T_BENCH_R_DEPTH, "Djupreglarna skulle inte få någon längd: djupet måste vara mer än %d mm (2 x reglarnas tjocklek)."},
     {T_BENCH_R_LENGTH, "Bänken behöver en längd."},
+    // The settings store
+    {T_STORE_NOT_SAVED, "Inställningsfilen kunde inte sparas:\n%s\n\n%s"},
+    {T_STORE_CONSTRUCTION_NOT_SAVED, "Konstruktionen \"%s\" sparades inte."},
+    {T_STORE_DISK_FULL, "Disken är full."},
+    {T_STORE_NO_PERMISSION, "Du har inte behörighet att skriva där."},
+    {T_STORE_READ_ONLY, "Disken är skrivskyddad."},
+    {T_STORE_NO_FOLDER, "Mappen finns inte."},
+    {T_STORE_FOLDER_IN_WAY, "Det finns en mapp där filen ska ligga."},
+    {T_STORE_MISSING_ELEMENT, "Filen saknar elementet <%s>."},
+    {T_STORE_SYSTEM_ERROR, "Systemfel %d: %s"},
 };
 
 language_t s_language = UNKNOWN;

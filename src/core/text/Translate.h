@@ -207,6 +207,16 @@ enum string_t : int {
     T_BENCH_R_LEGS,
     T_BENCH_R_DEPTH,
     T_BENCH_R_LENGTH,
+    // The settings store: a change that could not be written, and why.
+    T_STORE_NOT_SAVED,
+    T_STORE_CONSTRUCTION_NOT_SAVED,
+    T_STORE_DISK_FULL,
+    T_STORE_NO_PERMISSION,
+    T_STORE_READ_ONLY,
+    T_STORE_NO_FOLDER,
+    T_STORE_FOLDER_IN_WAY,
+    T_STORE_MISSING_ELEMENT,
+    T_STORE_SYSTEM_ERROR,
 };
 
 class Translate {

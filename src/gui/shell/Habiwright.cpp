@@ -250,8 +250,12 @@ bool Habiwright::OnSave()
     wxString name = wxGetTextFromUser(T(T_NAME_TO_SAVE), T(T_SAVE_AS));
     while (!name.empty() && dbNameExists(name))
         name = wxGetTextFromUser(T(T_NAME_EXISTS), T(T_SAVE_AS));
-    if (!name.empty())
-        dbSave(name, m_model);
+    if (!name.empty() && dbSave(name, m_model) != 1) {
+        // Nothing was stored: say so and why. The model is left as it is,
+        // so the construction can be saved again once the cause is gone.
+        wxMessageBox(wxString::Format(T(T_STORE_CONSTRUCTION_NOT_SAVED), name) + "\n\n" + dbTakeWriteFailure(),
+                     T(T_MESSAGE), wxOK | wxICON_ERROR | wxCENTRE, this);
+    }
     return true;
 }
 

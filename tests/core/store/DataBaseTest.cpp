@@ -1,6 +1,7 @@
 #include "core/store/DataBase.h"
 
 #include "core/model/VivData.h"
+#include "support/FileSizeLimit.h"
 #include "support/Files.h"
 #include "support/TempHome.h"
 
@@ -949,28 +950,6 @@ TEST_F(StoreTest, SaveWritesThroughSymbolicLink)
     EXPECT_TRUE(fs::is_symlink(home.SettingsFile()));
     EXPECT_NE(ReadFile(real).find("<language value=\"sv\"/>"), std::string::npos);
 }
-
-// Makes every file write beyond `bytes` fail, as a full disk would.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_old;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-
-private:
-    rlimit m_old;
-    void (*m_oldHandler)(int);
-};
 
 TEST_F(StoreTest, FailedWriteKeepsOldFileAndRemovesTemporary)
 {

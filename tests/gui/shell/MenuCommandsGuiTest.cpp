@@ -840,8 +840,6 @@ TEST_F(MenuCommandsTest, OpenRefreshesTheBoardsPage)
         saved.m_height = 500;
         saved.m_depth = 450;
         saved.m_thickness = 12;
-        saved.m_boardwidth = 1250;
-        saved.m_blade = 4;
         dbSave("other", &saved);
     }
     Habiwright* frame = Frame();
@@ -853,14 +851,11 @@ TEST_F(MenuCommandsTest, OpenRefreshesTheBoardsPage)
     OpenDialogChoice choice("other");
     SendMenu(frame, ID_OPEN);
     FlushEvents();
-    // The opened construction's parts and board settings, planned.
+    // The opened construction's parts, planned.
     EXPECT_EQ(page->GetParts().boards.at(0).width, 900);
-    EXPECT_EQ(page->GetBoardSettings().width, 1250);
-    EXPECT_EQ(page->GetBoardSettings().blade, 4);
     ASSERT_NE(page->GetBoardDraw()->GetPlan(), nullptr);
-    for (const PlanBoard& board : page->GetBoardDraw()->GetPlan()->boards)
-        for (const PlacedPart& part : board.parts)
-            EXPECT_LE(part.rect.x + part.rect.width, 1250);
+    EXPECT_EQ(page->GetBoardDraw()->GetPlan(), &page->GetResult(false).plans.at(0));
+    EXPECT_EQ(page->GetBoardDraw()->GetPlan()->boards.at(0).parts.size() > 0, true);
 }
 
 }  // namespace

@@ -185,11 +185,16 @@ void BoardDraw::DrawPart(cairo_t* cr, const PlacedPart& part)
     cairo_save(cr);
     cairo_translate(cr, std::ceil(p.x * s + m_basepoint.x), std::ceil(p.y * s + m_basepoint.y));
     cairo_rectangle(cr, 0, 0, w, h);
-    // A light tint tells parts from offcuts; glass is tinted blue.
-    if (m_picture.glass)
-        cairo_set_source_rgba(cr, 0.55, 0.75, 0.95, 0.35);
-    else
-        cairo_set_source_rgba(cr, 0.85, 0.65, 0.35, 0.25);
+    // A light tint tells parts from offcuts; glass is tinted blue. It is
+    // mixed with the background here rather than drawn translucent, which
+    // PostScript cannot show without turning the page into an image.
+    const kvistborg::Colour bg = m_bp->GetModel()->m_backgroundcolour;
+    const double tint[3] = {m_picture.glass ? 0.55 : 0.85, m_picture.glass ? 0.75 : 0.65,
+                            m_picture.glass ? 0.95 : 0.35};
+    const double share = m_picture.glass ? 0.35 : 0.25;
+    const double back[3] = {bg.Red() / 255.0, bg.Green() / 255.0, bg.Blue() / 255.0};
+    cairo_set_source_rgb(cr, back[0] * (1 - share) + tint[0] * share, back[1] * (1 - share) + tint[1] * share,
+                         back[2] * (1 - share) + tint[2] * share);
     cairo_fill_preserve(cr);
     SetInk(cr);
     cairo_set_line_width(cr, 1);

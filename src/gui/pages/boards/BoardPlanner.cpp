@@ -4,7 +4,6 @@
 #include "gui/widgets/FocusedSpinCtrl.h"
 #include "gui/pages/boards/BoardDraw.h"
 #include "core/model/VivData.h"
-#include "core/store/DataBase.h"
 #include "core/text/Translate.h"
 
 #include <wx/checkbox.h>
@@ -216,8 +215,6 @@ void BoardPlanner::StoreSettings()
     m.m_edgetoedge = m_edgetoedge->GetValue();
     m.m_glasswidth = m_glasswidth->GetValue();
     m.m_glassheight = m_glassheight->GetValue();
-    // Remembered for the next run too.
-    dbSetCuttingSettings(m_model);
 }
 
 void BoardPlanner::UpdateValues(bool quiet)

@@ -1,0 +1,116 @@
+// Fuzzes the settings loader and the save path with any bytes as the
+// settings file: in memory (parse, read every setting and construction,
+// change, write, read the written text back) and through the store itself
+// (a settings file in a home of its own, read, saved to, kept aside when
+// broken).
+#include "core/model/VivData.h"
+#include "core/store/DataBase.h"
+#include "core/store/SettingsDocument.h"
+#include "core/store/SettingsStore.h"
+
+#include <wx/xml/xml.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace fs = std::filesystem;
+using namespace kvistborg;
+
+namespace {
+
+void Check(bool ok, const char* what)
+{
+    if (!ok) {
+        std::fprintf(stderr, "settings fuzzer: %s\n", what);
+        std::abort();
+    }
+}
+
+// A home of its own for the whole run, emptied after every input.
+const std::string& Home()
+{
+    static const std::string home = [] {
+        std::string dir = (fs::temp_directory_path() / "kvistborg-fuzz-XXXXXX").string();
+        Check(mkdtemp(dir.data()) != nullptr, "no temporary home");
+        setenv("HOME", dir.c_str(), 1);
+        return dir;
+    }();
+    return home;
+}
+
+void ReadEverything(const wxXmlDocument& doc)
+{
+    ReadBackground(doc);
+    ReadShowResults(doc);
+    ReadSize(doc);
+    ReadPosition(doc);
+    ReadLanguage(doc);
+    VivData model(nullptr);
+    for (const wxString& name : ReadNames(doc))
+        if (const wxXmlNode* c = FindConstruction(doc, name))
+            ReadConstruction(c, &model);
+}
+
+void InMemory(const std::string& bytes)
+{
+    ParsedSettings parsed = ParseSettings(bytes);
+    Check(parsed.doc && parsed.doc->GetRoot(), "no document");
+    wxXmlDocument& doc = *parsed.doc;
+    ReadEverything(doc);
+
+    VivData model(nullptr);
+    const bool appended = AppendConstruction(doc, "fuzzed", &model);
+    WriteBackground(doc, Colour(1, 2, 3));
+    WriteShowResults(doc, false);
+    WriteSizeAndPosition(doc, Size(640, 480), Point(-1, -1));
+    WriteLanguage(doc, SV);
+    const wxArrayString names = ReadNames(doc);
+    const std::string written = SerializeSettings(doc);
+
+    // What was written reads back, with the same constructions.
+    ParsedSettings again = ParseSettings(written);
+    Check(again.result == ParseResult::Parsed, "the written document does not read back");
+    Check(ReadNames(*again.doc) == names, "the names changed on the way through the file");
+    Check(!appended || FindConstruction(*again.doc, "fuzzed"), "the saved construction is missing");
+    ReadEverything(*again.doc);
+}
+
+void ThroughTheStore(const std::string& bytes)
+{
+    const std::string dir = SettingsStore::FolderPath();
+    fs::create_directories(dir);
+    std::ofstream(SettingsStore::FilePath(), std::ios::binary | std::ios::trunc) << bytes;
+
+    const bool unreadable = SettingsStore::Instance().Unreadable();
+    const wxArrayString before = dbGetNames();
+    VivData model(nullptr);
+    for (const wxString& name : before)
+        dbLoad(name, &model);
+    const int saved = dbSave("fuzzed", &model);
+    const wxString failure = dbTakeWriteFailure();
+    Check((saved == 1) == failure.empty(), "a failed save was not told, or a good one was");
+    if (saved == 1) {
+        wxArrayString after = before;
+        after.Add("fuzzed");
+        Check(dbGetNames() == after, "the saved construction is not where it belongs");
+        Check(dbTakeBrokenFileNotice().empty() != unreadable, "an unreadable file was not kept aside");
+    }
+    dbTakeBrokenFileNotice();
+    std::error_code ignored;
+    fs::remove_all(dir, ignored);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    Home();
+    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    InMemory(bytes);
+    ThroughTheStore(bytes);
+    return 0;
+}
