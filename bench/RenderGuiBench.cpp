@@ -125,7 +125,6 @@ int Dump(const wxString& dir)
     viv.m_type = AQUARIUM;
     save("aquarium");
     viv.m_backgroundcolour = FromWx(*wxBLACK);
-    viv.m_colourchange = true;
     save("aquarium_black");
     viv.m_type = NORMAL;
     viv.m_surface = DARK_WOOD;

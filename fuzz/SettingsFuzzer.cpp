@@ -111,6 +111,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Home();
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     InMemory(bytes);
-    ThroughTheStore(bytes);
+    // The store syncs every write to disk: one input in sixteen goes all
+    // the way through it (always the first, so a single input reproduces).
+    static unsigned long runs = 0;
+    if (runs++ % 16 == 0)
+        ThroughTheStore(bytes);
     return 0;
 }

@@ -8,7 +8,9 @@ packages=(
   libwxgtk3.2-dev libglu1-mesa-dev libgl-dev libcairo2-dev libexpat1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth libgl1-mesa-dri fonts-dejavu-core
-  ghostscript locales
+  ghostscript locales poppler-utils librsvg2-bin python3
+  desktop-file-utils appstream dpkg-dev file
+  xdotool imagemagick
 )
 
 missing=()

@@ -1,10 +1,14 @@
 // Draws the window icon: a vivarium of boards with a glass front and a
-// twig inside. Build and run from this folder:
+// twig inside, drawn on a 128 x 128 grid and scaled to the size asked for.
+// Build and run from this folder:
 //   g++ -O2 make_icon.cpp $(pkg-config --cflags --libs cairo) -o make_icon && ./make_icon icon.png
+// or `./make_icon out.png 48` for another size; make_icons.sh makes the
+// window icon and the desktop's theme icons.
 #include <cairo.h>
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <initializer_list>
 
 namespace {
@@ -40,8 +44,14 @@ void Leaf(cairo_t* cr, double x, double y, double angle, double length)
 int main(int argc, char** argv)
 {
     const char* out = argc > 1 ? argv[1] : "icon.png";
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 128, 128);
+    const int size = argc > 2 ? std::atoi(argv[2]) : 128;
+    if (size < 1 || size > 4096) {
+        std::fprintf(stderr, "size must be 1 to 4096 pixels\n");
+        return 1;
+    }
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size, size);
     cairo_t* cr = cairo_create(surface);
+    cairo_scale(cr, size / 128.0, size / 128.0);
 
     // Soft shadow under the box.
     cairo_set_source_rgba(cr, 0, 0, 0, 0.25);

@@ -2,6 +2,7 @@
 
 #include "core/model/ModelObserver.h"
 
+#include <algorithm>
 #include <cmath>
 
 VivData::VivData(ModelObserver* tb)
@@ -43,10 +44,11 @@ VivData::VivData(ModelObserver* tb)
       m_own_modulus(11000),
       m_language(UNKNOWN),
       m_showresults(false),
-      m_colourchange(true),
       m_tb(tb),
       m_rack(new Rack(0, 0))
 {
+    if (tb)
+        m_observers.push_back(tb);
 }
 
 VivData::~VivData()
@@ -54,18 +56,40 @@ VivData::~VivData()
     delete m_rack;
 }
 
+void VivData::AddObserver(ModelObserver* observer)
+{
+    if (observer && std::find(m_observers.begin(), m_observers.end(), observer) == m_observers.end())
+        m_observers.push_back(observer);
+}
+
+void VivData::RemoveObserver(ModelObserver* observer)
+{
+    m_observers.erase(std::remove(m_observers.begin(), m_observers.end(), observer),
+                      m_observers.end());
+}
+
+// Observers may add or remove others while being told: each call walks a copy.
 void VivData::ValuesChanged()
 {
-    if (m_tb) {
-        m_tb->ValuesChanged();
-        m_tb->ModelChanged();
-    }
+    const std::vector<ModelObserver*> observers = m_observers;
+    for (ModelObserver* o : observers)
+        o->ValuesChanged();
 }
 
 void VivData::TypeChange()
 {
-    if (m_tb)
-        m_tb->TypeChange();
+    const std::vector<ModelObserver*> observers = m_observers;
+    for (ModelObserver* o : observers)
+        o->TypeChange();
+}
+
+void VivData::Replaced()
+{
+    TypeChange();
+    const std::vector<ModelObserver*> observers = m_observers;
+    for (ModelObserver* o : observers)
+        o->ModelChanged();
+    ValuesChanged();
 }
 
 int VivData::GetDarkness() const

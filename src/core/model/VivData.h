@@ -30,7 +30,8 @@ enum surface_t : int {
 
 class VivData : public wxObject {
 public:
-    // `tb` is the page that shows the model (may be null); it is not owned.
+    // `tb` is the page that shows the model (may be null), its first
+    // observer; observers are not owned.
     explicit VivData(ModelObserver* tb);
     ~VivData() override;
 
@@ -39,11 +40,17 @@ public:
 
     Rack* GetRack() { return m_rack; }
 
-    // Model values changed: redraw and re-read the inputs. The page that
-    // shows the model recomputes the result lines (UpdateResultString).
+    // Observers are told of every change, in the order they were added.
+    void AddObserver(ModelObserver* observer);
+    void RemoveObserver(ModelObserver* observer);
+
+    // Model values changed: every observer recomputes what it shows, once.
     void ValuesChanged();
-    // m_type changed: show the inputs of the new type.
+    // m_type changed: every observer shows the inputs of the new type.
     void TypeChange();
+    // The model was filled anew (a construction was opened): observers show
+    // the new type, re-read their inputs, then recompute.
+    void Replaced();
 
     std::vector<wxString> GetTopResultAsString() const { return m_topresult; }
     std::vector<wxString> GetBottomResultAsString() const { return m_bottomresult; }
@@ -93,8 +100,8 @@ public:
     language_t m_language;
     bool m_showresults;
     kvistborg::Colour m_backgroundcolour;
-    bool m_colourchange;
     ModelObserver* m_tb;
+    std::vector<ModelObserver*> m_observers;
     std::vector<wxString> m_topresult;
     std::vector<wxString> m_bottomresult;
     Rack* m_rack;

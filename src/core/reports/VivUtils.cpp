@@ -102,7 +102,7 @@ wxString benchCheckText(const safety::BenchCheck& c, bool withLabel)
         value = c.limit > 0 ? sagText(c) : Translate::String(T_SAFE_NOBOARD);
     }
     if (!withLabel)
-        return label + " " + value;
+        return key == "board_deflection" && !(c.limit > 0) ? value : label + ": " + value;
     if (key == "footprint" && c.verdict == safety::BenchVerdict::Ok)
         return padded(label) + Translate::String(T_SAFE_OK);
     if (c.verdict == safety::BenchVerdict::Ok)

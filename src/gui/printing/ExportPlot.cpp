@@ -1,6 +1,8 @@
 #include "gui/printing/ExportPlot.h"
 
 #include "gui/printing/PrintApp.h"
+#include "gui/widgets/SafeFile.h"
+#include "core/text/Translate.h"
 
 #include <cairo-ps.h>
 #include <cairo.h>
@@ -12,16 +14,18 @@
 #include <wx/prntbase.h>
 #include <wx/utils.h>
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
-#include <memory>
+#include <string>
 #include <unistd.h>
 #include <vector>
 
 namespace {
 
-// The PostScript file of a printer job: private to this process, created
-// with mkstemp in the temporary directory and removed when the job is done.
+// The name reserved for the PostScript file of a printer job: private to this
+// process, made with mkstemp in the temporary directory and removed when the
+// job is done.
 class TempPostScriptFile {
 public:
     TempPostScriptFile()
@@ -29,55 +33,72 @@ public:
         wxString templ = wxFileName(wxFileName::GetTempDir(), "kvistborg-print-XXXXXX").GetFullPath();
         wxCharBuffer buf = templ.fn_str();
         std::vector<char> path(buf.data(), buf.data() + buf.length() + 1);
-        int fd = mkstemp(path.data());
-        if (fd < 0)
-            return;
-        m_file = fdopen(fd, "wb");
-        if (!m_file) {
-            close(fd);
-            unlink(path.data());
+        const int fd = mkstemp(path.data());
+        if (fd < 0) {
+            m_error = errno;
             return;
         }
+        close(fd);
         m_path.assign(path.data());
     }
     ~TempPostScriptFile()
     {
-        Close();
         if (!m_path.empty())
             unlink(m_path.c_str());
     }
     TempPostScriptFile(const TempPostScriptFile&) = delete;
     TempPostScriptFile& operator=(const TempPostScriptFile&) = delete;
 
-    bool IsOk() const { return !m_path.empty(); }
+    // 0, or why no name could be reserved.
+    int Error() const { return m_error; }
     const std::string& Path() const { return m_path; }
-    FILE* Stream() const { return m_file; }
-    void Close()
-    {
-        if (m_file)
-            fclose(m_file);
-        m_file = nullptr;
-    }
 
 private:
     std::string m_path;
-    FILE* m_file = nullptr;
+    int m_error = 0;
 };
 
-cairo_status_t WriteToStream(void* closure, const unsigned char* data, unsigned int length)
+// Collects the PostScript in memory: it reaches a file only once it is
+// complete.
+cairo_status_t AppendToString(void* closure, const unsigned char* data, unsigned int length)
 {
-    return fwrite(data, 1, length, static_cast<FILE*>(closure)) == length ? CAIRO_STATUS_SUCCESS
-                                                                            : CAIRO_STATUS_WRITE_ERROR;
+    static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+    return CAIRO_STATUS_SUCCESS;
 }
 
-// Runs `command options file` once, as an argument vector: no shell sees
-// the file name, and the command and options are split like a command line
-// without any expansion.
-void RunPrinterCommand(const wxString& command, const wxString& options, const std::string& file)
+wxString T(string_t key)
+{
+    return Translate::String(key);
+}
+
+// The program file `name` runs: itself when it names a folder, otherwise
+// the first executable of that name along PATH. Empty when there is none.
+wxString FindCommand(const wxString& name)
+{
+    if (name.Contains("/"))
+        return wxFileName::IsFileExecutable(name) ? name : wxString();
+    wxPathList dirs;
+    dirs.AddEnvList("PATH");
+    for (const wxString& dir : dirs) {
+        const wxString candidate = wxFileName(dir, name).GetFullPath();
+        if (wxFileName::IsFileExecutable(candidate))
+            return candidate;
+    }
+    return wxString();
+}
+
+// Runs `command options file` once and waits, as an argument vector: no
+// shell sees the file name, and the command and options are split like a
+// command line without any expansion. Returns an empty string, or what went
+// wrong in the interface language.
+wxString RunPrinterCommand(const wxString& command, const wxString& options, const std::string& file)
 {
     wxArrayString words = wxCmdLineParser::ConvertStringToArgs(command + " " + options, wxCMD_LINE_SPLIT_UNIX);
-    if (words.IsEmpty())
-        return;
+    const wxString name = words.IsEmpty() ? command : words[0];
+    const wxString program = words.IsEmpty() ? wxString() : FindCommand(name);
+    if (program.empty())
+        return wxString::Format(T(T_PRINT_NO_COMMAND), name);
+    words[0] = program;
     std::vector<wxCharBuffer> buffers;
     for (const wxString& w : words)
         buffers.push_back(w.mb_str());
@@ -86,7 +107,12 @@ void RunPrinterCommand(const wxString& command, const wxString& options, const s
         argv.push_back(b.data());
     argv.push_back(const_cast<char*>(file.c_str()));
     argv.push_back(nullptr);
-    wxExecute(argv.data(), wxEXEC_SYNC);
+    const long status = wxExecute(argv.data(), wxEXEC_SYNC);
+    if (status == -1)
+        return wxString::Format(T(T_PRINT_COMMAND_KILLED), name);
+    if (status != 0)
+        return wxString::Format(T(T_PRINT_COMMAND_FAILED), name, int(status));
+    return wxString();
 }
 
 }  // namespace
@@ -103,7 +129,7 @@ ExportPlot::~ExportPlot()
     delete m_pd;
 }
 
-void ExportPlot::PrintOutOnPaper(wxDC* dc)
+wxString ExportPlot::PrintOutOnPaper(wxDC* dc)
 {
     const wxPrintData& setup = m_pageSetupData.GetPrintData();
     const bool landscape = setup.GetOrientation() == wxLANDSCAPE;
@@ -115,24 +141,12 @@ void ExportPlot::PrintOutOnPaper(wxDC* dc)
 
     auto* ps = dc ? dynamic_cast<wxPostScriptDCImpl*>(dc->GetImpl()) : nullptr;
     if (!ps)
-        return;
+        return wxString();
     const wxPrintData printData = ps->GetPrintData();
     const bool toPrinter = dc->IsOk() && printData.GetPrintMode() == wxPRINT_MODE_PRINTER;
 
-    // A printer job never writes to the file of an earlier print to file,
-    // which the print data still names.
-    std::unique_ptr<TempPostScriptFile> temp;
-    cairo_surface_t* surface = nullptr;
-    if (toPrinter) {
-        temp = std::make_unique<TempPostScriptFile>();
-        if (!temp->IsOk())
-            return;
-        surface = cairo_ps_surface_create_for_stream(WriteToStream, temp->Stream(), w, h);
-    } else {
-        if (ps->GetPrintData().GetFilename().empty())
-            ps->GetPrintData().SetFilename("_tmpfile.ps");
-        surface = cairo_ps_surface_create(ps->GetPrintData().GetFilename().fn_str(), w, h);
-    }
+    std::string postscript;
+    cairo_surface_t* surface = cairo_ps_surface_create_for_stream(AppendToString, &postscript, w, h);
     cairo_ps_surface_restrict_to_level(surface, CAIRO_PS_LEVEL_2);
     cairo_t* cr = cairo_create(surface);
 
@@ -142,23 +156,51 @@ void ExportPlot::PrintOutOnPaper(wxDC* dc)
         cairo_translate(cr, w / 2, h / 2);
         cairo_rotate(cr, M_PI / 2);
         cairo_translate(cr, -h / 2, -w / 2);
-        m_pa->RenderToCairo(cr, h, w, m_what);
-    } else {
-        m_pa->RenderToCairo(cr, w, h, m_what);
+    }
+    const double dw = landscape ? h : w, dh = landscape ? w : h;
+    const int pages = m_pa->GetPageCount(m_what, dw, dh);
+    for (int page = 0; page < pages; ++page) {
+        // The turn stays with the context from one sheet to the next.
+        if (page > 0)
+            cairo_show_page(cr);
+        m_pa->RenderPageToCairo(cr, dw, dh, m_what, page);
     }
 
+    cairo_surface_finish(surface);
+    const cairo_status_t drawn = cairo_surface_status(surface);
     cairo_surface_destroy(surface);
     cairo_destroy(cr);
+    if (drawn != CAIRO_STATUS_SUCCESS || postscript.empty())
+        return wxString::Format(T(T_PRINT_POSTSCRIPT_INCOMPLETE),
+                                wxString::FromUTF8(cairo_status_to_string(drawn)));
 
-    if (!toPrinter)
-        return;
-    temp->Close();
+    if (!toPrinter) {
+        // The file the user chose; a printer job never writes to the file of
+        // an earlier print to file, which the print data still names.
+        if (ps->GetPrintData().GetFilename().empty())
+            ps->GetPrintData().SetFilename("_tmpfile.ps");
+        const int error = ReplaceFileContents(ps->GetPrintData().GetFilename(), postscript.data(),
+                                              postscript.size());
+        return error == 0 ? wxString() : FileErrorReason(error);
+    }
+
+    TempPostScriptFile temp;
+    int error = temp.Error();
+    if (error == 0)
+        error = ReplaceFileContents(wxString(temp.Path()), postscript.data(), postscript.size());
+    if (error != 0)
+        return wxString::Format(T(T_PRINT_POSTSCRIPT_INCOMPLETE), FileErrorReason(error));
     // Print data of the GTK kind names no printer command.
     auto* native = dynamic_cast<wxPostScriptPrintNativeData*>(printData.GetNativeData());
     const int copies = native ? setup.GetNoCopies() : 0;
-    for (int i = 0; i < copies; ++i)
-        RunPrinterCommand(native->GetPrinterCommand(), native->GetPrinterOptions(), temp->Path());
+    for (int i = 0; i < copies; ++i) {
+        const wxString failure =
+            RunPrinterCommand(native->GetPrinterCommand(), native->GetPrinterOptions(), temp.Path());
+        if (!failure.empty())
+            return failure;
+    }
     // The temporary file goes with `temp`, whatever the command returned.
+    return wxString();
 }
 
 wxPaperSize GetDefaultPaper()

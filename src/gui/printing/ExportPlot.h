@@ -6,6 +6,7 @@
 #include <wx/cmndata.h>
 #include <wx/object.h>
 #include <wx/paper.h>
+#include <wx/string.h>
 
 class PrintApp;
 class wxDC;
@@ -22,8 +23,11 @@ public:
     ExportPlot& operator=(const ExportPlot&) = delete;
 
     // Draws and sends the page. `dc` is the print dialog's device context;
-    // anything but a PostScript context prints nothing.
-    void PrintOutOnPaper(wxDC* dc);
+    // anything but a PostScript context prints nothing. The PostScript is
+    // written whole or not at all, and nothing is sent unless it was.
+    // Returns an empty string, or what went wrong in the interface language
+    // (the file not written, the printer command missing or failing).
+    wxString PrintOutOnPaper(wxDC* dc);
 
 private:
     wxPrintPaperDatabase* m_pd;

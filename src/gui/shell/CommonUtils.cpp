@@ -2,6 +2,7 @@
 
 #include <wx/filefn.h>
 #include <wx/filename.h>
+#include <wx/stdpaths.h>
 #include <wx/utils.h>
 
 bool LaunchDefaultApplication(const wxString& document)
@@ -18,14 +19,19 @@ bool LaunchDefaultApplication(const wxString& document)
     return wxExecute(argv, wxEXEC_ASYNC) > 0;
 }
 
+wxString GetManualBaseAddress(const wxString& executable)
+{
+    wxFileName installed(wxFileName(executable).GetPath(wxPATH_GET_VOLUME | wxPATH_GET_SEPARATOR) +
+                         KVISTBORG_MANUAL_FROM_BIN);
+    installed.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_ABSOLUTE);
+    if (!executable.empty() && installed.FileExists())
+        return wxFileName::FileNameToURL(installed);
+    return wxFileName::FileNameToURL(wxFileName(KVISTBORG_SOURCE_DIR "/doc/manual/index.html"));
+}
+
 wxString GetManualBaseAddress()
 {
-#ifdef KVISTBORG_MANUAL_INSTALLED
-    const wxString installed = KVISTBORG_MANUAL_INSTALLED;
-    if (wxFileName::FileExists(installed))
-        return wxFileName::FileNameToURL(wxFileName(installed));
-#endif
-    return wxFileName::FileNameToURL(wxFileName(KVISTBORG_SOURCE_DIR "/doc/manual/index.html"));
+    return GetManualBaseAddress(wxStandardPaths::Get().GetExecutablePath());
 }
 
 wxString GetManualAddress(language_t language)

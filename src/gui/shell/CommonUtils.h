@@ -12,8 +12,13 @@
 // not found or could not be started.
 bool LaunchDefaultApplication(const wxString& document);
 
-// file:// address of the user manual: the installed copy when it exists,
-// else the copy in the source tree.
+// file:// address of the user manual for the program file `executable`:
+// the copy installed with it (share/kvistborg/manual/index.html beside its
+// bin folder, whatever the prefix) when it exists, else the copy in the
+// source tree.
+wxString GetManualBaseAddress(const wxString& executable);
+
+// The same for the running program.
 wxString GetManualBaseAddress();
 
 // The manual's base address, "?page=manual&lang=" and "sv" for SV,

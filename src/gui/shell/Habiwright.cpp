@@ -8,9 +8,11 @@
 #include "gui/pages/construction/Constructor.h"
 #include "gui/pages/boards/BoardPlanner.h"
 #include "core/model/VivData.h"
+#include "gui/printing/DocumentWriter.h"
 #include "gui/printing/ExportPlot.h"
 #include "gui/shell/CommonUtils.h"
 #include "gui/shell/Kvistborg.h"
+#include "gui/shell/ViewMenu.h"
 #include "core/text/Translate.h"
 #include "core/store/DataBase.h"
 #include "gui/dialogs/OpenViv.h"
@@ -19,6 +21,7 @@
 
 #include <wx/dc.h>
 #include <wx/filedlg.h>
+#include <wx/filename.h>
 #include <wx/icon.h>
 #include <wx/menu.h>
 #include <wx/mstream.h>
@@ -37,9 +40,11 @@ const int ID_SAVE = wxNewId();
 const int ID_EXPORT_IMAGE = wxNewId();
 const int ID_EXPORT_BOARD = wxNewId();
 const int ID_EXPORT_BENCH = wxNewId();
+const int ID_EXPORT_DOCUMENT = wxNewId();
 const int ID_PRINT_IMAGE = wxNewId();
 const int ID_PRINT_BOARD = wxNewId();
 const int ID_PRINT_BENCH = wxNewId();
+const int ID_PRINT_DOCUMENT = wxNewId();
 const int ID_LANG_SV = wxNewId();
 const int ID_LANG_EN = wxNewId();
 const int ID_SHOWRESULTS = wxNewId();
@@ -117,10 +122,15 @@ Habiwright::Habiwright(wxWindow* parent, int id)
     m_notebook->AddPage(m_constructor, T(T_VIVARIUM));
     m_notebook->AddPage(m_boardplanner, T(T_BOARDS));
     m_notebook->AddPage(m_benchcreator, T(T_BENCH));
+    ViewMenu::Attach(m_constructor->GetImageView());
+    ViewMenu::Attach(m_benchcreator->GetImageView());
 
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(m_notebook, 1, wxEXPAND);
-    m_constructor->ModelChanged();
+    // Every page is in place and the bench has taken the vivarium's
+    // footprint: the figures (the bench verdict among them) are computed
+    // from the whole model.
+    m_model->ValuesChanged();
     SetSizer(sizer);
     Layout();
 
@@ -148,7 +158,9 @@ void Habiwright::BuildMenuBar()
     exportmenu->Append(ID_EXPORT_BOARD, T(T_BOARDS));
     exportmenu->Append(ID_EXPORT_BENCH, T(T_BENCH));
     file->AppendSubMenu(exportmenu, T(T_EXPORT));
+    file->Append(ID_EXPORT_DOCUMENT, T(T_DOC_EXPORT));
     auto* printmenu = new wxMenu;
+    printmenu->Append(ID_PRINT_DOCUMENT, T(T_DOC_PRINT_DOCUMENT));
     printmenu->Append(ID_PRINT_IMAGE, T(T_VIVARIUM));
     printmenu->Append(ID_PRINT_BOARD, T(T_BOARDS));
     printmenu->Append(ID_PRINT_BENCH, T(T_BENCH));
@@ -198,7 +210,9 @@ void Habiwright::OnMenu(wxCommandEvent& event)
         repaint = OnSave();
     else if (id == ID_EXPORT_IMAGE || id == ID_EXPORT_BOARD || id == ID_EXPORT_BENCH)
         repaint = OnExport(id);
-    else if (id == ID_PRINT_IMAGE || id == ID_PRINT_BOARD || id == ID_PRINT_BENCH)
+    else if (id == ID_EXPORT_DOCUMENT)
+        repaint = OnExportDocument();
+    else if (id == ID_PRINT_IMAGE || id == ID_PRINT_BOARD || id == ID_PRINT_BENCH || id == ID_PRINT_DOCUMENT)
         repaint = OnPrint(id);
     else if (id == wxID_EXIT)
         Close(false);
@@ -229,20 +243,22 @@ bool Habiwright::OnOpen()
     }
     OpenViv dialog(this, -1, T(T_CHOOSE_SAVED_VIV), names);
     const wxString name = dialog.ShowModal() == wxID_OK ? dialog.GetName() : wxString();
-    if (!name.empty()) {
-        dbLoad(name, m_model);
-        // The rows of the loaded type, not of the type shown before.
-        m_model->TypeChange();
-        m_constructor->ModelChanged();
-        m_benchcreator->UpdateGUI();
-        m_model->ValuesChanged();
-        // The Boards page shows the opened construction's parts and board
-        // settings at once.
-        if (m_notebook->GetSelection() == 1)
-            m_boardplanner->UpdateValues();
-    }
+    if (!name.empty())
+        LoadConstruction(name);
     // The model change repaints what it needs.
     return false;
+}
+
+bool Habiwright::LoadConstruction(const wxString& name)
+{
+    if (!dbNameExists(name))
+        return false;
+    dbLoad(name, m_model);
+    m_name = name;
+    // Every page hears of the new construction through the model: the rows
+    // of its type, its inputs, then its figures and pictures.
+    m_model->Replaced();
+    return true;
 }
 
 bool Habiwright::OnSave()
@@ -250,13 +266,72 @@ bool Habiwright::OnSave()
     wxString name = wxGetTextFromUser(T(T_NAME_TO_SAVE), T(T_SAVE_AS));
     while (!name.empty() && dbNameExists(name))
         name = wxGetTextFromUser(T(T_NAME_EXISTS), T(T_SAVE_AS));
-    if (!name.empty() && dbSave(name, m_model) != 1) {
-        // Nothing was stored: say so and why. The model is left as it is,
-        // so the construction can be saved again once the cause is gone.
-        wxMessageBox(wxString::Format(T(T_STORE_CONSTRUCTION_NOT_SAVED), name) + "\n\n" + dbTakeWriteFailure(),
-                     T(T_MESSAGE), wxOK | wxICON_ERROR | wxCENTRE, this);
+    if (!name.empty()) {
+        if (dbSave(name, m_model) == 1) {
+            m_name = name;
+        } else {
+            // Nothing was stored: say so and why. The model is left as it is,
+            // so the construction can be saved again once the cause is gone.
+            wxMessageBox(wxString::Format(T(T_STORE_CONSTRUCTION_NOT_SAVED), name) + "\n\n" + dbTakeWriteFailure(),
+                         T(T_MESSAGE), wxOK | wxICON_ERROR | wxCENTRE, this);
+        }
     }
     return true;
+}
+
+bool Habiwright::OnExportDocument()
+{
+    wxFileDialog dialog(this, T(T_CHOOSE_NAME), wxEmptyString, wxEmptyString,
+                        "PDF (*.pdf)|*.pdf|SVG (*.svg)|*.svg|CSV (*.csv)|*.csv", wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    if (dialog.ShowModal() == wxID_OK && !dialog.GetPath().empty())
+        ExportDocumentAs(dialog.GetPath(), dialog.GetFilterIndex());
+    return true;
+}
+
+wxString Habiwright::ExportDocumentAs(const wxString& chosen, int filterIndex)
+{
+    static const char* const extensions[] = {"pdf", "svg", "csv"};
+    wxString path = chosen;
+    // The chosen type's extension unless the name already has one of them.
+    if (GetDocumentFormat(path) == DOCUMENT_UNKNOWN)
+        path << "." << extensions[std::clamp(filterIndex, 0, 2)];
+    const wxPrintData& print = get_page_data().GetPrintData();
+    const wxString error =
+        ExportDocument(path, GetPaperPoints(print.GetPaperId(), print.GetOrientation() == wxLANDSCAPE));
+    if (error.empty())
+        return path;
+    wxMessageBox(wxString::Format(T(T_DOC_WRITE_FAILED), error), T(T_INFORMATION), wxOK | wxICON_ERROR | wxCENTRE,
+                 this);
+    return wxString();
+}
+
+DocumentSource Habiwright::MakeDocumentSource()
+{
+    DocumentSource source;
+    source.model = m_model;
+    source.settings = m_boardplanner->GetListSettings();
+    // The boards as the Boards page plans them, with the plan chosen there.
+    m_boardplanner->UpdateValues(true);
+    const PlanResult& planned = m_boardplanner->GetResult(false);
+    const int chosen = m_boardplanner->GetChosenPlan();
+    if (chosen >= 0 && chosen < int(planned.plans.size()))
+        source.shownPlan = planned.plans[chosen];
+    source.name = m_name;
+    // The current view of the vivarium, drawn on white paper's colour.
+    PrePrint();
+    m_notebook->SetSelection(0);
+    ImageView* view = m_constructor->GetImageView();
+    const kvistborg::Colour background = m_model->m_backgroundcolour;
+    m_model->m_backgroundcolour = kvistborg::Colour(255, 255, 255);
+    source.view = view->GrabImage();
+    m_model->m_backgroundcolour = background;
+    PostPrint();
+    return source;
+}
+
+wxString Habiwright::ExportDocument(const wxString& path, PaperSize paper)
+{
+    return WriteDocument(MakeDocumentSource(), paper, path);
 }
 
 bool Habiwright::OnExport(int id)
@@ -270,17 +345,23 @@ bool Habiwright::OnExport(int id)
 
 wxString Habiwright::ExportImage(int id, const wxString& chosen, int filterIndex)
 {
-    PrePrint();
     const ImageFormat& format = kImageFormats[std::clamp(filterIndex, 0, int(WXSIZEOF(kImageFormats)) - 1)];
     wxString path = chosen;
     // The text after the last dot (all of it without a dot), compared
     // exactly: "picture.JPG" becomes "picture.JPG.jpg".
     if (path.AfterLast('.') != format.extension)
         path << "." << format.extension;
+    // The file dialog asked about the name chosen, not about this one.
+    if (wxFileName::Exists(path) &&
+        wxMessageBox(wxString::Format(T(T_FILE_EXISTS_REPLACE), path), T(T_EXPORT),
+                     wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION | wxCENTRE, this) != wxYES)
+        return wxString();
 
+    PrePrint();
+    wxString failure;
     if (id == ID_EXPORT_IMAGE) {
         m_notebook->SetSelection(0);
-        m_constructor->GetImageView()->SaveCanvasAsImage(path, format.type);
+        failure = m_constructor->GetImageView()->SaveCanvasAsImage(path, format.type);
     } else if (id == ID_EXPORT_BOARD) {
         // The plan shown is the one written; a part that fits no board
         // leaves nothing to write, and the user is told why, once.
@@ -292,13 +373,17 @@ wxString Habiwright::ExportImage(int id, const wxString& chosen, int filterIndex
             return wxString();
         }
         m_notebook->SetSelection(1);
-        m_boardplanner->SaveCanvasAsImage(path, format.type);
+        failure = m_boardplanner->SaveCanvasAsImage(path, format.type);
     } else if (id == ID_EXPORT_BENCH) {
         m_notebook->SetSelection(2);
-        m_benchcreator->GetImageView()->SaveCanvasAsImage(path, format.type);
+        failure = m_benchcreator->GetImageView()->SaveCanvasAsImage(path, format.type);
     }
     PostPrint();
-    return path;
+    if (failure.empty())
+        return path;
+    wxMessageBox(wxString::Format(T(T_EXPORT_FAILED), path, failure), T(T_ERROR),
+                 wxOK | wxICON_ERROR | wxCENTRE, this);
+    return wxString();
 }
 
 bool Habiwright::OnPrint(int id)
@@ -326,9 +411,18 @@ bool Habiwright::OnPrint(int id)
     } else if (id == ID_PRINT_BENCH) {
         m_notebook->SetSelection(2);
     }
-    m_exportplot->PrintOutOnPaper(dc);
+    if (id == ID_PRINT_DOCUMENT) {
+        PostPrint();
+        m_printsource = std::make_unique<DocumentSource>(MakeDocumentSource());
+    }
+    const wxString failure = m_exportplot->PrintOutOnPaper(dc);
+    m_printsource.reset();
+    m_printdocument.reset();
     PostPrint();
     delete dc;
+    if (!failure.empty())
+        wxMessageBox(wxString::Format(T(T_PRINT_FAILED), failure), T(T_ERROR),
+                     wxOK | wxICON_ERROR | wxCENTRE, this);
     return true;
 }
 
@@ -427,6 +521,24 @@ void Habiwright::PrintResultsToCairo(cairo_t* cr, wxSize size, int what)
     cairo_restore(cr);
 }
 
+int Habiwright::GetPageCount(int what, double width, double height)
+{
+    if (what != ID_PRINT_DOCUMENT || !m_printsource)
+        return 1;
+    m_printdocument = std::make_unique<Document>(*m_printsource, PaperSize{width, height});
+    return m_printdocument->GetPageCount();
+}
+
+void Habiwright::RenderPageToCairo(cairo_t* cr, double width, double height, int what, int page)
+{
+    if (what != ID_PRINT_DOCUMENT) {
+        RenderToCairo(cr, width, height, what);
+        return;
+    }
+    if (m_printdocument && page < m_printdocument->GetPageCount())
+        m_printdocument->DrawPage(cr, page);
+}
+
 void Habiwright::PrePrint()
 {
     m_selection = m_notebook->GetSelection();
@@ -439,7 +551,6 @@ void Habiwright::PostPrint()
 
 void Habiwright::OnPageChange(wxBookCtrlEvent& event)
 {
-    m_model->m_colourchange = true;
     if (event.GetSelection() == 1)
         m_boardplanner->UpdateValues();
 }
@@ -459,8 +570,9 @@ void Habiwright::OnClose(wxCloseEvent&)
 
 void Habiwright::ColourChange(wxColour colour)
 {
-    // Both views share the model's colour: either view applies it for both.
-    m_constructor->GetImageView()->ColourChange(colour);
+    // Both views follow the model's colour.
+    ViewMenu::SetBackground(m_model, colour);
+    m_benchcreator->GetImageView()->Refresh(false);
 }
 
 void Habiwright::Restart()

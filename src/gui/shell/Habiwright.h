@@ -2,9 +2,12 @@
 // cutting plan and bench pages, which all work on one model.
 #pragma once
 
+#include "gui/printing/Document.h"
 #include "gui/printing/PrintApp.h"
 
 #include <wx/frame.h>
+
+#include <memory>
 
 class BenchCreator;
 class BoardPlanner;
@@ -21,9 +24,11 @@ extern const int ID_SAVE;
 extern const int ID_EXPORT_IMAGE;
 extern const int ID_EXPORT_BOARD;
 extern const int ID_EXPORT_BENCH;
+extern const int ID_EXPORT_DOCUMENT;
 extern const int ID_PRINT_IMAGE;
 extern const int ID_PRINT_BOARD;
 extern const int ID_PRINT_BENCH;
+extern const int ID_PRINT_DOCUMENT;
 extern const int ID_LANG_SV;
 extern const int ID_LANG_EN;
 extern const int ID_SHOWRESULTS;
@@ -56,6 +61,10 @@ public:
     wxSize GetSelectedPlotSize() override;
     void RenderToCairo(cairo_t* cr, double width, double height, int what) override;
     void PrintResultsToCairo(cairo_t* cr, wxSize size, int what);
+    // The document printout (ID_PRINT_DOCUMENT) has a page for each of its
+    // pages; every other printout one.
+    int GetPageCount(int what, double width, double height) override;
+    void RenderPageToCairo(cairo_t* cr, double width, double height, int what, int page) override;
     // Remember the current page / make it current again, around a command
     // that shows another page to draw it.
     void PrePrint();
@@ -64,8 +73,29 @@ public:
     // What Export image does once its file dialog has given a path and a
     // filter (0 PNG, 1 JPEG, 2 BMP): writes the picture of the page of `id`
     // (an ID_EXPORT_* identifier) to `path`, with the format's extension
-    // added unless the path already ends in it. Returns the path written.
+    // added unless the path already ends in it. An existing file is replaced
+    // only when the user agrees; a file that could not be written is
+    // reported. Returns the path written, or an empty string.
     wxString ExportImage(int id, const wxString& path, int filterIndex);
+
+    // Loads the saved construction `name` into the model and the pages, as
+    // Open does; false when there is none of that name.
+    bool LoadConstruction(const wxString& name);
+    // The name the documents carry (set by Open and Save).
+    void SetConstructionName(const wxString& name) { m_name = name; }
+    const wxString& GetConstructionName() const { return m_name; }
+    // What the documents are made of now: the model, the cutting plan's
+    // board settings, the name, and the vivarium's 3D view on white.
+    DocumentSource MakeDocumentSource();
+    // Writes the documents to `path` (.pdf, .svg or .csv) on sheets of
+    // `paper`; an empty string on success, otherwise the one-line reason.
+    wxString ExportDocument(const wxString& path, PaperSize paper);
+    // What Export document does once its file dialog has given a path and
+    // a filter (0 PDF, 1 SVG, 2 CSV): adds the filter's extension unless the
+    // path ends in one of the three, writes on the print setup's paper and
+    // reports a failure in a message box. Returns the path written, or an
+    // empty string.
+    wxString ExportDocumentAs(const wxString& chosen, int filterIndex);
 
     wxNotebook* GetNotebook() { return m_notebook; }
     Constructor* GetConstructor() { return m_constructor; }
@@ -86,6 +116,7 @@ private:
     bool OnOpen();
     bool OnSave();
     bool OnExport(int id);
+    bool OnExportDocument();
     bool OnPrint(int id);
     bool OnLanguage(int id);
     bool OnShowResults(bool checked);
@@ -102,6 +133,10 @@ private:
     VivData* m_model;
     ExportPlot* m_exportplot;
     int m_selection;
+    wxString m_name;
+    // The document being printed, laid out for the printout's sheet.
+    std::unique_ptr<DocumentSource> m_printsource;
+    std::unique_ptr<Document> m_printdocument;
 
     wxDECLARE_EVENT_TABLE();
 };

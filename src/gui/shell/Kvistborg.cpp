@@ -6,9 +6,12 @@
 #include "core/text/Translate.h"
 #include "core/store/DataBase.h"
 
+#include <wx/display.h>
 #include <wx/image.h>
 #include <wx/msgdlg.h>
 #include <wx/settings.h>
+
+#include <algorithm>
 
 wxDEFINE_EVENT(EVT_RESTART, RestartEvent);
 
@@ -19,6 +22,28 @@ RestartEvent::RestartEvent(const RestartEvent& event) : wxCommandEvent(event) {}
 wxEvent* RestartEvent::Clone() const
 {
     return new RestartEvent(*this);
+}
+
+wxPoint PlaceOnDisplay(const wxPoint& position, const wxSize& size, const std::vector<wxRect>& areas)
+{
+    // The nearest area: the one with the least squared distance from the
+    // position to its nearest point (0 inside).
+    const wxRect* nearest = nullptr;
+    long long best = 0;
+    for (const wxRect& area : areas) {
+        const long long dx = std::clamp(position.x, area.GetLeft(), area.GetRight()) - position.x;
+        const long long dy = std::clamp(position.y, area.GetTop(), area.GetBottom()) - position.y;
+        const long long distance = dx * dx + dy * dy;
+        if (!nearest || distance < best) {
+            nearest = &area;
+            best = distance;
+        }
+    }
+    if (!nearest)
+        return position;
+    const int x = std::max(nearest->GetLeft(), std::min(position.x, nearest->GetRight() + 1 - size.x));
+    const int y = std::max(nearest->GetTop(), std::min(position.y, nearest->GetBottom() + 1 - size.y));
+    return wxPoint(x, y);
 }
 
 wxBEGIN_EVENT_TABLE(Kvistborg, wxApp)
@@ -70,7 +95,11 @@ void Kvistborg::CreateMainWindow()
     const int screenh = wxSystemSettings::GetMetric(wxSYS_SCREEN_Y);
     if (stored.x != -1 && stored.y != -1 && stored.x < screenw && stored.y < screenh) {
         m_frame->SetSize(stored);
-        m_frame->Move(ToWx(dbGetPosition()));
+        // The displays may have changed since the position was stored.
+        std::vector<wxRect> areas;
+        for (unsigned i = 0; i < wxDisplay::GetCount(); ++i)
+            areas.push_back(wxDisplay(i).GetClientArea());
+        m_frame->Move(PlaceOnDisplay(ToWx(dbGetPosition()), stored, areas));
     }
     ShowMainWindow();
 }

@@ -5,6 +5,9 @@
 
 #include <wx/app.h>
 #include <wx/event.h>
+#include <wx/gdicmn.h>
+
+#include <vector>
 
 class Habiwright;
 
@@ -18,6 +21,12 @@ public:
 };
 
 wxDECLARE_EVENT(EVT_RESTART, RestartEvent);
+
+// Where a window of `size` asked to stand at `position` is placed so that
+// it can be seen: inside the work area (of `areas`) nearest to `position`,
+// moved as little as needed; a window larger than the area keeps its top
+// left corner in the area. `position` itself when there is no area.
+wxPoint PlaceOnDisplay(const wxPoint& position, const wxSize& size, const std::vector<wxRect>& areas);
 
 class Kvistborg : public wxApp {
 public:

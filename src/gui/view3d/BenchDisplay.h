@@ -13,18 +13,6 @@ public:
     virtual wxString GetLegend() { return wxString(); }
 
 protected:
-    void DoRender() override;
-    void RefreshValues() override {}
-    void DrawTopResults() override {}
-    void DrawBottomResults() override;
-    // The top board; nothing when it is thinner than 1 mm.
-    void DrawTop();
-
-private:
-    // Half sizes and sections of the rack in scene units (mm / largest
-    // side). False when the rack has no size to draw.
-    struct Dims {
-        double W, H, D, tw, th, bt;
-    };
-    bool GetDims(Dims& d) const;
+    scene::Mesh BuildScene() override;
+    std::vector<wxString> BottomResults() override;
 };

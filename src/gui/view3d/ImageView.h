@@ -1,36 +1,41 @@
-// The OpenGL canvas that both 3D views are built on: its own GL context, the
-// material textures, camera, light, mouse and keyboard control, the popup
-// menu, the background colour, the order of drawing a frame and snapshots
-// of the picture. What is drawn is left to the subclass.
+// The OpenGL canvas both 3D views are built on: it draws the scene its
+// subclass builds, through the GL resources of its own context and the
+// camera its control moves, puts the result lines on cards over it and
+// takes snapshots of the picture. The view takes the keyboard when it is
+// clicked; its popup menu's commands are the window's that owns it.
 #pragma once
+
+#include "core/scene/Mesh.h"
+#include "gui/view3d/CameraControl.h"
+#include "gui/view3d/GLResources.h"
+#include "gui/view3d/ResultCard.h"
+#include "gui/view3d/SceneDrawer.h"
 
 #include <GL/gl.h>
 #include <wx/glcanvas.h>
 #include <wx/image.h>
 #include <wx/string.h>
+#include <wx/timer.h>
 
 #include <cairo.h>
 
-#include <map>
-#include <memory>
 #include <vector>
 
 class VivData;
-class wxGLString;
 
 class ImageView : public wxGLCanvas {
 public:
     ImageView(wxWindow* parent, int id, VivData* model);
     ~ImageView() override;
 
-    // Resets the camera and requests a repaint.
+    // Turns back to the starting view and fits the scene in it.
     void ClearAllSettings();
-    // Stores a new background colour in the model and the settings. The
-    // caller repaints.
-    void ColourChange(wxColour colour);
+    // Fits the whole scene in the view at the current turn.
+    void Fit();
     // Writes the current picture (without a five pixel border at top, bottom
-    // and right) to `filename`; `type` is a wxBITMAP_TYPE_*.
-    void SaveCanvasAsImage(wxString filename, int type);
+    // and right) to `filename`; `type` is a wxBITMAP_TYPE_*. Returns an
+    // empty string, or why nothing was written (see SaveImageFile).
+    wxString SaveCanvasAsImage(wxString filename, int type);
     // Paints the current picture onto `cr`, one unit per pixel.
     void RenderToCairo(cairo_t* cr, wxSize size);
     // The current picture, drawn anew into the back buffer and read from
@@ -45,135 +50,80 @@ public:
     // false; the previous texture stays.
     bool LoadOwnTexture(const wxString& path);
 
-    // One-time GL set-up of this view's context.
-    void InitGL();
-    // Decodes built-in PNG data and uploads it as the texture `name`.
-    void LoadTexture(const unsigned char* png, GLuint name, int length);
-
     // The text "Copy measurements to clipboard" puts on the clipboard.
     virtual wxString CopyMeasurements() = 0;
-    virtual bool IsViv() { return false; }
 
-    // Camera, readable for tests and subclasses.
-    double GetXRot() const { return m_xrot; }
-    double GetYRot() const { return m_yrot; }
-    double GetScaled() const { return m_scaled; }
-    double GetXAlignment() const { return m_xalignment; }
-    double GetYAlignment() const { return m_yalignment; }
+    // How much light glass stops, 0 to 1.
+    void SetGlassOpacity(double opacity);
+
+    // Camera, readable for tests and the popup menu.
+    const scene::Camera& GetCamera() const { return m_control.GetCamera(); }
+    double GetXRot() const { return GetCamera().xrot; }
+    double GetYRot() const { return GetCamera().yrot; }
+    double GetScaled() const { return GetCamera().scaled; }
+    double GetXAlignment() const { return GetCamera().xalignment; }
+    double GetYAlignment() const { return GetCamera().yalignment; }
+    // The scene as the next frame draws it.
+    scene::Mesh GetScene() { return BuildScene(); }
     VivData* GetModel() const { return m_model; }
     // The GL error state after the last frame shown or grabbed.
     GLenum GetLastGLError() const { return m_glerror; }
-
-    // Drawing primitives; points are double[3] in scene units.
-    void DrawPlaneWithTexture(double* a1, double* a2, double* a3, double* a4, double h, double w);
-    void DrawPlaneWithTexture(double* a1, double* a2, double* a3, double* a4, double* a5,
-                              double h, double w);
-    void DrawPlaneLines(double* a1, double* a2, double* a3, double* a4);
-    void DrawPlaneLines(double* a1, double* a2, double* a3, double* a4, double* a5);
-    void DrawLine(double* a1, double* a2);
-    void DrawBottomAndTop(double* a1, double* a2, double* a3, double* a4, double h, double w,
-                          double t);
-    void DrawSides(double* a1, double* a2, double* a3, double* a4, double h, double w, double t);
-    void DrawFrontAndBack(double* a1, double* a2, double* a3, double* a4, double h, double w,
-                          double t);
-    void DrawCornerBottomAndTop(double* a1, double* a2, double* a3, double* a4, double* a5,
-                                double h, double w, double t);
-    void DrawTrussX(double* start, double* end, double w, double h, long pos);
-    void DrawTrussY(double* start, double* end, double w, double h, long pos);
-    void DrawTrussZ(double* start, double* end, double w, double h, long pos, bool skip_padding);
-    void DrawTruss(double* s1, double* s2, double* s3, double* s4, double* e1, double* e2,
-                   double* e3, double* e4, double w, double h, long pos);
-    void DrawFrontGlass(double* a1, double* a2, double* a3, double* a4);
-
-    // Popup menu commands (public so that they can be sent as events).
-    static const int ID_CLEAR_ALL;
-    static const int ID_WHITE;
-    static const int ID_BLACK;
-    static const int ID_OWN;
-    static const int ID_COPY;
+    // The card of the upper and of the lower result lines in the last frame
+    // (empty when none was drawn).
+    wxRect GetTopCard() const { return m_topcard; }
+    wxRect GetBottomCard() const { return m_bottomcard; }
+    // The note about leaving full screen is showing.
+    bool IsShowingFullScreenNote() const { return m_fullscreennote; }
 
 protected:
-    // Paint handler: draws one frame and shows it.
-    virtual void Render(wxPaintEvent& event);
-    virtual void DoRender() = 0;
-    virtual void RefreshValues() = 0;
-    virtual void DrawTopResults() = 0;
-    virtual void DrawBottomResults() = 0;
-    virtual void SetupLight();
+    // The scene of the current model.
+    virtual scene::Mesh BuildScene() = 0;
+    // The result lines over the scene, at the top and at the bottom.
+    virtual std::vector<wxString> TopResults() { return {}; }
+    virtual std::vector<wxString> BottomResults() { return {}; }
 
-    // A board of thickness t along `axis` (0 x, 1 y, 2 z) around a1..a4.
-    void DrawBoard(double* a1, double* a2, double* a3, double* a4, double h, double w, double t,
-                   int axis);
-    // The faces a beam draws: all of them in the trusses-only and exploded
-    // views, else `pos`.
-    long TrussFaces(long pos) const;
-    // How far a slanting front recedes over the height of one truss, in
-    // scene units of the vivarium.
-    double SlantPadding() const;
-
-    // Binds a material texture with repeat wrapping and linear filters and
-    // turns texturing on.
-    void BindTexture(GLuint name);
-    // Draws result lines over the scene in a 2D frame, stacked from the top
-    // or (in reverse order) from the bottom.
-    void DrawResults(const std::vector<wxString>& lines, bool fromtop);
-
-    bool m_init;
-    double m_xrot;
-    double m_yrot;
-    double m_xdiff;
-    double m_ydiff;
-    double m_xadiff;
-    double m_yadiff;
-    bool m_leftisdown;
-    double m_scaled;
-    double m_sizex;
-    double m_sizey;
     VivData* m_model;
-    double m_yalignment;
-    double m_xalignment;
-    wxWindow* m_focused;
 
 private:
-    // Makes this view's context current; false when it cannot be (the
-    // window is not on screen yet).
-    bool MakeCurrent();
     // Draws the whole frame into the back buffer (no swap).
     void DrawFrame();
-    void SetProjection();
+    // Fits again when the scene's extent changed, or the view's shape while
+    // the fitted view is showing.
+    void FollowScene(const scene::Mesh& mesh, int w, int h);
+    void ToggleFullScreen();
+    void LeaveFullScreen();
 
+    void Render(wxPaintEvent& event);
     void OnEraseBackground(wxEraseEvent& event);
     void OnLeftDown(wxMouseEvent& event);
-    void OnRightMouseDown(wxMouseEvent& event);
     void OnLeftUp(wxMouseEvent& event);
     void OnMotion(wxMouseEvent& event);
-    void OnMouseEnter(wxMouseEvent& event);
-    void OnMouseLeave(wxMouseEvent& event);
     void OnMouseDoubleClick(wxMouseEvent& event);
     void OnMouseWheel(wxMouseEvent& event);
     void OnSize(wxSizeEvent& event);
     void OnKeyDown(wxKeyEvent& event);
-    void OnExpose(wxFocusEvent& event);
-    void OnPopupClick(wxCommandEvent& event);
-    void ZoomBound();
+    void OnFocus(wxFocusEvent& event);
+    void OnNoteTimer(wxTimerEvent& event);
 
-    std::unique_ptr<wxGLContext> m_context;
-    // "From file" image waiting to be uploaded at the next frame.
-    wxImage m_ownimage;
-    bool m_ownpending = false;
+    GLResources m_gl;
+    CameraControl m_control;
+    ResultCard m_card;
+    SceneLook m_look;
+    scene::Bounds m_fitbounds;
+    wxSize m_fitsize;
     GLenum m_glerror = GL_NO_ERROR;
-    // Result line textures by text; the textures are white and take the
-    // current colour, so they only depend on the text.
-    std::map<wxString, std::unique_ptr<wxGLString>> m_textcache;
-
-    wxDECLARE_EVENT_TABLE();
+    wxRect m_topcard, m_bottomcard;
+    // The note on leaving full screen is showing.
+    bool m_fullscreennote = false;
+    wxTimer m_notetimer;
 };
 
 // The smallest power of two that is at least x (x >= 1).
 int clp(int x);
 
-// "From file": loads the image at `path` into texture 7 of the current GL
-// context. A missing or undecodable file shows a message and returns false,
-// leaving the texture as it was.
+// "From file": loads the image at `path` into the bound texture of the
+// current GL context and reports the image's and the texture's size. A
+// missing or undecodable file shows a message and returns false, leaving
+// the texture as it was.
 bool loadImage(wxString path, int* imageWidth, int* imageHeight, int* textureWidth,
                int* textureHeight);

@@ -21,23 +21,3 @@ void Require(bool condition, const char* text)
         std::abort();
     }
 }
-
-void copy(double* to, const double* from)
-{
-    to[0] = from[0];
-    to[1] = from[1];
-    to[2] = from[2];
-}
-
-void middle(const double* a, const double* b, double* to)
-{
-    for (int i = 0; i < 3; ++i)
-        to[i] = (a[i] + b[i]) / 2;
-}
-
-void offset(double* to, const double* from, double dx, double dy, double dz)
-{
-    to[0] = from[0] + dx;
-    to[1] = from[1] + dy;
-    to[2] = from[2] + dz;
-}

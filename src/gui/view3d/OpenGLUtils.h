@@ -1,5 +1,5 @@
-// Small helpers of the 3D views: points as double[3], and the PNG stream
-// reader that decodes built-in textures from memory with cairo.
+// Small helpers of the 3D views: the PNG stream reader that decodes
+// built-in textures from memory with cairo, and the check of preconditions.
 #pragma once
 
 #include <cairo.h>
@@ -17,10 +17,3 @@ cairo_status_t read_png_data(void* closure, unsigned char* out, unsigned int len
 // Built-in data and a working driver are preconditions of the views: when
 // `condition` fails, names `text` on stderr and stops the application.
 void Require(bool condition, const char* text);
-
-// to = from.
-void copy(double* to, const double* from);
-// to = midpoint of a and b.
-void middle(const double* a, const double* b, double* to);
-// to = from + (dx, dy, dz).
-void offset(double* to, const double* from, double dx, double dy, double dz);

@@ -51,7 +51,6 @@ TEST_F(VivDataTest, NewModelDefaults)
     EXPECT_EQ(viv.m_depth, 0);
     EXPECT_EQ(viv.m_thickness, 0);
     EXPECT_EQ(viv.m_explode, 0);
-    EXPECT_TRUE(viv.m_colourchange);
     EXPECT_EQ(viv.m_tb, nullptr);
     EXPECT_TRUE(viv.m_topresult.empty());
     EXPECT_TRUE(viv.m_bottomresult.empty());
@@ -104,7 +103,7 @@ TEST_F(VivDataTest, Darkness)
     }
 }
 
-TEST_F(VivDataTest, ValuesChangedRedrawsThenRereads)
+TEST_F(VivDataTest, ValuesChangedTellsThePageOnce)
 {
     VivData* model = nullptr;
     RecordingObserver page(&model);
@@ -114,7 +113,7 @@ TEST_F(VivDataTest, ValuesChangedRedrawsThenRereads)
 
     viv.ValuesChanged();
 
-    EXPECT_EQ(page.calls, (std::vector<std::string>{"ValuesChanged", "ModelChanged"}));
+    EXPECT_EQ(page.calls, (std::vector<std::string>{"ValuesChanged"}));
 }
 
 TEST_F(VivDataTest, TypeChangeOnlyShowsTheTypesInputs)
@@ -141,6 +140,30 @@ TEST_F(VivDataTest, ResultListsFollowTheModel)
     UpdateResultString(&viv);
     EXPECT_NE(viv.GetTopResultAsString(), before);
     EXPECT_TRUE(viv.GetTopResultAsString()[2].EndsWith("900.00 x 560.00"));
+}
+
+TEST_F(VivDataTest, EveryObserverHearsEachChangeOnceInOrder)
+{
+    VivData* model = nullptr;
+    RecordingObserver page(&model);
+    RecordingObserver boards(&model);
+    RecordingObserver bench(&model);
+    VivData viv(&page);
+    model = &viv;
+    viv.AddObserver(&boards);
+    viv.AddObserver(&bench);
+    viv.AddObserver(&boards);  // a second add is ignored
+
+    viv.ValuesChanged();
+    for (const RecordingObserver* o : {&page, &boards, &bench})
+        EXPECT_EQ(o->calls, (std::vector<std::string>{"ValuesChanged"}));
+
+    viv.RemoveObserver(&boards);
+    viv.Replaced();
+    const std::vector<std::string> opened{"ValuesChanged", "TypeChange", "ModelChanged", "ValuesChanged"};
+    EXPECT_EQ(page.calls, opened);
+    EXPECT_EQ(bench.calls, opened);
+    EXPECT_EQ(boards.calls, (std::vector<std::string>{"ValuesChanged"}));
 }
 
 } // namespace

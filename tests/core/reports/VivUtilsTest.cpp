@@ -201,7 +201,7 @@ TEST_F(EnglishReportTest, SafetyBlockOfATank)
     // Thinner board: the bench warns with its reason.
     viv().GetRack()->m_boardthickness = 10;
     EXPECT_THAT(utf8(GetSafetyAsString(&viv())).back(),
-                StartsWith("Bench:                WARNING: Top board sags 4.25 mm (at most 1.33 mm)"));
+                StartsWith("Bench:                WARNING: Top board sags: 4.25 mm (at most 1.33 mm)"));
 }
 
 TEST_F(EnglishReportTest, ResultLinesEndWithTheSafetyBlock)

@@ -95,6 +95,10 @@ const HostileFile kHostileFiles[] = {
     {"DuplicateAttributes", "20_many_attrs_dup.xml", true, true},
     {"BenchWide", "24_bench_wide.xml", false, true},
     {"Offscreen", "25_offscreen.xml", false, true},
+    // Names the parser takes in UTF-16 or a single-byte encoding but not in
+    // the UTF-8 the file is written in.
+    {"Utf16DamagedName", "26_utf16_damaged_name.xml", true, true},
+    {"Latin1NameCharacter", "27_latin1_name.xml", true, true},
 };
 
 class HostileFileTest : public HostileTest, public testing::WithParamInterface<HostileFile> {};

@@ -101,7 +101,7 @@ TEST_F(TranslateTest, EveryKeyHasTextInBothLanguages)
 {
     for (const char* language : {"en", "sv"}) {
         UseStoredLanguage(language);
-        for (int k = T_TITLE_REG; k <= T_COPY; ++k) {
+        for (int k = T_TITLE_REG; k <= T_BENCH_R_LENGTH; ++k) {
             const wxString text = Translate::String(static_cast<string_t>(k));
             EXPECT_FALSE(text.empty()) << language << " key " << k;
             EXPECT_NE(text, kNoText) << language << " key " << k;

@@ -4,6 +4,8 @@
 #include "gui/printing/ExportPlot.h"
 #include "gui/printing/PrintApp.h"
 
+#include "core/text/Translate.h"
+#include "support/FileSizeLimit.h"
 #include "support/Files.h"
 #include "support/GuiTestSupport.h"
 
@@ -188,13 +190,17 @@ protected:
         const fs::path script = m_bin.Path() / "fake-lpr";
         std::ofstream(script) << kFakeLpr;
         fs::permissions(script, fs::perms::owner_all);
+        const fs::path failing = m_bin.Path() / "failing-lpr";
+        std::ofstream(failing) << kFakeLpr << "exit 3\n";
+        fs::permissions(failing, fs::perms::owner_all);
         m_path.emplace("PATH", m_bin.Path().string() + ":" + std::getenv("PATH"));
         m_tmpdir.emplace("TMPDIR", m_tmp.Path().string());
     }
 
     // Prints `copies` copies to the printer with the print data naming
-    // `earlierFile` (empty: none).
-    void Print(int copies, const std::string& earlierFile)
+    // `earlierFile` (empty: none) and the printer command `command`.
+    // Returns what PrintOutOnPaper reports.
+    wxString Print(int copies, const std::string& earlierFile, const char* command = "fake-lpr")
     {
         wxPageSetupDialogData setup;
         setup.SetPaperId(wxPAPER_A4);
@@ -203,12 +209,13 @@ protected:
         data.SetPrintMode(wxPRINT_MODE_PRINTER);
         data.SetFilename(earlierFile);
         auto* native = static_cast<wxPostScriptPrintNativeData*>(data.GetNativeData());
-        native->SetPrinterCommand("fake-lpr");
+        native->SetPrinterCommand(command);
         native->SetPrinterOptions("-P office");
         wxPostScriptDC dc(data);
         FillingApp app;
-        ExportPlot(&app, setup, kWhat).PrintOutOnPaper(&dc);
-        ASSERT_EQ(1u, app.m_calls.size());
+        const wxString failure = ExportPlot(&app, setup, kWhat).PrintOutOnPaper(&dc);
+        EXPECT_EQ(1u, app.m_calls.size());
+        return failure;
     }
 
     std::vector<std::string> Runs() const
@@ -229,7 +236,7 @@ protected:
 
 TEST_F(PrinterMode, ThreeCopiesRunTheCommandThreeTimesOnOnePrivateFileThenRemoveIt)
 {
-    Print(3, "");
+    EXPECT_EQ(Print(3, ""), "");
     const std::vector<std::string> runs = Runs();
     ASSERT_EQ(3u, runs.size());
     const std::string prefix = "[-P][office][" + m_tmp.Path().string() + "/";
@@ -346,5 +353,96 @@ TEST(ExportPlotGuiTest, ThePrintDialogOffersTheOnePage)
     }
     pageData.SetPrintData(saved);
 }
+
+// ---- Failures -------------------------------------------------------------
+
+struct PrinterFailureCase {
+    const char* name;
+    language_t language;
+    const char* command;
+    rlim_t sizeLimit;  // 0: none
+    int runs;          // of the command, one copy each
+    const char* failure;
+};
+
+class PrinterFailure : public PrinterMode, public ::testing::WithParamInterface<PrinterFailureCase> {};
+
+TEST_P(PrinterFailure, IsReportedAndTheTemporaryFileRemoved)
+{
+    const PrinterFailureCase& c = GetParam();
+    Translate::SetLanguage(c.language);
+    wxString failure;
+    {
+        std::optional<FileSizeLimit> full;
+        if (c.sizeLimit)
+            full.emplace(c.sizeLimit);
+        failure = Print(2, "", c.command);
+    }
+    Translate::SetLanguage(EN);
+    EXPECT_EQ(failure, wxString::FromUTF8(c.failure));
+    EXPECT_EQ(Runs().size(), size_t(c.runs));
+    EXPECT_TRUE(FilesIn(m_tmp.Path()).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fault, PrinterFailure,
+    ::testing::Values(
+        PrinterFailureCase{"CommandExitsNonZero", EN, "failing-lpr", 0, 1,
+                           "The print command \"failing-lpr\" ended with status 3."},
+        PrinterFailureCase{"CommandMissing", EN, "no-such-lpr -o x", 0, 0,
+                           "The print command \"no-such-lpr\" was not found."},
+        PrinterFailureCase{"CommandMissingInSwedish", SV, "/nowhere/lpr", 0, 0,
+                           "Utskriftskommandot \"/nowhere/lpr\" hittades inte."},
+        PrinterFailureCase{"PostScriptCutShortSendsNothing", EN, "fake-lpr", 200, 0,
+                           "The PostScript file could not be written completely (The file is larger "
+                           "than is allowed here.); nothing was sent to the printer."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct FileFailureCase {
+    const char* name;
+    const char* file;  // below a fresh folder
+    bool existing;
+    rlim_t sizeLimit;
+    string_t reason;
+};
+
+class PrintToFileFailure : public ::testing::TestWithParam<FileFailureCase> {};
+
+TEST_P(PrintToFileFailure, IsReportedAndLeavesNoPartialFile)
+{
+    const FileFailureCase& c = GetParam();
+    Translate::SetLanguage(EN);
+    TempDir dir;
+    const fs::path file = dir.Path() / c.file;
+    if (c.existing)
+        std::ofstream(file) << "an older printout";
+    wxPageSetupDialogData setup;
+    setup.SetPaperId(wxPAPER_A4);
+    wxPrintData data(setup.GetPrintData());
+    data.SetPrintMode(wxPRINT_MODE_FILE);
+    data.SetFilename(file.string());
+    wxPostScriptDC dc(data);
+    FillingApp app;
+    wxString failure;
+    {
+        std::optional<FileSizeLimit> full;
+        if (c.sizeLimit)
+            full.emplace(c.sizeLimit);
+        failure = ExportPlot(&app, setup, kWhat).PrintOutOnPaper(&dc);
+    }
+    EXPECT_EQ(failure, Translate::String(c.reason));
+    if (c.existing) {
+        EXPECT_EQ(ReadFile(file), "an older printout");
+        EXPECT_EQ(FilesIn(dir.Path()), std::vector<fs::path>{file});
+    } else {
+        EXPECT_TRUE(FilesIn(dir.Path()).empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fault, PrintToFileFailure,
+    ::testing::Values(FileFailureCase{"FullDiskKeepsTheOlderFile", "page.ps", true, 200, T_FILE_TOO_LARGE},
+                      FileFailureCase{"MissingFolder", "gone/page.ps", false, 0, T_FILE_NO_FOLDER}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -105,6 +105,33 @@ TEST_F(CommonUtilsGuiTest, TheManualsBaseAddressNamesAnExistingPage)
     EXPECT_EQ("index.html", file.GetFullName());
 }
 
+// An installed tree under any prefix: <prefix>/bin/kvistborg and
+// <prefix>/share/kvistborg/manual/index.html.
+TEST_F(CommonUtilsGuiTest, AnInstalledProgramFindsTheManualInstalledBesideIt)
+{
+    for (const char* prefix : {"usr", "opt/elsewhere"}) {
+        SCOPED_TRACE(prefix);
+        const fs::path root = m_dir / prefix;
+        fs::create_directories(root / "bin");
+        fs::create_directories(root / "share/kvistborg/manual");
+        std::ofstream(root / "share/kvistborg/manual/index.html") << "<html></html>";
+        const wxString exe = (root / "bin/kvistborg").string();
+
+        const wxFileName found = wxFileName::URLToFileName(GetManualBaseAddress(exe));
+        EXPECT_EQ(fs::weakly_canonical(root / "share/kvistborg/manual/index.html").string(),
+                  found.GetFullPath().ToStdString());
+    }
+}
+
+TEST_F(CommonUtilsGuiTest, WithoutAnInstalledManualTheSourceTreesCopyIsUsed)
+{
+    fs::create_directories(m_dir / "bin");
+    const wxString exe = (m_dir / "bin/kvistborg").string();
+    const wxFileName found = wxFileName::URLToFileName(GetManualBaseAddress(exe));
+    EXPECT_TRUE(found.FileExists()) << found.GetFullPath();
+    EXPECT_FALSE(found.GetFullPath().StartsWith(wxString(m_dir.string()))) << found.GetFullPath();
+}
+
 TEST_F(CommonUtilsGuiTest, TheDocumentIsOneArgumentThatNoShellReads)
 {
     InstallOpener();

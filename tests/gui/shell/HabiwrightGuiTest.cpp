@@ -1,7 +1,13 @@
 // The main window: its menu bar, pages, icon, the page change and the Show
 // results command.
+#include "gui/pages/bench/BenchCreator.h"
 #include "gui/pages/construction/Constructor.h"
+#include "core/model/Rack.h"
+#include "gui/view3d/BenchDisplay.h"
+#include "gui/view3d/VivDisplay.h"
+#include "gui/widgets/WxTypes.h"
 #include "core/model/VivData.h"
+#include "core/reports/VivUtils.h"
 #include "gui/shell/Habiwright.h"
 #include "core/text/Translate.h"
 #include "core/store/DataBase.h"
@@ -70,15 +76,16 @@ TEST_F(HabiwrightTest, MenuBarHoldsEveryCommand)
     wxMenuBar* bar = Frame()->GetMenuBar();
     ASSERT_EQ(bar->GetMenuCount(), 3u);
     EXPECT_EQ(Describe(bar->GetMenu(0)),
-              "Open|Save|Export image>[Vivarium|Boards|Bench|]|Print>[Vivarium|Boards|Bench|]|Quit|");
+              "Open|Save|Export image>[Vivarium|Boards|Bench|]|Export document...|"
+              "Print>[Document|Vivarium|Boards|Bench|]|Quit|");
     EXPECT_EQ(Describe(bar->GetMenu(1)),
               "Language>[<Swedish>|<English>|]|"
               "Display>[(Show results)|Background colour>[White|Black|Choose other|]|]|"
               "Clear database>[Clear all saved data|Clear settings|Clear all vivariums|]|");
     EXPECT_EQ(Describe(bar->GetMenu(2)), "Help|About|");
     EXPECT_NE(bar->FindItem(wxID_EXIT), nullptr);
-    for (int id : {ID_OPEN, ID_SAVE, ID_EXPORT_IMAGE, ID_EXPORT_BOARD, ID_EXPORT_BENCH,
-                   ID_PRINT_IMAGE, ID_PRINT_BOARD, ID_PRINT_BENCH, ID_LANG_SV, ID_LANG_EN,
+    for (int id : {ID_OPEN, ID_SAVE, ID_EXPORT_IMAGE, ID_EXPORT_BOARD, ID_EXPORT_BENCH, ID_EXPORT_DOCUMENT,
+                   ID_PRINT_DOCUMENT, ID_PRINT_IMAGE, ID_PRINT_BOARD, ID_PRINT_BENCH, ID_LANG_SV, ID_LANG_EN,
                    ID_SHOWRESULTS, ID_WHITE, ID_BLACK, ID_OWN, ID_CLEAR_ALL, ID_CLEAR_SETTINGS,
                    ID_CLEAR_VIVS, ID_HELP, ID_ABOUT})
         EXPECT_NE(bar->FindItem(id), nullptr) << id;
@@ -116,14 +123,34 @@ TEST_F(HabiwrightTest, PagesShareTheConstructionPagesModel)
     EXPECT_EQ(frame->GetModel()->m_width, 796);
 }
 
-TEST_F(HabiwrightTest, PageChangeAsksForTheBackgroundAgain)
+TEST_F(HabiwrightTest, StartingResultLinesAreComputedFromTheWholeModel)
+{
+    // The bench page takes the vivarium's footprint after the construction
+    // page was built: the lines shown at start must already count with it.
+    Habiwright* frame = Frame();
+    VivData* model = frame->GetModel();
+    ASSERT_GT(model->GetRack()->m_width, 0);
+    const std::vector<wxString> shown = model->GetTopResultAsString();
+    UpdateResultString(model);
+    EXPECT_EQ(shown, model->GetTopResultAsString());
+}
+
+TEST_F(HabiwrightTest, EveryPagesViewShowsTheModelsBackground)
 {
     Habiwright* frame = Frame();
-    for (int page : {1, 2, 0}) {
-        frame->GetModel()->m_colourchange = false;
-        frame->GetNotebook()->SetSelection(page);
-        // (The page's 3D view clears it again once it has painted.)
-        EXPECT_TRUE(frame->GetModel()->m_colourchange) << page;
+    const wxColour teal(20, 120, 140);
+    frame->GetModel()->m_backgroundcolour = FromWx(teal);
+    const struct {
+        int page;
+        ImageView* view;
+    } cases[] = {{2, frame->GetBenchCreator()->GetImageView()},
+                 {0, frame->GetConstructor()->GetImageView()}};
+    for (const auto& c : cases) {
+        frame->GetNotebook()->SetSelection(c.page);
+        ASSERT_TRUE(RunUntil([&] { return c.view->IsShownOnScreen(); })) << c.page;
+        const wxImage img = c.view->GrabImage();
+        ASSERT_TRUE(img.IsOk()) << c.page;
+        EXPECT_EQ(wxColour(img.GetRed(0, 0), img.GetGreen(0, 0), img.GetBlue(0, 0)), teal) << c.page;
         FlushEvents();
     }
 }

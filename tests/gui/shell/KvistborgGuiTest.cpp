@@ -13,6 +13,7 @@
 #include "support/TempHome.h"
 
 #include <gtest/gtest.h>
+#include <wx/display.h>
 #include <wx/button.h>
 #include <wx/ffile.h>
 #include <wx/menu.h>
@@ -348,6 +349,54 @@ INSTANTIATE_TEST_SUITE_P(
                     GeometryCase{"WholeScreen", 0, 0, false},
                     GeometryCase{"Smaller", 900, 600, true}),
     [](const testing::TestParamInfo<GeometryCase>& info) { return std::string(info.param.name); });
+
+struct PlaceCase {
+    const char* name;
+    wxPoint stored;
+    wxSize size;
+    wxPoint placed;
+};
+
+class PlaceOnDisplays : public testing::TestWithParam<PlaceCase> {};
+
+// Two displays side by side: 1920 x 1080 at the origin (a 40 pixel panel
+// at its top) and 1280 x 1024 to its right.
+TEST_P(PlaceOnDisplays, KeepsTheWindowOnTheNearestDisplay)
+{
+    const PlaceCase& c = GetParam();
+    const std::vector<wxRect> areas{wxRect(0, 40, 1920, 1040), wxRect(1920, 0, 1280, 1024)};
+    EXPECT_EQ(PlaceOnDisplay(c.stored, c.size, areas), c.placed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Positions, PlaceOnDisplays,
+    testing::Values(
+        PlaceCase{"InsideStays", {100, 200}, {800, 600}, {100, 200}},
+        PlaceCase{"OnTheSecondDisplayStays", {2000, 100}, {800, 600}, {2000, 100}},
+        PlaceCase{"FarLeftAndBelow", {-5000, 40000}, {800, 600}, {0, 1080 - 600}},
+        PlaceCase{"FarRightGoesToTheSecond", {9000, 300}, {800, 600}, {1920 + 1280 - 800, 300}},
+        PlaceCase{"UnderThePanel", {50, 0}, {800, 600}, {50, 40}},
+        PlaceCase{"HangingOverTheRightEdge", {3000, 500}, {800, 600}, {3200 - 800, 1024 - 600}},
+        PlaceCase{"LargerThanTheAreaKeepsItsCorner", {-300, -300}, {2500, 1500}, {0, 40}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PlaceOnDisplayTest, WithoutAnyDisplayThePositionIsKept)
+{
+    EXPECT_EQ(PlaceOnDisplay(wxPoint(-5000, 40000), wxSize(10, 10), {}), wxPoint(-5000, 40000));
+}
+
+TEST_F(KvistborgTest, AStoredPositionFarOffTheScreenIsBroughtOntoIt)
+{
+    Settings();
+    dbSetSizeAndPos(FromWx(wxSize(900, 600)), FromWx(wxPoint(-5000, 40000)));
+
+    App().CreateMainWindow();
+    Habiwright* frame = App().GetMainWindow();
+    ASSERT_TRUE(frame->IsShown());
+    const wxRect screen = wxDisplay(0u).GetClientArea();
+    EXPECT_EQ(frame->GetSize(), wxSize(900, 600));
+    EXPECT_TRUE(screen.Contains(frame->GetRect())) << frame->GetRect().x << "," << frame->GetRect().y;
+}
 
 TEST_F(KvistborgTest, QuitStoresTheGeometry)
 {

@@ -12,15 +12,18 @@
 #include "gui/pages/boards/BoardPlanner.h"
 #include "core/model/Rack.h"
 #include "core/model/VivData.h"
+#include "core/plan/CuttingPlan.h"
 #include "gui/printing/ExportPlot.h"
 #include "gui/shell/Habiwright.h"
 #include "gui/shell/Kvistborg.h"
 #include "core/text/Translate.h"
 #include "core/store/DataBase.h"
 #include "gui/dialogs/OpenViv.h"
+#include "support/FileSizeLimit.h"
 #include "support/Files.h"
 #include "support/GuiTestSupport.h"
 #include "support/ModalSteps.h"
+#include "support/StartingValues.h"
 #include "support/TempHome.h"
 #include "gui/view3d/BenchDisplay.h"
 #include "gui/view3d/VivDisplay.h"
@@ -32,6 +35,7 @@
 #include <wx/listbox.h>
 #include <wx/msgdlg.h>
 #include <wx/menu.h>
+#include <wx/msgdlg.h>
 #include <wx/notebook.h>
 #include <wx/spinctrl.h>
 #include <wx/stattext.h>
@@ -210,6 +214,101 @@ INSTANTIATE_TEST_SUITE_P(
         ExportCase{"DotInTheDirectoryOnly", 0, 2, "shots.v2/bench", 0, "shots.v2/bench.png", kPng}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct ReplaceCase {
+    const char* name;
+    int answer;
+    bool replaced;
+};
+
+class ExportOverExistingFile : public MenuCommandsTest, public testing::WithParamInterface<ReplaceCase> {};
+
+TEST_P(ExportOverExistingFile, AsksFirstAndReplacesOnlyOnYes)
+{
+    const ReplaceCase& c = GetParam();
+    Habiwright* frame = Frame();
+    const fs::path target = m_dir / "plan.png";
+    std::ofstream(target) << "mine";
+
+    DialogAnswerer answer([&](wxDialog*) { return c.answer; });
+    const wxString written = frame->ExportImage(ID_EXPORT_BOARD, target.string(), 0);
+
+    ASSERT_EQ(answer.GetSeen().size(), 1u);
+    EXPECT_EQ(answer.GetSeen()[0].title, "Export image");
+    EXPECT_EQ(answer.GetSeen()[0].message,
+              "The file " + target.string() + " already exists.\nDo you want to replace it?");
+    EXPECT_EQ(written, c.replaced ? wxString(target.string()) : wxString());
+    const std::string bytes = ReadFile(target.string());
+    if (c.replaced)
+        EXPECT_EQ(bytes.substr(0, 8), std::string(kPng));
+    else
+        EXPECT_EQ(bytes, "mine");
+    EXPECT_EQ(Files(), std::vector<fs::path>{target});
+}
+
+INSTANTIATE_TEST_SUITE_P(Answer, ExportOverExistingFile,
+                         testing::Values(ReplaceCase{"No", wxID_NO, false},
+                                         ReplaceCase{"Yes", wxID_YES, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct ExportFailureCase {
+    const char* name;
+    language_t language;
+    int page;
+    const char* chosen;      // below the test's folder
+    bool existing;           // an older picture is already there
+    rlim_t sizeLimit;        // 0: none
+    const char* title;
+    const char* message;     // %s: the path
+};
+
+class ExportFailure : public MenuCommandsTest, public testing::WithParamInterface<ExportFailureCase> {};
+
+TEST_P(ExportFailure, IsReportedInTheInterfaceLanguageAndLeavesNoPartialFile)
+{
+    const ExportFailureCase& c = GetParam();
+    dbSetLanguage(c.language);
+    Habiwright* frame = Frame();
+    const fs::path target = m_dir / c.chosen;
+    if (c.existing)
+        std::ofstream(target) << "older picture";
+    const std::vector<fs::path> before = Files();
+
+    // Yes to replacing the older picture, OK to the report.
+    DialogAnswerer answer([](wxDialog* d) {
+        auto* box = dynamic_cast<wxMessageDialog*>(d);
+        return box && (box->GetMessageDialogStyle() & wxYES_NO) ? int(wxID_YES) : int(wxID_OK);
+    });
+    wxString written;
+    {
+        std::optional<FileSizeLimit> full;
+        if (c.sizeLimit)
+            full.emplace(c.sizeLimit);
+        written = frame->ExportImage(ExportId(c.page), target.string(), 0);
+    }
+
+    EXPECT_EQ(written, "");
+    ASSERT_EQ(answer.GetSeen().size(), c.existing ? 2u : 1u);
+    EXPECT_EQ(answer.GetSeen().back().title, wxString::FromUTF8(c.title));
+    EXPECT_EQ(answer.GetSeen().back().message, wxString::Format(wxString::FromUTF8(c.message), target.string()));
+    EXPECT_EQ(Files(), before);
+    if (c.existing) {
+        EXPECT_EQ(ReadFile(target.string()), "older picture");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fault, ExportFailure,
+    testing::Values(
+        ExportFailureCase{"FullDiskKeepsTheOlderPicture", EN, 1, "plan.png", true, 2000, "Error",
+                          "The picture could not be saved as %s:\nThe file is larger than is allowed here."},
+        ExportFailureCase{"FullDiskNewFileInSwedish", SV, 0, "viv.png", false, 2000, "Fel",
+                          "Bilden kunde inte sparas som %s:\nFilen är större än vad som tillåts här."},
+        ExportFailureCase{"MissingFolder", EN, 2, "gone/bench.png", false, 0, "Error",
+                          "The picture could not be saved as %s:\nThe folder does not exist."},
+        ExportFailureCase{"MissingFolderInSwedish", SV, 1, "gone/plan.png", false, 0, "Fel",
+                          "Bilden kunde inte sparas som %s:\nMappen finns inte."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // ---- Save ----------------------------------------------------------------
 
 // Answers the name boxes in turn: each name is typed and OK pressed; an
@@ -374,6 +473,38 @@ TEST_F(MenuCommandsTest, OpenLoadsTheModelTheInputPanelAndTheBench)
     frame->GetBenchCreator()->ReReadValues();
     EXPECT_EQ(model->GetRack()->m_height, 480);
     EXPECT_EQ(model->GetRack()->m_trussprice, 77);
+}
+
+TEST_F(MenuCommandsTest, OpenWithTheBoardsPageShownPlansTheOpenedConstruction)
+{
+    {
+        VivData saved(nullptr);
+        SetStartingValues(saved);
+        saved.m_width = 1500;
+        saved.m_depth = 300;
+        dbSave("wide", &saved);
+    }
+    Habiwright* frame = Frame();
+    frame->GetNotebook()->SetSelection(1);
+    FlushEvents();
+    const std::vector<PlanPart> before = frame->GetBoardPlanner()->GetParts().boards;
+    ASSERT_FALSE(before.empty());
+
+    OpenDialogChoice choice("wide");
+    SendMenu(frame, ID_OPEN);
+
+    EXPECT_EQ(frame->GetModel()->m_width, 1500);
+    // The page packs the parts in an order of its own: compare the sizes.
+    const auto sizes = [](const std::vector<PlanPart>& parts) {
+        std::vector<std::pair<int, int>> s;
+        for (const PlanPart& p : parts)
+            s.emplace_back(std::min(p.width, p.height), std::max(p.width, p.height));
+        std::sort(s.begin(), s.end());
+        return s;
+    };
+    const auto shown = sizes(frame->GetBoardPlanner()->GetParts().boards);
+    EXPECT_EQ(shown, sizes(GetPlanParts(frame->GetModel()).boards));
+    EXPECT_NE(shown, sizes(before));
 }
 
 TEST_F(MenuCommandsTest, OpenShowsTheInputsOfTheLoadedType)

@@ -5,6 +5,8 @@
 #include "gui/view3d/ViewTestSupport.h"
 
 #include "gui/dialogs/ColourSelectionDialog.h"
+#include "gui/shell/ViewMenu.h"
+#include "gui/view3d/CameraControl.h"
 #include "core/store/DataBase.h"
 
 #include <wx/dialog.h>
@@ -14,6 +16,7 @@
 #include <cairo.h>
 
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -31,12 +34,15 @@ void SendMouse(wxWindow* view, wxEventType type, int x, int y, bool ctrl = false
     view->ProcessWindowEvent(event);
 }
 
-void SendKey(wxWindow* view, int code)
+// Sends a key press; true when the view passed it on.
+bool SendKey(wxWindow* view, int code, bool shift = false)
 {
     wxKeyEvent event(wxEVT_KEY_DOWN);
     event.SetEventObject(view);
     event.m_keyCode = code;
+    event.SetShiftDown(shift);
     view->ProcessWindowEvent(event);
+    return event.GetSkipped();
 }
 
 void SendMenu(wxWindow* view, int id)
@@ -67,15 +73,29 @@ private:
     wxString m_path;
 };
 
-class ImageViewTest : public VivViewTest {};
+class ImageViewTest : public VivViewTest {
+protected:
+    void SetUp() override
+    {
+        VivViewTest::SetUp();
+        ViewMenu::Attach(view());
+        ASSERT_TRUE(Grab().IsOk());  // the first frame fits the scene
+        m_fitted = view()->GetCamera();
+    }
 
-TEST_F(ImageViewTest, StartsWithTheDefaultCamera)
+    scene::Camera m_fitted;
+};
+
+TEST_F(ImageViewTest, StartsTurnedAsAlwaysWithTheWholeVivariumInSight)
 {
     EXPECT_DOUBLE_EQ(view()->GetXRot(), 70);
     EXPECT_DOUBLE_EQ(view()->GetYRot(), 480);
-    EXPECT_DOUBLE_EQ(view()->GetScaled(), 0.55);
-    EXPECT_DOUBLE_EQ(view()->GetXAlignment(), 0);
-    EXPECT_DOUBLE_EQ(view()->GetYAlignment(), 0);
+    const wxRect drawn = DrawnArea(Grab(), *wxWHITE);
+    EXPECT_GT(drawn.GetLeft(), 5);
+    EXPECT_GT(drawn.GetTop(), 5);
+    EXPECT_LT(drawn.GetRight(), 600 - 5);
+    EXPECT_LT(drawn.GetBottom(), 400 - 5);
+    EXPECT_GT(drawn.GetWidth(), 600 * 3 / 5) << "and fills the view";
 }
 
 TEST_F(ImageViewTest, DragRotatesAndCtrlDragPans)
@@ -92,57 +112,129 @@ TEST_F(ImageViewTest, DragRotatesAndCtrlDragPans)
     SendMouse(view(), wxEVT_LEFT_DOWN, 0, 0, true, true);
     SendMouse(view(), wxEVT_MOTION, 300, 100, true, true);
     // Dragging across the whole window pans by one scene unit.
-    EXPECT_DOUBLE_EQ(view()->GetXAlignment(), 0.5);
-    EXPECT_DOUBLE_EQ(view()->GetYAlignment(), -0.25);
+    EXPECT_DOUBLE_EQ(view()->GetXAlignment(), m_fitted.xalignment + 0.5);
+    EXPECT_DOUBLE_EQ(view()->GetYAlignment(), m_fitted.yalignment - 0.25);
     SendMouse(view(), wxEVT_LEFT_UP, 300, 100);
 }
 
-TEST_F(ImageViewTest, ArrowKeysTurnAndOtherKeysChangeNothing)
+TEST_F(ImageViewTest, ArrowsTurnInWholeDegreesAndOtherKeysGoOn)
 {
+    const double fit = m_fitted.scaled;
     const struct {
+        const char* name;
         int key;
+        bool shift;
         double xrot, yrot, scaled;
+        bool passed;
     } cases[] = {
-        {WXK_LEFT, 70, 477.5, 0.55}, {WXK_RIGHT, 70, 482.5, 0.55}, {WXK_UP, 67.5, 480, 0.55},
-        {WXK_DOWN, 72.5, 480, 0.55}, {'+', 70, 480, 0.54},          {'-', 70, 480, 0.56},
-        {'A', 70, 480, 0.55},        {WXK_F5, 70, 480, 0.55},
+        {"left", WXK_LEFT, false, 70, 480 - 15, fit, false},
+        {"right", WXK_RIGHT, false, 70, 480 + 15, fit, false},
+        {"up", WXK_UP, false, 70 - 15, 480, fit, false},
+        {"down", WXK_DOWN, false, 70 + 15, 480, fit, false},
+        {"shift left", WXK_LEFT, true, 70, 480 - 3, fit, false},
+        {"shift down", WXK_DOWN, true, 70 + 3, 480, fit, false},
+        {"plus", '+', false, 70, 480, fit * CameraControl::ZOOM_STEP, false},
+        {"minus", '-', false, 70, 480, fit / CameraControl::ZOOM_STEP, false},
+        {"letter", 'A', false, 70, 480, fit, true},
+        {"tab", WXK_TAB, false, 70, 480, fit, true},
+        {"function key", WXK_F10, false, 70, 480, fit, true},
     };
     for (const auto& c : cases) {
         view()->ClearAllSettings();
-        SendKey(view(), c.key);
-        EXPECT_DOUBLE_EQ(view()->GetXRot(), c.xrot) << "key " << c.key;
-        EXPECT_DOUBLE_EQ(view()->GetYRot(), c.yrot) << "key " << c.key;
-        EXPECT_NEAR(view()->GetScaled(), c.scaled, 1e-12) << "key " << c.key;
+        EXPECT_EQ(SendKey(view(), c.key, c.shift), c.passed) << c.name;
+        EXPECT_DOUBLE_EQ(view()->GetXRot(), c.xrot) << c.name;
+        EXPECT_DOUBLE_EQ(view()->GetYRot(), c.yrot) << c.name;
+        EXPECT_NEAR(view()->GetScaled(), c.scaled, 1e-12) << c.name;
     }
 }
 
-TEST_F(ImageViewTest, ZoomStopsAtOneHundredth)
+TEST_F(ImageViewTest, TenWheelNotchesGoFromTheWholeToACloseUpAndBack)
+{
+    for (int i = 0; i < 10; ++i)
+        SendMouse(view(), wxEVT_MOUSEWHEEL, 300, 200, false, false, -120);
+    const double ratio = view()->GetScaled() / m_fitted.scaled;
+    EXPECT_NEAR(ratio, std::pow(CameraControl::ZOOM_STEP, 10), 1e-9);
+    EXPECT_LT(ratio, 0.25) << "a close-up: four times as large at least";
+    for (int i = 0; i < 10; ++i)
+        SendMouse(view(), wxEVT_MOUSEWHEEL, 300, 200, false, false, 120);
+    EXPECT_NEAR(view()->GetScaled(), m_fitted.scaled, 1e-12);
+    // A wheel event without rotation zooms out by one step.
+    SendMouse(view(), wxEVT_MOUSEWHEEL, 300, 200, false, false, 0);
+    EXPECT_NEAR(view()->GetScaled(), m_fitted.scaled / CameraControl::ZOOM_STEP, 1e-12);
+}
+
+TEST_F(ImageViewTest, ZoomStaysWithinItsLimits)
 {
     for (int i = 0; i < 80; ++i)
         SendMouse(view(), wxEVT_MOUSEWHEEL, 300, 200, false, false, -120);
-    EXPECT_DOUBLE_EQ(view()->GetScaled(), 0.01);
-    for (int i = 0; i < 5; ++i)
-        SendKey(view(), '+');
-    EXPECT_DOUBLE_EQ(view()->GetScaled(), 0.01);
-    // A wheel event without rotation zooms out.
-    SendMouse(view(), wxEVT_MOUSEWHEEL, 300, 200, false, false, 0);
-    EXPECT_DOUBLE_EQ(view()->GetScaled(), 0.02);
-    // There is no upper bound.
+    EXPECT_DOUBLE_EQ(view()->GetScaled(), scene::Camera::MIN_SCALED);
+    SendKey(view(), '+');
+    EXPECT_DOUBLE_EQ(view()->GetScaled(), scene::Camera::MIN_SCALED);
     for (int i = 0; i < 200; ++i)
         SendMouse(view(), wxEVT_MOUSEWHEEL, 300, 200, false, false, 120);
-    EXPECT_NEAR(view()->GetScaled(), 2.02, 1e-9);
+    EXPECT_DOUBLE_EQ(view()->GetScaled(), scene::Camera::MAX_SCALED);
     EXPECT_TRUE(Grab().IsOk());
 }
 
-TEST_F(ImageViewTest, DoubleClickTogglesFullScreen)
+TEST_F(ImageViewTest, WheelZoomsTowardsThePointer)
+{
+    // The middle of the view stays where it is when zooming there; off
+    // centre, the scene moves so that the point under the pointer stays.
+    const struct {
+        const char* name;
+        int x, y;
+        bool moves;
+    } cases[] = {{"middle", 300, 200, false}, {"upper left", 100, 80, true}};
+    for (const auto& c : cases) {
+        view()->ClearAllSettings();
+        SendMouse(view(), wxEVT_MOUSEWHEEL, c.x, c.y, false, false, -120);
+        const bool moved = std::fabs(view()->GetXAlignment() - m_fitted.xalignment) > 1e-9 ||
+                           std::fabs(view()->GetYAlignment() - m_fitted.yalignment) > 1e-9;
+        EXPECT_EQ(moved, c.moves) << c.name;
+    }
+}
+
+TEST_F(ImageViewTest, FitKeyAndMenuFrameTheSceneAgainKeepingTheTurn)
+{
+    const struct {
+        const char* name;
+        std::function<void()> fit;
+    } cases[] = {{"F", [&] { SendKey(view(), 'F'); }},
+                 {"Home", [&] { SendKey(view(), WXK_HOME); }},
+                 {"menu", [&] { SendMenu(view(), ViewMenu::ID_FIT); }}};
+    for (const auto& c : cases) {
+        view()->ClearAllSettings();
+        SendKey(view(), WXK_RIGHT);
+        for (int i = 0; i < 6; ++i)
+            SendMouse(view(), wxEVT_MOUSEWHEEL, 100, 100, false, false, -120);
+        c.fit();
+        EXPECT_DOUBLE_EQ(view()->GetYRot(), 480 + 15) << c.name;
+        const wxRect drawn = DrawnArea(Grab(), *wxWHITE);
+        EXPECT_GT(drawn.GetLeft(), 5) << c.name;
+        EXPECT_GT(drawn.GetTop(), 5) << c.name;
+        EXPECT_LT(drawn.GetRight(), 600 - 5) << c.name;
+        EXPECT_LT(drawn.GetBottom(), 400 - 5) << c.name;
+    }
+}
+
+TEST_F(ImageViewTest, DoubleClickTogglesFullScreenAndEscapeLeavesIt)
 {
     SendMouse(view(), wxEVT_LEFT_DCLICK, 10, 10);
     EXPECT_TRUE(m_frame->IsFullScreen());
+    EXPECT_TRUE(view()->IsShowingFullScreenNote()) << "says how to get back";
     SendMouse(view(), wxEVT_LEFT_DCLICK, 10, 10);
     EXPECT_FALSE(m_frame->IsFullScreen());
+    EXPECT_FALSE(view()->IsShowingFullScreenNote());
+
+    SendMouse(view(), wxEVT_LEFT_DCLICK, 10, 10);
+    EXPECT_TRUE(m_frame->IsFullScreen());
+    EXPECT_FALSE(view()->IsShowingFullScreenNote()) << "once";
+    EXPECT_FALSE(SendKey(view(), WXK_ESCAPE));
+    EXPECT_FALSE(m_frame->IsFullScreen());
+    EXPECT_TRUE(SendKey(view(), WXK_ESCAPE)) << "out of full screen, Escape goes on";
 }
 
-TEST_F(ImageViewTest, PointerOverTheViewBorrowsTheFocusAndGivesItBack)
+TEST_F(ImageViewTest, TheViewTakesTheKeyboardWhenClickedNotWhenPointedAt)
 {
     wxWindow* other = new wxWindow(m_frame, wxID_ANY, wxPoint(0, 0), wxSize(10, 10));
     other->SetCanFocus(true);
@@ -150,9 +242,15 @@ TEST_F(ImageViewTest, PointerOverTheViewBorrowsTheFocusAndGivesItBack)
     if (!RunUntil([&] { return wxWindow::FindFocus() == other; }, 2))
         GTEST_SKIP() << "no keyboard focus on this display";
     SendMouse(view(), wxEVT_ENTER_WINDOW, 5, 5);
+    SendMouse(view(), wxEVT_MOTION, 50, 50);
+    FlushEvents();
+    EXPECT_EQ(wxWindow::FindFocus(), other) << "pointing keeps the focus where it was";
+    SendMouse(view(), wxEVT_LEFT_DOWN, 50, 50, false, true);
+    SendMouse(view(), wxEVT_LEFT_UP, 50, 50);
     EXPECT_TRUE(RunUntil([&] { return wxWindow::FindFocus() == view(); }, 2));
     SendMouse(view(), wxEVT_LEAVE_WINDOW, -1, -1);
-    EXPECT_TRUE(RunUntil([&] { return wxWindow::FindFocus() == other; }, 2));
+    FlushEvents();
+    EXPECT_EQ(wxWindow::FindFocus(), view()) << "and keeps it when the pointer leaves";
 }
 
 TEST_F(ImageViewTest, ResetDisplayRestoresTheCameraAndKeepsTheBackground)
@@ -171,12 +269,12 @@ TEST_F(ImageViewTest, ResetDisplayRestoresTheCameraAndKeepsTheBackground)
     const wxImage moved = Grab();
     EXPECT_GT(CountDifferent(before, moved, 10), 5000);
 
-    SendMenu(view(), ImageView::ID_CLEAR_ALL);
+    SendMenu(view(), ViewMenu::ID_CLEAR_ALL);
     EXPECT_DOUBLE_EQ(view()->GetXRot(), 70);
     EXPECT_DOUBLE_EQ(view()->GetYRot(), 480);
-    EXPECT_DOUBLE_EQ(view()->GetScaled(), 0.55);
-    EXPECT_DOUBLE_EQ(view()->GetXAlignment(), 0);
-    EXPECT_DOUBLE_EQ(view()->GetYAlignment(), 0);
+    EXPECT_DOUBLE_EQ(view()->GetScaled(), m_fitted.scaled);
+    EXPECT_DOUBLE_EQ(view()->GetXAlignment(), m_fitted.xalignment);
+    EXPECT_DOUBLE_EQ(view()->GetYAlignment(), m_fitted.yalignment);
     EXPECT_EQ(viv().m_backgroundcolour, *wxBLACK);
     EXPECT_EQ(CountDifferent(before, Grab()), 0);
 }
@@ -186,7 +284,7 @@ TEST_F(ImageViewTest, BackgroundCommandsRecolourTheViewAndStoreTheColour)
     const struct {
         int id;
         wxColour colour;
-    } cases[] = {{ImageView::ID_BLACK, *wxBLACK}, {ImageView::ID_WHITE, *wxWHITE}};
+    } cases[] = {{ViewMenu::ID_BLACK, *wxBLACK}, {ViewMenu::ID_WHITE, *wxWHITE}};
     for (const auto& c : cases) {
         SendMenu(view(), c.id);
         EXPECT_EQ(viv().m_backgroundcolour, c.colour);
@@ -217,7 +315,7 @@ TEST_F(ImageViewTest, ChooseOtherTakesTheDialogsColourOnlyOnOk)
             return c.result;
         });
         ASSERT_TRUE(dbSetBackground(FromWx(*wxWHITE)));
-        SendMenu(view(), ImageView::ID_OWN);
+        SendMenu(view(), ViewMenu::ID_OWN);
         ASSERT_EQ(answer.GetSeen().size(), 1u) << c.name;
         EXPECT_EQ(answer.GetSeen()[0].title, "Choose colour") << c.name;
         EXPECT_EQ(viv().m_backgroundcolour, c.want) << c.name;
@@ -312,8 +410,10 @@ TEST_F(ImageViewTest, FromFileTextureShowsOnTheBoards)
     ASSERT_TRUE(view()->LoadOwnTexture(path));
     viv().m_surface = MYOWN;
     const wxImage img = Grab();
-    const wxColour baffle = MeanColour(img, wxRect(230, 318, 120, 12));
-    EXPECT_TRUE(Near(baffle, wxColour(220, 30, 30), 30)) << baffle.GetAsString(wxC2S_HTML_SYNTAX);
+    const wxColour baffle = MeanColour(img, LowerBaffle());
+    // Lit from above the viewer, a front face is a little darker than its
+    // material.
+    EXPECT_TRUE(Near(baffle, wxColour(220, 30, 30), 50)) << baffle.GetAsString(wxC2S_HTML_SYNTAX);
 }
 
 TEST_F(ImageViewTest, UnreadableFromFileShowsAMessageAndKeepsThePreviousTexture)

@@ -14,6 +14,7 @@
 #include <wx/frame.h>
 #include <wx/image.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 
@@ -23,7 +24,6 @@ protected:
     {
         StartingModelTest::SetUp();
         viv().m_backgroundcolour = FromWx(*wxWHITE);
-        viv().m_colourchange = true;
         viv().m_showresults = false;
         UpdateResultString(&viv());
         m_frame = new wxFrame(nullptr, wxID_ANY, "view", wxDefaultPosition, wxDefaultSize);
@@ -55,7 +55,6 @@ protected:
     void SetBackground(const wxColour& colour)
     {
         viv().m_backgroundcolour = FromWx(colour);
-        viv().m_colourchange = true;
     }
 
     // A frame of the current model, top row first.
@@ -70,6 +69,40 @@ protected:
 
     VivDisplay* view() { return m_view; }
 
+    // Where the scene point (x, y, z) shows in the view, in pixels from the
+    // top left, at the camera of the last frame.
+    wxPoint PixelOf(double x, double y, double z)
+    {
+        const wxSize size = m_view->GetClientSize();
+        const scene::Vec3 p = m_view->GetCamera().Project({x, y, z}, double(size.x) / size.y);
+        return wxPoint(static_cast<int>((p.x + 1) / 2 * size.x), static_cast<int>((1 - p.y) / 2 * size.y));
+    }
+
+    // A patch of w x h pixels around where the scene point shows.
+    wxRect PatchAt(double x, double y, double z, int w, int h)
+    {
+        const wxPoint c = PixelOf(x, y, z);
+        return wxRect(c.x - w / 2, c.y - h / 2, w, h);
+    }
+
+    // In the starting vivarium: a patch of the lower and of the upper
+    // baffle's front, and of the glass in front of the back wall.
+    wxRect LowerBaffle()
+    {
+        const double L = 796;
+        return PatchAt(0, (-240 + 50) / L, -280 / L, 120, 8);
+    }
+    wxRect UpperBaffle()
+    {
+        const double L = 796;
+        return PatchAt(0, (240 - 50) / L, -280 / L, 120, 8);
+    }
+    wxRect LeftPane()
+    {
+        const double L = 796;
+        return PatchAt(-200 / L, 0, -280 / L, 40, 20);
+    }
+
     wxFrame* m_frame = nullptr;
     VivDisplay* m_view = nullptr;
 };
@@ -83,6 +116,21 @@ inline bool Near(const wxColour& a, const wxColour& b, int tolerance = 3)
 {
     return std::abs(a.Red() - b.Red()) <= tolerance && std::abs(a.Green() - b.Green()) <= tolerance &&
            std::abs(a.Blue() - b.Blue()) <= tolerance;
+}
+
+// The smallest rectangle around the pixels that differ from `background`.
+inline wxRect DrawnArea(const wxImage& img, const wxColour& background)
+{
+    int x0 = img.GetWidth(), y0 = img.GetHeight(), x1 = -1, y1 = -1;
+    for (int y = 0; y < img.GetHeight(); ++y)
+        for (int x = 0; x < img.GetWidth(); ++x)
+            if (!Near(PixelAt(img, x, y), background, 3)) {
+                x0 = std::min(x0, x);
+                y0 = std::min(y0, y);
+                x1 = std::max(x1, x);
+                y1 = std::max(y1, y);
+            }
+    return x1 < 0 ? wxRect() : wxRect(x0, y0, x1 - x0 + 1, y1 - y0 + 1);
 }
 
 // Pixels of `rect` (the whole image if empty) for which `pred` holds.

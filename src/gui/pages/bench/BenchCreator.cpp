@@ -4,6 +4,8 @@
 #include "gui/widgets/FocusedSpinCtrl.h"
 #include "core/model/Rack.h"
 #include "core/model/VivData.h"
+#include "core/reports/VivUtils.h"
+#include "core/safety/Safety.h"
 #include "core/text/Translate.h"
 #include "gui/view3d/BenchDisplay.h"
 
@@ -12,6 +14,13 @@
 #include <wx/spinctrl.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
+
+namespace {
+
+const wxColour kWarningColour(176, 0, 0);
+const wxColour kOkColour(0, 110, 0);
+
+}  // namespace
 
 wxBEGIN_EVENT_TABLE(BenchCreator, wxPanel)
     EVT_SPINCTRL(wxID_ANY, BenchCreator::OnSpin)
@@ -53,6 +62,11 @@ BenchCreator::BenchCreator(wxWindow* parent, int id, VivData* model)
     add(l8, m_trussprice, T_TRUSS_PRICE, 0);
 
     m_frombuilder = new wxButton(side, wxID_ANY, Translate::String(T_GETVALUES));
+    m_verdict = new wxStaticText(side, wxID_ANY, wxString());
+    m_reason = new wxStaticText(side, wxID_ANY, wxString());
+    m_reason->SetForegroundColour(kWarningColour);
+    // The vivarium's weight may change on another page: the verdict follows.
+    m_verdict->Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent&) { UpdateVerdict(); });
     m_bench = new BenchDisplay(this, wxID_ANY, m_model);
 
     wxStaticBoxSizer* box = new wxStaticBoxSizer(wxVERTICAL, inner);
@@ -61,6 +75,8 @@ BenchCreator::BenchCreator(wxWindow* parent, int id, VivData* model)
 
     wxBoxSizer* column = new wxBoxSizer(wxVERTICAL);
     column->Add(inner, 0, wxEXPAND | wxALL, 4);
+    column->Add(m_verdict, 0, wxEXPAND | wxALL, 6);
+    column->Add(m_reason, 0, wxEXPAND | wxALL, 6);
     column->Add(10, 10, 1);
     column->Add(m_frombuilder, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 8);
     side->SetSizer(column);
@@ -75,7 +91,9 @@ BenchCreator::BenchCreator(wxWindow* parent, int id, VivData* model)
     m_depth->SetValue(static_cast<int>(m_model->m_depth));
     m_width->SetValue(static_cast<int>(m_model->m_width));
     ReReadValues();
+    UpdateVerdict();
     Layout();
+    m_model->AddObserver(this);
 }
 
 void BenchCreator::ReReadValues()
@@ -105,15 +123,94 @@ void BenchCreator::UpdateGUI()
     RedrawBench();
 }
 
+BenchCreator::~BenchCreator()
+{
+    m_model->RemoveObserver(this);
+}
+
+void BenchCreator::ValuesChanged()
+{
+    RedrawBench();
+}
+
+void BenchCreator::ModelChanged()
+{
+    UpdateGUI();
+}
+
 void BenchCreator::RedrawBench()
 {
+    UpdateVerdict();
     m_bench->Refresh(true);
 }
 
-void BenchCreator::OnSpin(wxSpinEvent&)
+Rack BenchCreator::FromInputs() const
 {
+    Rack rack = *m_model->GetRack();
+    rack.m_depth = m_depth->GetValue();
+    rack.m_height = m_height->GetValue();
+    rack.m_width = m_width->GetValue();
+    rack.m_trussw = m_trussw->GetValue();
+    rack.m_trussh = m_trussh->GetValue();
+    rack.m_boardthickness = m_boardthickness->GetValue();
+    rack.m_boardprice = m_boardprice->GetValue();
+    rack.m_trussprice = m_trussprice->GetValue();
+    return rack;
+}
+
+void BenchCreator::TakeInputs(const wxString& typed)
+{
+    const Rack wanted = FromInputs();
+    // A bench that cannot be built already may be mended a step at a time.
+    if (m_model->GetRack()->IsBuildable() && !wanted.IsBuildable()) {
+        UpdateGUI();
+        ShowReason(typed + ": " + safety::RackProblemText(wanted));
+        return;
+    }
+    ShowReason(wxString());
     ReReadValues();
     RedrawBench();
+}
+
+void BenchCreator::OnSpin(wxSpinEvent& event)
+{
+    wxString typed;
+    if (auto* spin = wxDynamicCast(event.GetEventObject(), wxSpinCtrl))
+        typed = wxString::Format("\"%d\"", spin->GetValue());
+    TakeInputs(typed);
+}
+
+void BenchCreator::ShowReason(const wxString& reason)
+{
+    if (m_reasonText == reason)
+        return;
+    m_reasonText = reason;
+    m_reason->SetLabel(reason);
+    m_reason->Wrap(std::max(m_reason->GetParent()->GetClientSize().x - 16, 150));
+    m_reason->GetParent()->Layout();
+}
+
+wxString BenchCreator::GetReason() const
+{
+    return m_reasonText;
+}
+
+wxString BenchCreator::GetVerdict() const
+{
+    return m_verdictText;
+}
+
+void BenchCreator::UpdateVerdict()
+{
+    const wxString text = Translate::String(T_SAFE_BENCH) + ": " + GetBenchVerdictAsString(m_model);
+    if (m_verdictText == text)
+        return;
+    m_verdictText = text;
+    const safety::BenchVerdict verdict = safety::CheckBench(m_model).Overall();
+    m_verdict->SetForegroundColour(verdict == safety::BenchVerdict::Ok ? kOkColour : kWarningColour);
+    m_verdict->SetLabel(text);
+    m_verdict->Wrap(std::max(m_verdict->GetParent()->GetClientSize().x - 16, 150));
+    m_verdict->GetParent()->Layout();
 }
 
 void BenchCreator::OnButton(wxCommandEvent&)
@@ -121,6 +218,5 @@ void BenchCreator::OnButton(wxCommandEvent&)
     m_depth->SetValue(static_cast<int>(m_model->m_type == CORNER ? m_model->m_width
                                                                  : m_model->m_depth));
     m_width->SetValue(static_cast<int>(m_model->m_width));
-    ReReadValues();
-    RedrawBench();
+    TakeInputs(Translate::String(T_GETVALUES));
 }

@@ -1,7 +1,14 @@
 // The bench page: eight inputs for the bench (rack) the vivarium stands on,
 // a button that copies the vivarium's footprint, and the bench's 3D view.
-// The inputs always equal the model's Rack: every change is written at once.
+// The inputs always equal the model's Rack: every change is written at once,
+// unless it would make a bench that cannot be built (a leg or strut without
+// length); such a change is refused, the inputs go back to the Rack and the
+// reason is shown. Under the inputs the bench's verdict under the
+// vivarium's weight.
 #pragma once
+
+#include "core/model/ModelObserver.h"
+#include "core/model/Rack.h"
 
 #include <wx/panel.h>
 
@@ -13,15 +20,25 @@ class wxSpinCtrl;
 class wxSpinEvent;
 class wxStaticText;
 
-class BenchCreator : public wxPanel {
+class BenchCreator : public wxPanel, public ModelObserver {
 public:
     BenchCreator(wxWindow* parent, int id, VivData* model);
+    ~BenchCreator() override;
+
+    // The model changed: the bench view is drawn again.
+    void ValuesChanged() override;
+    // A construction was opened: the inputs show its bench.
+    void ModelChanged() override;
 
     BenchDisplay* GetImageView() { return m_bench; }
     // Writes the eight inputs into the model's Rack.
     void ReReadValues();
     // Sets the eight inputs from the model's Rack (after loading).
     void UpdateGUI();
+    // The reason the last change was refused; empty after one was taken.
+    wxString GetReason() const;
+    // "Bench: OK", or the warning or error with its reason.
+    wxString GetVerdict() const;
 
 protected:
     void OnSpin(wxSpinEvent& event);
@@ -29,6 +46,12 @@ protected:
 
 private:
     void RedrawBench();
+    // The bench the eight inputs describe.
+    Rack FromInputs() const;
+    // Takes the inputs' bench, or refuses it and puts the inputs back.
+    void TakeInputs(const wxString& typed);
+    void ShowReason(const wxString& reason);
+    void UpdateVerdict();
 
     BenchDisplay* m_bench;
     wxStaticText* l1;
@@ -49,6 +72,11 @@ private:
     wxSpinCtrl* m_trussprice;
     VivData* m_model;
     wxButton* m_frombuilder;
+    wxStaticText* m_verdict;
+    wxStaticText* m_reason;
+    // The two texts as set, before they were wrapped to the column.
+    wxString m_verdictText;
+    wxString m_reasonText;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -2,8 +2,10 @@
 
 #include "gui/pages/construction/ConstructionPanel.h"
 #include "gui/widgets/FocusedSpinCtrl.h"
+#include "gui/widgets/SafeFile.h"
 #include "gui/pages/boards/BoardDraw.h"
 #include "core/model/VivData.h"
+#include "core/store/DataBase.h"
 #include "core/text/Translate.h"
 
 #include <wx/checkbox.h>
@@ -172,6 +174,18 @@ BoardPlanner::BoardPlanner(wxWindow* parent, int id, VivData* model)
     page->Add(inner, 1, wxEXPAND);
     SetSizer(page);
     Layout();
+    m_model->AddObserver(this);
+}
+
+BoardPlanner::~BoardPlanner()
+{
+    m_model->RemoveObserver(this);
+}
+
+void BoardPlanner::ValuesChanged()
+{
+    if (IsShownOnScreen())
+        UpdateValues();
 }
 
 PlanSettings BoardPlanner::GetBoardSettings() const
@@ -215,6 +229,7 @@ void BoardPlanner::StoreSettings()
     m.m_edgetoedge = m_edgetoedge->GetValue();
     m.m_glasswidth = m_glasswidth->GetValue();
     m.m_glassheight = m_glassheight->GetValue();
+    dbSetCuttingSettings(m_model);
 }
 
 void BoardPlanner::UpdateValues(bool quiet)
@@ -388,16 +403,27 @@ int BoardPlanner::GetPrice()
     return m_boardprice->GetValue();
 }
 
+ListSettings BoardPlanner::GetListSettings() const
+{
+    ListSettings settings;
+    settings.boardWidth = m_width->GetValue();
+    settings.boardHeight = m_height->GetValue();
+    settings.blade = m_sawblade->GetValue();
+    settings.edgeToEdge = m_edgetoedge->GetValue();
+    settings.boardPrice = m_boardprice->GetValue();
+    return settings;
+}
+
 void BoardPlanner::PrintBoardsToCairo(cairo_t* cr, wxSize size, ImageView* view)
 {
     m_boarddesigner->PrintBoardsToCairo(cr, size, view);
 }
 
-void BoardPlanner::SaveCanvasAsImage(wxString name, int type)
+wxString BoardPlanner::SaveCanvasAsImage(wxString name, int type)
 {
     const wxSize size = m_boarddesigner->GetClientSize();
     if (size.x <= 0 || size.y <= 0)
-        return;
+        return SaveImageFile(wxImage(), name, static_cast<wxBitmapType>(type));
     cairo_surface_t* surface =
         cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size.GetWidth(), size.GetHeight());
     cairo_t* cr = cairo_create(surface);
@@ -405,5 +431,5 @@ void BoardPlanner::SaveCanvasAsImage(wxString name, int type)
     cairo_destroy(cr);
     wxImage image = ConvertCairoToImg(surface);
     cairo_surface_destroy(surface);
-    image.SaveFile(name, static_cast<wxBitmapType>(type));
+    return SaveImageFile(image, name, static_cast<wxBitmapType>(type));
 }

@@ -4,6 +4,8 @@
 // numbered cut order, the glass order and the price of the boards.
 #pragma once
 
+#include "core/lists/Lists.h"
+#include "core/model/ModelObserver.h"
 #include "core/plan/CuttingPlan.h"
 
 #include <wx/panel.h>
@@ -24,9 +26,14 @@ class wxSpinCtrl;
 class wxSpinEvent;
 class wxStaticText;
 
-class BoardPlanner : public wxPanel {
+class BoardPlanner : public wxPanel, public ModelObserver {
 public:
     BoardPlanner(wxWindow* parent, int id, VivData* model);
+    ~BoardPlanner() override;
+
+    // The model changed: the plan shown is recomputed at once when the page
+    // is on screen, else when it is shown next.
+    void ValuesChanged() override;
 
     // Rebuilds the part lists from the model and recomputes the plans when
     // they or the settings changed (otherwise the plan shown stays). A
@@ -43,10 +50,14 @@ public:
 
     // Draws the plan shown into `cr` for an output area of `size` pixels.
     void PrintBoardsToCairo(cairo_t* cr, wxSize size, ImageView* view);
-    // Writes the plan shown as an image file of bitmap type `type`.
-    void SaveCanvasAsImage(wxString name, int type);
+    // Writes the plan shown as an image file of bitmap type `type`. Returns
+    // an empty string, or why nothing was written (see SaveImageFile).
+    wxString SaveCanvasAsImage(wxString name, int type);
 
     int GetPrice();
+    // The board size, blade and whole-board price of the controls, for the
+    // builder's lists.
+    ListSettings GetListSettings() const;
     VivData* GetModel() { return m_model; }
 
     // Shows the glass plan (true) or the board plan.

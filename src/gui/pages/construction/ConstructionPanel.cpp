@@ -266,7 +266,6 @@ void ConstructionPanel::SaveToModel()
     m.m_slant = m_slant->GetValue();
     m.m_old_slant = m_slant->GetValue();
     m.m_side_baffle = m_rside->GetValue();
-    UpdateResultString(&m);
 }
 
 void ConstructionPanel::ModelChanged()
@@ -326,7 +325,6 @@ void ConstructionPanel::ModelChanged()
     m_rside->SetValue(static_cast<int>(m.m_side_baffle));
 
     Relayout();
-    UpdateResultString(&m);
 }
 
 void ConstructionPanel::SendSizeEvent(int)

@@ -3,6 +3,7 @@
 #include "core/reports/VivUtils.h"
 
 #include "gui/pages/construction/ConstructionPanel.h"
+#include "gui/pages/construction/SafetyPanel.h"
 #include "core/model/VivData.h"
 #include "gui/view3d/VivDisplay.h"
 
@@ -25,6 +26,7 @@ Constructor::Constructor(wxWindow* parent, int id, Habiwright* frame)
     m_imageview = new VivDisplay(inner, wxID_ANY, m_model);
     m_constructionpanel->SetImageView(m_imageview);
     row->Add(m_constructionpanel, 0, wxEXPAND | wxALL, 4);
+    row->Add(m_safetypanel = new SafetyPanel(inner, m_model), 0, wxEXPAND | wxALL, 4);
     row->Add(m_imageview, 1, wxEXPAND | wxALL, 4);
     inner->SetSizer(row);
 
@@ -52,7 +54,12 @@ wxSize Constructor::GetPreferedSize()
 
 void Constructor::ValuesChanged()
 {
+    // The inputs show the model first: re-reading may still settle a value
+    // (glass boards carry no frame), which the result lines then include.
+    m_constructionpanel->ModelChanged();
     UpdateResultString(m_model);
+    if (m_safetypanel)
+        m_safetypanel->ModelChanged();
     m_imageview->Refresh(true);
     Layout();
 }
@@ -60,7 +67,6 @@ void Constructor::ValuesChanged()
 void Constructor::ModelChanged()
 {
     m_constructionpanel->ModelChanged();
-    ValuesChanged();
 }
 
 void Constructor::TypeChange()

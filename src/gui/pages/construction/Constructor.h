@@ -8,6 +8,7 @@
 #include <wx/panel.h>
 
 class ConstructionPanel;
+class SafetyPanel;
 class Habiwright;
 class VivData;
 class VivDisplay;
@@ -20,6 +21,7 @@ public:
     VivData* GetVivData() { return m_model; }
     VivDisplay* GetImageView() { return m_imageview; }
     ConstructionPanel* GetConstructionPanel() { return m_constructionpanel; }
+    SafetyPanel* GetSafetyPanel() { return m_safetypanel; }
     // The size of the 3D view, for printing the page.
     wxSize GetPreferedSize();
 
@@ -33,6 +35,7 @@ public:
 private:
     VivDisplay* m_imageview;
     ConstructionPanel* m_constructionpanel;
+    SafetyPanel* m_safetypanel = nullptr;
     VivData* m_model;
     Habiwright* m_vb;
 

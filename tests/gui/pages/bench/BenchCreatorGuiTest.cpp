@@ -80,19 +80,24 @@ TEST_F(BenchCreatorTest, EveryInputWritesItsRackField)
     struct Case {
         const char* label;
         double Rack::*field;
+        int value;
     };
+    // Values that keep every leg and strut a length (a bench that can be built).
     const Case cases[] = {
-        {"Height", &Rack::m_height},           {"Depth", &Rack::m_depth},
-        {"Width", &Rack::m_width},             {"Truss width", &Rack::m_trussw},
-        {"Truss thickness", &Rack::m_trussh},  {"Board thickness", &Rack::m_boardthickness},
-        {"Board price / m\u00B2", &Rack::m_boardprice}, {"Truss price / meter", &Rack::m_trussprice},
+        {"Height", &Rack::m_height, 711},
+        {"Depth", &Rack::m_depth, 512},
+        {"Width", &Rack::m_width, 913},
+        {"Truss width", &Rack::m_trussw, 34},
+        {"Truss thickness", &Rack::m_trussh, 35},
+        {"Board thickness", &Rack::m_boardthickness, 16},
+        {"Board price / m\u00B2", &Rack::m_boardprice, 17},
+        {"Truss price / meter", &Rack::m_trussprice, 18},
     };
-    int value = 11;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
-        Change(wxString::FromUTF8(c.label), value);
-        EXPECT_EQ(rack().*c.field, value);
-        ++value;
+        Change(wxString::FromUTF8(c.label), c.value);
+        EXPECT_EQ(rack().*c.field, c.value);
+        EXPECT_TRUE(m_page->GetReason().empty()) << m_page->GetReason();
     }
 }
 
@@ -141,6 +146,72 @@ TEST_F(BenchCreatorTest, ClipboardTextIsTheBenchReport)
     EXPECT_NE(m_page->GetImageView()->CopyMeasurements().Find("Dephtwise (7):"), wxNOT_FOUND);
 }
 
+TEST_F(BenchCreatorTest, ImpossibleBenchIsRefusedWithItsReason)
+{
+    struct Case {
+        const char* name;
+        const char* label;
+        int value;
+        const char* reasonHas;  // empty: taken
+    };
+    // Height 600, depth 560, trusses 45 x 45, no board: legs need more than
+    // 90 mm of height, depthwise struts more than 90 mm of depth.
+    const Case cases[] = {
+        {"height 50", "Height", 50, "\"50\": The legs would have no length: the height must be more than 90 mm"},
+        {"height 90", "Height", 90, "more than 90 mm"},
+        {"depth 80", "Depth", 80, "\"80\": The depthwise struts would have no length"},
+        {"no truss width", "Truss width", 0, "need a width and a thickness"},
+        {"no length", "Width", 0, "needs a length"},
+        {"height 91", "Height", 91, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Rack before = rack();
+        Change(c.label, c.value);
+        if (*c.reasonHas) {
+            EXPECT_TRUE(m_page->GetReason().Contains(c.reasonHas)) << m_page->GetReason();
+            // Nothing changed behind the refusal: the rack and the inputs as before.
+            EXPECT_EQ(rack().m_height, before.m_height);
+            EXPECT_EQ(rack().m_depth, before.m_depth);
+            EXPECT_EQ(rack().m_trussw, before.m_trussw);
+            EXPECT_EQ(rack().m_width, before.m_width);
+            EXPECT_TRUE(rack().IsBuildable());
+        } else {
+            EXPECT_TRUE(m_page->GetReason().empty()) << m_page->GetReason();
+            EXPECT_EQ(rack().m_height, c.value);
+        }
+    }
+}
+
+TEST_F(BenchCreatorTest, RefusedInputShowsTheRacksValue)
+{
+    Change("Height", 50);
+    EXPECT_EQ(Spin("Height")->GetValue(), 600);
+    Change("Depth", 10);
+    EXPECT_EQ(Spin("Depth")->GetValue(), 560);
+}
+
+TEST_F(BenchCreatorTest, GetValuesOfATooShallowVivariumIsRefused)
+{
+    viv().m_depth = 60;  // less than two truss thicknesses
+    ClickGetValues();
+    EXPECT_EQ(rack().m_depth, 560);
+    EXPECT_TRUE(m_page->GetReason().StartsWith("Get values: The depthwise struts")) << m_page->GetReason();
+}
+
+TEST_F(BenchCreatorTest, VerdictFollowsTheBench)
+{
+    // No top board at the start: the vivarium stands on the struts.
+    EXPECT_EQ(m_page->GetVerdict(),
+              "Bench: WARNING: no top board: the vivarium stands on the struts");
+    Change("Board thickness", 20);
+    EXPECT_EQ(m_page->GetVerdict(), "Bench: OK");
+    // A bench shorter than the vivarium's 796 mm.
+    Change("Width", 700);
+    EXPECT_TRUE(m_page->GetVerdict().StartsWith("Bench: WARNING: Top size: the vivarium overhangs by 96 mm"))
+        << m_page->GetVerdict();
+}
+
 // The bench view with white background, without result text.
 class BenchViewTest : public BenchCreatorTest {
 protected:
@@ -149,7 +220,6 @@ protected:
         BenchDisplay* view = m_page->GetImageView();
         EXPECT_TRUE(RunUntil(
             [&] { return view->IsShownOnScreen() && view->GetClientSize().x > 100; }));
-        viv().m_colourchange = true;
         return view->GrabImage();
     }
 };

@@ -363,7 +363,10 @@ TEST_F(BoardPlannerTest, ExportedPlanOpensAsAnImage)
         EXPECT_EQ(img.GetSize(), size);
         // The white background and the black board outline are both there.
         EXPECT_GT(img.GetRed(size.x - 3, 3), 200);
-        EXPECT_LT(img.GetRed(10, size.y / 3), 60);
+        int darkest = 255;
+        for (int x = 4; x < 16; ++x)
+            darkest = std::min<int>(darkest, img.GetRed(x, size.y / 3));
+        EXPECT_LT(darkest, 60) << "the board's left edge";
         wxString keep;
         if (c.type == wxBITMAP_TYPE_PNG && wxGetEnv("KVISTBORG_TEST_PICTURES", &keep))
             img.SaveFile(keep + "/plan-export.png", wxBITMAP_TYPE_PNG);

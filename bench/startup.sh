@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Start-up to the first frame shown: the application (with a settings file
+# present) against a bare wx frame with one GL canvas, each ended by
+# KVISTBORG_EXIT_AFTER_FIRST_FRAME once its first frame is on screen. Runs
+# them alternately under one Xvfb and prints the medians and their ratio.
+#
+#   bench/startup.sh [runs]        (default 15; needs a build in ./build)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+runs=${1:-15}
+app=build/kvistborg
+bare=build/bench/BareGLFrame
+[[ -x $app && -x $bare ]] || { echo "build first (scripts/build.sh)" >&2; exit 2; }
+
+home=$(mktemp -d)
+trap 'rm -rf "$home"' EXIT
+mkdir -p "$home/.kvistborg"
+cat >"$home/.kvistborg/kvistborg.xml" <<'XML'
+<?xml version="1.0" encoding="UTF-8"?>
+<kvistborg version="4.0">
+  <display sizex="-1" sizey="-1" positionx="0" positiony="0" red="255" green="255" blue="255"/>
+  <constructions/>
+  <language value="en"/>
+</kvistborg>
+XML
+
+time_one() {
+  local start end
+  start=$(date +%s%N)
+  HOME="$home" KVISTBORG_EXIT_AFTER_FIRST_FRAME=1 timeout 60 "$1" >/dev/null 2>&1
+  end=$(date +%s%N)
+  echo $(((end - start) / 1000))
+}
+
+median() { sort -n | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR+1)/2] : (a[NR/2] + a[NR/2+1]) / 2}'; }
+
+export -f time_one median
+export home app bare runs
+xvfb-run -a -s "-screen 0 1920x1080x24 +extension GLX" bash -c '
+  time_one "$app" >/dev/null; time_one "$bare" >/dev/null   # warm the caches
+  a=(); b=()
+  for ((i = 0; i < runs; ++i)); do
+    a+=("$(time_one "$app")")
+    b+=("$(time_one "$bare")")
+  done
+  ma=$(printf "%s\n" "${a[@]}" | median)
+  mb=$(printf "%s\n" "${b[@]}" | median)
+  awk -v a="$ma" -v b="$mb" "BEGIN {printf \"application %.1f ms, bare GL frame %.1f ms, ratio %.2f\n\", a / 1000, b / 1000, a / b}"
+'

@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# Makes the README's screenshots from the real program under Xvfb: the three
+# pages (Vivarium, Boards, Bench) and the cutting plan exported through
+# File > Export image. The program runs with a temporary HOME holding a
+# settings file in English, and is driven with xdotool like a user would.
+# Usage: scripts/screenshots.sh [output folder, default doc/screenshots]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+out=$(realpath -m "${1:-doc/screenshots}")
+
+if [[ -z ${KVISTBORG_SHOTS_DISPLAY:-} ]]; then
+  [[ -x build/kvistborg ]] || scripts/build.sh
+  mkdir -p "$out"
+  exec xvfb-run -a -s "-screen 0 1400x900x24 +extension GLX" \
+    env KVISTBORG_SHOTS_DISPLAY=1 "$0" "$out"
+fi
+
+home=$(mktemp -d)
+pid=
+cleanup() {
+  [[ -n $pid ]] && kill "$pid" 2>/dev/null || true
+  rm -rf "$home"
+}
+trap cleanup EXIT
+mkdir -p "$home/.kvistborg"
+cat >"$home/.kvistborg/kvistborg.xml" <<'XML'
+<?xml version="1.0" encoding="UTF-8"?>
+<kvistborg version="4.0">
+  <display sizex="1280" sizey="800" positionx="0" positiony="0" red="255" green="255" blue="255"/>
+  <constructions/>
+  <language value="en"/>
+</kvistborg>
+XML
+
+HOME=$home build/kvistborg &
+pid=$!
+win=$(xdotool search --sync --onlyvisible --name '^Kvistborg')
+sleep 3  # the first frames of the 3D view
+
+shot() {
+  sleep 2
+  import -window "$win" "$out/$1.png"
+  echo "wrote $out/$1.png"
+}
+
+# Without a window manager the window stands where the settings put it, at
+# the screen's top left corner, and XTEST input goes to it.
+click() { xdotool mousemove --sync "$1" "$2" click 1; }
+shot construction
+# The notebook's tabs, below the menu bar.
+click 134 43
+shot boards
+click 209 43
+shot bench
+
+# File > Export image > Boards, through the menus and the file dialog.
+click 19 12
+sleep 1
+xdotool key Down Down Down Right
+sleep 1
+xdotool key Down Return
+xdotool search --sync --onlyvisible --name 'Choose name' >/dev/null
+sleep 1
+xdotool type --delay 20 "$home/exported-plan.png"
+sleep 1
+xdotool key alt+s  # the dialog's Save button
+for _ in $(seq 50); do
+  [[ -s $home/exported-plan.png ]] && break
+  sleep 0.2
+done
+[[ -s $home/exported-plan.png ]] || { import -window root "$out/failed.png"; echo "no export" >&2; exit 1; }
+cp "$home/exported-plan.png" "$out/exported-plan.png"
+echo "wrote $out/exported-plan.png"

@@ -1,0 +1,209 @@
+#include "core/lists/Csv.h"
+
+#include "core/model/VivData.h"
+#include "core/safety/Safety.h"
+
+#include <wx/string.h>
+
+#include <cmath>
+#include <iomanip>
+#include <locale>
+#include <sstream>
+
+const char* const kCsvColumns[12] = {"list", "item", "count", "width_mm", "height_mm", "length_mm",
+                                     "thickness_mm", "required_mm", "material", "kg", "verdict", "price"};
+
+std::string CsvNumber(double value, int decimals)
+{
+    const double scale = std::pow(10.0, decimals);
+    double rounded = std::round(value * scale) / scale;
+    if (rounded == 0)
+        rounded = 0;  // no "-0"
+    // The classic locale: a point whatever LC_NUMERIC says.
+    std::ostringstream out;
+    out.imbue(std::locale::classic());
+    out << std::fixed << std::setprecision(decimals) << rounded;
+    std::string text = out.str();
+    if (text.find('.') != std::string::npos) {
+        text.erase(text.find_last_not_of('0') + 1);
+        if (text.back() == '.')
+            text.pop_back();
+    }
+    return text;
+}
+
+std::string CsvCell(const std::string& text)
+{
+    if (text.find_first_of(",\"\r\n") == std::string::npos)
+        return text;
+    std::string quoted = "\"";
+    for (char c : text) {
+        if (c == '"')
+            quoted += '"';
+        quoted += c;
+    }
+    return quoted + "\"";
+}
+
+namespace {
+
+std::string Number(double value)
+{
+    return CsvNumber(value);
+}
+
+void AddParts(std::vector<CsvRow>& rows, const char* list, const std::vector<PartRow>& parts)
+{
+    for (const PartRow& p : parts) {
+        CsvRow row;
+        row.list = list;
+        row.item = p.key;
+        row.count = std::to_string(p.count);
+        if (p.kind == PART_TRUSS || p.kind == PART_BENCH_PIECE) {
+            row.width_mm = Number(p.section);
+            row.length_mm = Number(p.length);
+        } else {
+            row.width_mm = Number(p.width);
+            row.height_mm = Number(p.height);
+        }
+        row.thickness_mm = Number(p.thickness);
+        row.material = p.materialKey;
+        rows.push_back(row);
+    }
+}
+
+}  // namespace
+
+std::vector<CsvRow> GetCsvRows(VivData* viv, const ListSettings& settings)
+{
+    std::vector<CsvRow> rows;
+    AddParts(rows, "parts", GetPartsList(viv));
+
+    const std::vector<PartRow> glass = GetGlassList(viv);
+    AddParts(rows, "glass", glass);
+    for (size_t i = rows.size() - glass.size(), k = 0; i < rows.size(); ++i, ++k)
+        rows[i].price = Number(glass[k].Area() * viv->m_glass_price);
+
+    int number = 0;
+    for (const LumberGroup& g : GetLumberList(viv, settings)) {
+        for (const Batten& b : g.battens) {
+            const std::string name = "batten " + std::to_string(++number);
+            CsvRow batten;
+            batten.list = "lumber";
+            batten.item = name;
+            batten.count = "1";
+            batten.width_mm = Number(g.section);
+            batten.length_mm = Number(g.stock);
+            batten.thickness_mm = Number(g.thickness);
+            batten.price = Number(g.stock / 1000 * g.pricePerMetre);
+            rows.push_back(batten);
+            for (const BattenPiece& piece : b.pieces) {
+                CsvRow row = batten;
+                row.item = name + "/" + piece.key;
+                row.length_mm = Number(piece.length);
+                row.price.clear();
+                rows.push_back(row);
+            }
+            if (b.offcut > 0) {
+                CsvRow row = batten;
+                row.item = name + "/offcut";
+                row.length_mm = Number(b.offcut);
+                row.price.clear();
+                rows.push_back(row);
+            }
+        }
+        for (const BattenPiece& piece : g.unfit) {
+            CsvRow row;
+            row.list = "lumber";
+            row.item = "unfit/" + piece.key;
+            row.count = "1";
+            row.width_mm = Number(g.section);
+            row.length_mm = Number(piece.length);
+            row.thickness_mm = Number(g.thickness);
+            rows.push_back(row);
+        }
+    }
+
+    const ShoppingList shopping = GetShoppingList(viv, settings);
+    for (const ShoppingRow& s : shopping.rows) {
+        CsvRow row;
+        row.list = "shopping";
+        row.item = s.key;
+        row.count = Number(s.quantity);
+        if (s.key == "battens") {
+            row.width_mm = Number(s.section);
+            row.thickness_mm = Number(s.thickness);
+            row.length_mm = Number(settings.battenLength);
+        } else if (s.key == "boards") {
+            row.width_mm = Number(settings.boardWidth);
+            row.height_mm = Number(settings.boardHeight);
+            row.thickness_mm = Number(viv->m_thickness);
+            row.material = MaterialKey(viv);
+        }
+        row.price = Number(s.Price());
+        rows.push_back(row);
+    }
+    CsvRow total;
+    total.list = "shopping";
+    total.item = "total";
+    total.price = Number(shopping.Total());
+    rows.push_back(total);
+    CsvRow byArea;
+    byArea.list = "shopping";
+    byArea.item = "cost_by_area";
+    byArea.price = Number(shopping.costByArea);
+    rows.push_back(byArea);
+
+    for (const safety::PaneCheck& pane : safety::CheckPanes(viv)) {
+        CsvRow row;
+        row.list = "safety";
+        row.item = pane.key;
+        row.count = std::to_string(pane.count);
+        row.width_mm = Number(pane.width);
+        row.height_mm = Number(pane.height);
+        row.thickness_mm = Number(pane.chosen);
+        row.required_mm = Number(pane.required);
+        row.material = "glass";
+        row.verdict = safety::VerdictKey(pane.verdict);
+        rows.push_back(row);
+    }
+    for (const safety::WeightItem& item : safety::Weigh(viv).Items()) {
+        CsvRow row;
+        row.list = "weight";
+        row.item = item.key;
+        row.kg = Number(item.kg);
+        rows.push_back(row);
+    }
+    const safety::BenchReport bench = safety::CheckBench(viv);
+    for (const safety::BenchCheck& check : bench.checks) {
+        CsvRow row;
+        row.list = "bench";
+        row.item = check.key;
+        row.kg = Number(bench.load);
+        // Deflections (and the footprint's overhang) against their limit.
+        if (check.value != 0 || check.limit != 0) {
+            row.length_mm = Number(check.value);
+            row.required_mm = Number(check.limit);
+        }
+        row.verdict = safety::VerdictKey(check.verdict);
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+std::string FormatCsv(const std::vector<CsvRow>& rows)
+{
+    std::string text;
+    for (size_t i = 0; i < 12; ++i)
+        text += std::string(i ? "," : "") + kCsvColumns[i];
+    text += "\n";
+    for (const CsvRow& r : rows) {
+        const std::string* cells[] = {&r.list,      &r.item,         &r.count,    &r.width_mm,
+                                      &r.height_mm, &r.length_mm,    &r.thickness_mm, &r.required_mm,
+                                      &r.material,  &r.kg,           &r.verdict,  &r.price};
+        for (size_t i = 0; i < 12; ++i)
+            text += std::string(i ? "," : "") + CsvCell(*cells[i]);
+        text += "\n";
+    }
+    return text;
+}

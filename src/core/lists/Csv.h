@@ -1,0 +1,41 @@
+// The lists as one CSV text for spreadsheets and scripts: UTF-8, a header
+// row, point decimals whatever the locale, and a `list` column with a fixed
+// English key (parts, glass, lumber, shopping, safety, weight, bench)
+// whatever the interface language. Items, materials and verdicts are fixed
+// English keys too.
+#pragma once
+
+#include "core/lists/Lists.h"
+
+#include <string>
+#include <vector>
+
+// The columns, in order.
+extern const char* const kCsvColumns[12];
+
+// One row; empty cells where a column does not apply.
+struct CsvRow {
+    std::string list;
+    std::string item;
+    std::string count;
+    std::string width_mm;
+    std::string height_mm;
+    std::string length_mm;
+    std::string thickness_mm;
+    std::string required_mm;
+    std::string material;
+    std::string kg;
+    std::string verdict;
+    std::string price;
+};
+
+// A number with up to `decimals` decimals, trailing zeros dropped, a point
+// as the decimal sign.
+std::string CsvNumber(double value, int decimals = 2);
+// A cell quoted when it holds a comma, a quote or a line break.
+std::string CsvCell(const std::string& text);
+
+// The rows of every list of the model.
+std::vector<CsvRow> GetCsvRows(VivData* viv, const ListSettings& settings);
+// The whole text: the header row, then one line per row, "\n" line ends.
+std::string FormatCsv(const std::vector<CsvRow>& rows);

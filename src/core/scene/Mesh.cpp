@@ -1,0 +1,170 @@
+#include "core/scene/Mesh.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace scene {
+
+void Bounds::Add(const Vec3& p)
+{
+    if (empty) {
+        min = max = p;
+        empty = false;
+        return;
+    }
+    min = {std::min(min.x, p.x), std::min(min.y, p.y), std::min(min.z, p.z)};
+    max = {std::max(max.x, p.x), std::max(max.y, p.y), std::max(max.z, p.z)};
+}
+
+Vec3 Bounds::Centre() const
+{
+    return {(min.x + max.x) / 2, (min.y + max.y) / 2, (min.z + max.z) / 2};
+}
+
+std::array<Vec3, 8> Bounds::Corners() const
+{
+    std::array<Vec3, 8> c;
+    for (int i = 0; i < 8; ++i)
+        c[i] = {i & 1 ? max.x : min.x, i & 2 ? max.y : min.y, i & 4 ? max.z : min.z};
+    return c;
+}
+
+void Mesh::Use(int texture, Layer layer)
+{
+    m_texture = texture;
+    m_layer = layer;
+    m_current = -1;
+}
+
+void Mesh::Solid(const double* centre)
+{
+    m_solid = Moved(centre);
+    m_hassolid = true;
+}
+
+void Mesh::Push(double dx, double dy, double dz)
+{
+    const Vec3& top = m_moves.back();
+    m_moves.push_back({top.x + dx, top.y + dy, top.z + dz});
+}
+
+void Mesh::Pop()
+{
+    if (m_moves.size() > 1)
+        m_moves.pop_back();
+}
+
+Vec3 Mesh::Moved(const double* p) const
+{
+    const Vec3& m = m_moves.back();
+    return {p[0] + m.x, p[1] + m.y, p[2] + m.z};
+}
+
+Batch& Mesh::Current()
+{
+    if (m_current < 0) {
+        for (size_t i = 0; i < m_batches.size(); ++i)
+            if (m_batches[i].texture == m_texture && m_batches[i].layer == m_layer)
+                m_current = static_cast<int>(i);
+        if (m_current < 0) {
+            m_batches.push_back(Batch{m_texture, m_layer, {}, {}, {}, {}});
+            m_current = static_cast<int>(m_batches.size()) - 1;
+        }
+    }
+    return m_batches[m_current];
+}
+
+namespace {
+
+void Put(std::vector<float>& out, const Vec3& p)
+{
+    out.push_back(static_cast<float>(p.x));
+    out.push_back(static_cast<float>(p.y));
+    out.push_back(static_cast<float>(p.z));
+}
+
+}  // namespace
+
+void Mesh::Face(const double* const* corners, const double (*tc)[2], int n)
+{
+    if (n < 3)
+        return;
+    std::vector<Vec3> p(n);
+    for (int i = 0; i < n; ++i)
+        p[i] = Moved(corners[i]);
+    // Newell's normal, which holds for any planar polygon.
+    Vec3 normal;
+    Vec3 centre;
+    for (int i = 0; i < n; ++i) {
+        const Vec3& a = p[i];
+        const Vec3& b = p[(i + 1) % n];
+        normal.x += (a.y - b.y) * (a.z + b.z);
+        normal.y += (a.z - b.z) * (a.x + b.x);
+        normal.z += (a.x - b.x) * (a.y + b.y);
+        centre = {centre.x + a.x / n, centre.y + a.y / n, centre.z + a.z / n};
+    }
+    const double len = std::sqrt(normal.x * normal.x + normal.y * normal.y + normal.z * normal.z);
+    if (len > 0)
+        normal = {normal.x / len, normal.y / len, normal.z / len};
+    else
+        normal = {0, 0, 1};
+    if (m_hassolid) {
+        const Vec3 out{centre.x - m_solid.x, centre.y - m_solid.y, centre.z - m_solid.z};
+        if (out.x * normal.x + out.y * normal.y + out.z * normal.z < 0)
+            normal = {-normal.x, -normal.y, -normal.z};
+    }
+
+    Batch& b = Current();
+    for (int i = 1; i + 1 < n; ++i) {
+        for (int k : {0, i, i + 1}) {
+            Put(b.positions, p[k]);
+            Put(b.normals, normal);
+            b.texcoords.push_back(static_cast<float>(tc[k][0]));
+            b.texcoords.push_back(static_cast<float>(tc[k][1]));
+        }
+    }
+    for (int i = 0; i < n; ++i) {
+        Put(b.edges, p[i]);
+        Put(b.edges, p[(i + 1) % n]);
+    }
+}
+
+void Mesh::Line(const double* a, const double* b)
+{
+    Batch& batch = Current();
+    Put(batch.edges, Moved(a));
+    Put(batch.edges, Moved(b));
+}
+
+Bounds Mesh::GetBounds() const
+{
+    Bounds bounds;
+    for (const Batch& b : m_batches) {
+        for (const std::vector<float>* v : {&b.positions, &b.edges})
+            for (size_t i = 0; i + 2 < v->size(); i += 3)
+                bounds.Add({(*v)[i], (*v)[i + 1], (*v)[i + 2]});
+    }
+    return bounds;
+}
+
+void copy(double* to, const double* from)
+{
+    to[0] = from[0];
+    to[1] = from[1];
+    to[2] = from[2];
+}
+
+void middle(const double* a, const double* b, double* to)
+{
+    for (int i = 0; i < 3; ++i)
+        to[i] = (a[i] + b[i]) / 2;
+}
+
+void offset(double* to, const double* from, double dx, double dy, double dz)
+{
+    to[0] = from[0] + dx;
+    to[1] = from[1] + dy;
+    to[2] = from[2] + dz;
+}
+
+}  // namespace scene

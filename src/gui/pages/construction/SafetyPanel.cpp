@@ -1,0 +1,248 @@
+#include "gui/pages/construction/SafetyPanel.h"
+
+#include "core/model/VivData.h"
+#include "core/reports/VivUtils.h"
+#include "core/text/Translate.h"
+#include "gui/pages/construction/ConstructionPanel.h"
+
+#include <wx/checkbox.h>
+#include <wx/sizer.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include <algorithm>
+
+using safety::SafetyInput;
+
+namespace {
+
+// Typed numbers: the decimal point or a comma, blanks around allowed.
+bool ParseNumber(wxString text, double* value)
+{
+    text.Trim(true).Trim(false);
+    text.Replace(",", ".");
+    return !text.empty() && text.ToCDouble(value);
+}
+
+wxString Shown(double value)
+{
+    return wxString::FromCDouble(value);
+}
+
+const wxColour kWarningColour(176, 0, 0);
+
+}  // namespace
+
+SafetyPanel::SafetyPanel(wxWindow* parent, VivData* model)
+    : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxNO_BORDER),
+      m_model(model)
+{
+    auto* box = new wxStaticBoxSizer(wxVERTICAL, this, Translate::String(T_SAFE_PANEL));
+    wxWindow* in = box->GetStaticBox();
+    auto* grid = new wxFlexGridSizer(2, 2, 4);
+    grid->AddGrowableCol(1);
+
+    auto addBox = [&](SafetyInput input, string_t label, double VivData::*member) {
+        Box b{input, member, nullptr, nullptr};
+        b.label = new wxStaticText(in, wxID_ANY, Translate::String(label));
+        b.text = new wxTextCtrl(in, wxID_ANY, Shown(m_model->*member), wxDefaultPosition,
+                                wxSize(70, -1), wxTE_PROCESS_ENTER | wxTE_RIGHT);
+        b.text->Bind(wxEVT_TEXT_ENTER, &SafetyPanel::OnEnter, this);
+        b.text->Bind(wxEVT_KILL_FOCUS, &SafetyPanel::OnLeave, this);
+        grid->Add(b.label, 0, wxALIGN_CENTER_VERTICAL);
+        grid->Add(b.text, 0, wxEXPAND);
+        m_boxes.push_back(b);
+    };
+    auto addCheck = [&](string_t label) {
+        auto* check = new wxCheckBox(in, wxID_ANY, Translate::String(label));
+        check->Bind(wxEVT_CHECKBOX, &SafetyPanel::OnCheck, this);
+        return check;
+    };
+
+    addBox(SafetyInput::FrontGlass, T_SAFE_FRONTGLASS, &VivData::m_front_glass);
+    addBox(SafetyInput::SafetyFactor, T_SAFE_FACTOR, &VivData::m_safety_factor);
+    addBox(SafetyInput::FillBelowTop, T_SAFE_FILL, &VivData::m_fill_below_top);
+    addBox(SafetyInput::WaterDepth, T_SAFE_WATERDEPTH, &VivData::m_water_depth);
+    addBox(SafetyInput::OwnDensity, T_SAFE_DENSITY, &VivData::m_own_density);
+    addBox(SafetyInput::OwnModulus, T_SAFE_MODULUS, &VivData::m_own_modulus);
+    m_holdswater = addCheck(T_SAFE_HOLDSWATER);
+    m_seawater = addCheck(T_SAFE_SEAWATER);
+    m_onmat = addCheck(T_SAFE_MAT);
+
+    m_reason = new wxStaticText(in, wxID_ANY, wxString());
+    m_reason->SetForegroundColour(kWarningColour);
+    m_verdict = new wxStaticText(in, wxID_ANY, wxString());
+
+    box->Add(m_holdswater, 0, wxALL, 3);
+    box->Add(grid, 0, wxEXPAND | wxALL, 3);
+    box->Add(m_seawater, 0, wxALL, 3);
+    box->Add(m_onmat, 0, wxALL, 3);
+    box->Add(m_reason, 0, wxEXPAND | wxALL, 3);
+    box->Add(m_verdict, 0, wxEXPAND | wxALL, 3);
+    SetSizer(box);
+    // A column as narrow as the input column, unless its rows need more;
+    // the texts below wrap within it.
+    const int width = std::max(GetMaxPanelWidth(this).x, grid->GetMinSize().x + 24);
+    SetMinSize(wxSize(width, -1));
+    SetMaxSize(wxSize(width, -1));
+    ModelChanged();
+}
+
+void SafetyPanel::ModelChanged()
+{
+    const bool aquarium = m_model->m_type == AQUARIUM;
+    for (const Box& b : m_boxes) {
+        b.text->ChangeValue(Shown(m_model->*b.member));
+        bool enable = true;
+        if (b.input == SafetyInput::FillBelowTop)
+            enable = aquarium;
+        else if (b.input == SafetyInput::WaterDepth)
+            enable = !aquarium && m_model->m_holds_water;
+        else if (b.input == SafetyInput::OwnDensity || b.input == SafetyInput::OwnModulus)
+            enable = m_model->m_surface == MYOWN;
+        b.text->Enable(enable);
+        b.label->Enable(enable);
+    }
+    // An aquarium always holds water.
+    m_holdswater->SetValue(safety::HoldsWater(*m_model));
+    m_holdswater->Enable(!aquarium);
+    m_seawater->SetValue(m_model->m_sea_water);
+    m_onmat->SetValue(m_model->m_bottom_on_mat);
+    UpdateVerdict();
+}
+
+const SafetyPanel::Box* SafetyPanel::Find(SafetyInput input) const
+{
+    for (const Box& b : m_boxes)
+        if (b.input == input)
+            return &b;
+    return nullptr;
+}
+
+const SafetyPanel::Box* SafetyPanel::FindByWindow(const wxObject* window) const
+{
+    for (const Box& b : m_boxes)
+        if (b.text == window)
+            return &b;
+    return nullptr;
+}
+
+wxTextCtrl* SafetyPanel::GetBox(SafetyInput input) const
+{
+    const Box* b = Find(input);
+    return b ? b->text : nullptr;
+}
+
+bool SafetyPanel::TakeText(SafetyInput input)
+{
+    const Box* b = Find(input);
+    if (!b)
+        return false;
+    const wxString typed = b->text->GetValue();
+    double value = 0;
+    wxString reason;
+    if (!ParseNumber(typed, &value))
+        reason = Translate::String(T_SAFE_R_NUMBER);
+    else
+        reason = safety::RefuseSafetyInput(*m_model, input, value);
+    if (!reason.empty()) {
+        // The box shows the value the model keeps; the reason says why.
+        b->text->ChangeValue(Shown(m_model->*b->member));
+        ShowReason(wxString::Format("\"%s\": %s", typed, reason));
+        return false;
+    }
+    ShowReason(wxString());
+    if (m_model->*b->member != value) {
+        m_model->*b->member = value;
+        Changed();
+    }
+    return true;
+}
+
+void SafetyPanel::OnEnter(wxCommandEvent& event)
+{
+    if (const Box* b = FindByWindow(event.GetEventObject()))
+        TakeText(b->input);
+}
+
+void SafetyPanel::OnLeave(wxFocusEvent& event)
+{
+    if (const Box* b = FindByWindow(event.GetEventObject()))
+        TakeText(b->input);
+    event.Skip();
+}
+
+void SafetyPanel::OnCheck(wxCommandEvent& event)
+{
+    const wxObject* source = event.GetEventObject();
+    if (source == m_holdswater) {
+        if (m_model->m_type == AQUARIUM)
+            return;
+        m_model->m_holds_water = m_holdswater->GetValue();
+    } else if (source == m_seawater) {
+        m_model->m_sea_water = m_seawater->GetValue();
+    } else if (source == m_onmat) {
+        m_model->m_bottom_on_mat = m_onmat->GetValue();
+    }
+    ShowReason(wxString());
+    Changed();
+}
+
+void SafetyPanel::Changed()
+{
+    m_model->ValuesChanged();
+    // The page re-reads its inputs on a change; without a page, do it here.
+    if (!m_model->m_tb)
+        ModelChanged();
+}
+
+void SafetyPanel::ShowReason(const wxString& reason)
+{
+    if (m_reasonText == reason)
+        return;
+    m_reasonText = reason;
+    m_reason->SetLabel(reason);
+    m_reason->SetToolTip(reason);
+    m_reason->Wrap(GetMinSize().x - 24);
+    Layout();
+}
+
+wxString SafetyPanel::GetReason() const
+{
+    return m_reasonText;
+}
+
+wxString SafetyPanel::GetVerdict() const
+{
+    return m_verdictText;
+}
+
+void SafetyPanel::UpdateVerdict()
+{
+    const std::vector<wxString> block = GetSafetyAsString(m_model);
+    // Total weight and the bench are the last two lines; the glass lines
+    // show here only when a pane is thin or unsafe.
+    wxString text;
+    bool warned = false;
+    const wxString warning = Translate::String(T_SAFE_WARNING);
+    for (size_t i = 2; i < block.size(); ++i) {
+        wxString line = block[i];
+        const bool lastTwo = i + 2 >= block.size();
+        if (!lastTwo && !line.Contains(warning))
+            continue;
+        warned = warned || line.Contains(warning) || line.Contains(Translate::String(T_SAFE_ERROR));
+        // Within the narrow column a label and its value go on their own lines.
+        line.Replace(":   ", ":\n  ", false);
+        while (line.Replace("\n   ", "\n  "))
+            ;
+        text += (text.empty() ? "" : "\n") + line;
+    }
+    m_verdict->SetForegroundColour(warned ? kWarningColour : GetForegroundColour());
+    if (m_verdictText != text) {
+        m_verdictText = text;
+        m_verdict->SetLabel(text);
+        m_verdict->Wrap(GetMinSize().x - 24);
+        Layout();
+    }
+}

@@ -1,0 +1,66 @@
+// The safety column of the construction page: front glass thickness,
+// whether and how deep the vivarium holds water, sea water, the safety
+// factor, a bottom on a mat and the own material's density and stiffness,
+// with a short verdict (weight, glass, bench). A value outside its limits
+// is refused: the box keeps the model's value and the reason is shown.
+#pragma once
+
+#include "core/safety/Safety.h"
+
+#include <wx/panel.h>
+
+#include <vector>
+
+class VivData;
+class wxCheckBox;
+class wxCommandEvent;
+class wxFocusEvent;
+class wxStaticText;
+class wxTextCtrl;
+
+class SafetyPanel : public wxPanel {
+public:
+    SafetyPanel(wxWindow* parent, VivData* model);
+
+    // Brings every box into line with the model and updates the verdict.
+    void ModelChanged();
+
+    // Takes the text typed into the box of `input`, or refuses it; true
+    // when taken. Enter and leaving the box call it.
+    bool TakeText(safety::SafetyInput input);
+    // The last refusal's reason, empty after a value was taken.
+    wxString GetReason() const;
+    wxTextCtrl* GetBox(safety::SafetyInput input) const;
+    wxCheckBox* GetHoldsWater() const { return m_holdswater; }
+    wxCheckBox* GetSeaWater() const { return m_seawater; }
+    wxCheckBox* GetOnMat() const { return m_onmat; }
+    // The verdict lines shown under the inputs.
+    wxString GetVerdict() const;
+
+private:
+    struct Box {
+        safety::SafetyInput input;
+        double VivData::*member;
+        wxTextCtrl* text;
+        wxStaticText* label;
+    };
+    void OnEnter(wxCommandEvent& event);
+    void OnLeave(wxFocusEvent& event);
+    void OnCheck(wxCommandEvent& event);
+    const Box* Find(safety::SafetyInput input) const;
+    const Box* FindByWindow(const wxObject* window) const;
+    void ShowReason(const wxString& reason);
+    void UpdateVerdict();
+    void Changed();
+
+    VivData* m_model;
+    std::vector<Box> m_boxes;
+    wxCheckBox* m_holdswater;
+    wxCheckBox* m_seawater;
+    wxCheckBox* m_onmat;
+    wxStaticText* m_reason;
+    wxStaticText* m_verdict;
+    // The two texts as set, before they were wrapped to the column.
+    wxString m_reasonText;
+    wxString m_verdictText;
+};

@@ -1,0 +1,603 @@
+#include "gui/printing/Document.h"
+
+#include "core/calc/Calculations.h"
+#include "core/model/VivData.h"
+#include "core/reports/VivUtils.h"
+#include "core/text/Translate.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+namespace {
+
+const char* const kSans = "DejaVu Sans";
+const char* const kMono = "DejaVu Sans Mono";
+const double kHeadingSize = 16;
+const double kTitleBlockHeight = MmToPoints(14);
+const double kRowHeight = 15;
+
+wxString T(string_t key)
+{
+    return Translate::String(key);
+}
+
+wxString Money(double value)
+{
+    return wxString::Format("%.2f ", value) + T(T_CURRENCY);
+}
+
+wxString Mm(double value)
+{
+    // Whole millimetres where the size is whole, one decimal otherwise.
+    if (std::fabs(value - std::round(value)) < 0.05)
+        return wxString::Format("%.0f", value);
+    return wxString::Format("%.1f", value);
+}
+
+void Font(cairo_t* cr, double size, bool bold = false, const char* family = kSans)
+{
+    cairo_select_font_face(cr, family, CAIRO_FONT_SLANT_NORMAL, bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(cr, size);
+}
+
+double TextWidth(cairo_t* cr, const wxString& text)
+{
+    cairo_text_extents_t e;
+    cairo_text_extents(cr, text.utf8_str(), &e);
+    return e.x_advance;
+}
+
+// Writes `text` with its baseline at y; shrinks the font so that it fits
+// `width` (when width > 0) and aligns it to the right end when asked.
+void Text(cairo_t* cr, double x, double y, const wxString& text, double width = 0, bool right = false)
+{
+    cairo_save(cr);
+    double w = TextWidth(cr, text);
+    if (width > 0 && w > width) {
+        cairo_matrix_t m;
+        cairo_get_font_matrix(cr, &m);
+        cairo_matrix_scale(&m, width / w, width / w);
+        cairo_set_font_matrix(cr, &m);
+        w = width;
+    }
+    cairo_move_to(cr, right ? x + width - w : x, y);
+    cairo_show_text(cr, text.utf8_str());
+    cairo_restore(cr);
+}
+
+void Ink(cairo_t* cr, double grey = 0)
+{
+    cairo_set_source_rgb(cr, grey, grey, grey);
+}
+
+// The image as a cairo surface (the caller destroys it).
+cairo_surface_t* ImageSurface(const wxImage& image)
+{
+    const int w = image.GetWidth(), h = image.GetHeight();
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+    cairo_surface_flush(surface);
+    unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    const unsigned char* rgb = image.GetData();
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const unsigned char* in = rgb + (size_t(y) * w + x) * 3;
+            uint32_t* out = reinterpret_cast<uint32_t*>(data + size_t(y) * stride) + x;
+            *out = (uint32_t(in[0]) << 16) | (uint32_t(in[1]) << 8) | in[2];
+        }
+    cairo_surface_mark_dirty(surface);
+    return surface;
+}
+
+}  // namespace
+
+PaperSize GetPaperPoints(wxPaperSize paper, bool landscape)
+{
+    // Letter 8.5 x 11 inches; A4 210 x 297 mm.
+    const PaperSize portrait = paper == wxPAPER_LETTER ? PaperSize{612, 792} : PaperSize{MmToPoints(210), MmToPoints(297)};
+    return landscape ? PaperSize{portrait.height, portrait.width} : portrait;
+}
+
+Document::Document(const DocumentSource& source, PaperSize paper) : m_source(source), m_paper(paper)
+{
+    VivData* viv = m_source.model;
+    m_parts = GetPartsList(viv);
+    m_boardParts = GetPlanParts(viv).boards;
+    if (m_source.shownPlan) {
+        m_plan = m_source.shownPlan->boards;
+    } else if (!m_boardParts.empty()) {
+        const ListSettings& s = m_source.settings;
+        const PlanResult result = MakePlans(m_boardParts, PlanSettings{s.boardWidth, s.boardHeight, s.blade, s.edgeToEdge});
+        m_planFits = result.misfits.empty();
+        if (m_planFits && !result.plans.empty())
+            m_plan = result.plans.front().boards;
+    }
+    AddViewPage();
+    AddMeasurementPage();
+    AddCuttingPlanPages();
+    AddGlassPages();
+    AddLumberPages();
+    AddPartsPages();
+    AddShoppingPages();
+}
+
+Document::Box Document::Content() const
+{
+    const double m = MmToPoints(kPageMarginMm);
+    const double top = m + kHeadingSize + 14;
+    return Box{m, top, m_paper.width - 2 * m, m_paper.height - m - kTitleBlockHeight - 10 - top};
+}
+
+void Document::DrawPage(cairo_t* cr, int index) const
+{
+    cairo_save(cr);
+    // White paper whatever the screen's background.
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_rectangle(cr, 0, 0, m_paper.width, m_paper.height);
+    cairo_fill(cr);
+    const double m = MmToPoints(kPageMarginMm);
+    Ink(cr);
+    Font(cr, kHeadingSize, true);
+    Text(cr, m, m + kHeadingSize, m_pages.at(index).title, m_paper.width - 2 * m);
+    const Box box = Content();
+    cairo_save(cr);
+    cairo_rectangle(cr, box.x, box.y, box.w, box.h);
+    cairo_clip(cr);
+    Ink(cr);
+    m_pages.at(index).draw(cr, box);
+    cairo_restore(cr);
+    DrawTitleBlock(cr, index);
+    cairo_restore(cr);
+}
+
+void Document::DrawTitleBlock(cairo_t* cr, int index) const
+{
+    const double m = MmToPoints(kPageMarginMm);
+    const double x = m, w = m_paper.width - 2 * m, h = kTitleBlockHeight;
+    const double y = m_paper.height - m - h;
+    Ink(cr);
+    cairo_set_line_width(cr, 0.8);
+    cairo_rectangle(cr, x, y, w, h);
+    const double split1 = x + w * 0.5, split2 = x + w * 0.72;
+    cairo_move_to(cr, split1, y);
+    cairo_line_to(cr, split1, y + h);
+    cairo_move_to(cr, split2, y);
+    cairo_line_to(cr, split2, y + h);
+    cairo_stroke(cr);
+    const double line1 = y + h * 0.42, line2 = y + h * 0.82, pad = 5;
+    Font(cr, 11, true);
+    Text(cr, x + pad, line1, m_source.name.empty() ? T(T_DOC_UNNAMED) : m_source.name, split1 - x - 2 * pad);
+    Font(cr, 8);
+    Text(cr, x + pad, line2, T(T_DOC_TITLE), split1 - x - 2 * pad);
+    Font(cr, 10);
+    Text(cr, split1 + pad, line1, m_source.date.FormatISODate(), split2 - split1 - 2 * pad);
+    Font(cr, 8);
+    Text(cr, split1 + pad, line2, m_source.date.FormatISOTime().Left(5), split2 - split1 - 2 * pad);
+    Font(cr, 10, true);
+    Text(cr, split2 + pad, line1, "Kvistborg " KVISTBORG_VERSION, x + w - split2 - 2 * pad);
+    Font(cr, 9);
+    Text(cr, split2 + pad, line2, wxString::Format(T(T_DOC_PAGE), index + 1, GetPageCount()),
+         x + w - split2 - 2 * pad);
+}
+
+void Document::AddViewPage()
+{
+    m_pages.push_back(Page{T(T_DOC_VIEW), [this](cairo_t* cr, const Box& box) {
+                               const wxImage& image = m_source.view;
+                               if (!image.IsOk() || image.GetWidth() < 1 || image.GetHeight() < 1) {
+                                   Font(cr, 11);
+                                   Text(cr, box.x, box.y + 20, T(T_DOC_NO_VIEW), box.w);
+                                   return;
+                               }
+                               const double scale = std::min(box.w / image.GetWidth(), box.h / image.GetHeight());
+                               const double w = image.GetWidth() * scale, h = image.GetHeight() * scale;
+                               const double x = box.x + (box.w - w) / 2, y = box.y;
+                               cairo_surface_t* picture = ImageSurface(image);
+                               cairo_save(cr);
+                               cairo_translate(cr, x, y);
+                               cairo_scale(cr, scale, scale);
+                               cairo_set_source_surface(cr, picture, 0, 0);
+                               cairo_paint(cr);
+                               cairo_restore(cr);
+                               cairo_surface_destroy(picture);
+                               Ink(cr, 0.6);
+                               cairo_set_line_width(cr, 0.5);
+                               cairo_rectangle(cr, x, y, w, h);
+                               cairo_stroke(cr);
+                           }});
+}
+
+void Document::AddMeasurementPage()
+{
+    VivData* viv = m_source.model;
+    std::vector<wxString> lines = GetAllValuesAsString(viv);
+    if (viv->m_truss && viv->m_type != AQUARIUM) {
+        const std::vector<wxString> truss = GetAllTrussValuesAsString(viv);
+        lines.insert(lines.end(), truss.begin(), truss.end());
+    }
+    const std::vector<wxString> bench = GetTrussForBenchAsString(viv);
+    lines.push_back(T(T_BENCH));
+    lines.insert(lines.end(), bench.begin(), bench.end());
+    m_pages.push_back(Page{T(T_DOC_MEASUREMENTS), [lines](cairo_t* cr, const Box& box) {
+                               const double step = std::min(14.0, box.h / std::max<size_t>(1, lines.size()));
+                               Font(cr, std::min(10.0, step * 0.8), false, kMono);
+                               double y = box.y + step;
+                               for (const wxString& line : lines) {
+                                   Text(cr, box.x, y, line, box.w);
+                                   y += step;
+                               }
+                           }});
+}
+
+void Document::DrawBoard(cairo_t* cr, size_t board, const Box& box) const
+{
+    const ListSettings& s = m_source.settings;
+    const double bw = s.boardWidth, bh = s.boardHeight;
+    if (bw <= 0 || bh <= 0)
+        return;
+    // Room for the dimension labels at the top and left.
+    const double label = 14;
+    const double scale = std::min((box.w - label) / bw, (box.h - label) / bh);
+    const double x0 = box.x + label, y0 = box.y + label;
+    Font(cr, 8);
+    Ink(cr);
+    Text(cr, x0 + bw * scale / 2 - 12, box.y + 10, Mm(bw));
+    cairo_save(cr);
+    cairo_translate(cr, box.x + 10, y0 + bh * scale / 2 + 12);
+    cairo_rotate(cr, -M_PI / 2);
+    Text(cr, 0, 0, Mm(bh));
+    cairo_restore(cr);
+
+    const PlanBoard& planned = m_plan.at(board);
+    for (const PlacedPart& placed : planned.parts) {
+        const Rect& r = placed.rect;
+        const double x = x0 + r.x * scale, y = y0 + r.y * scale, w = r.width * scale, h = r.height * scale;
+        cairo_set_source_rgb(cr, 0.87, 0.91, 0.96);
+        cairo_rectangle(cr, x, y, w, h);
+        cairo_fill_preserve(cr);
+        Ink(cr);
+        cairo_set_line_width(cr, 0.6);
+        cairo_stroke(cr);
+        const PlanPart& part = m_boardParts.at(placed.part);
+        const wxString name = GetPartName(part.kind);
+        const wxString size = wxString::Format("%d x %d", part.width, part.height);
+        // Labels run along the longer side of the part.
+        const bool turn = h > w * 1.2;
+        const double along = turn ? h : w, across = turn ? w : h;
+        const double fontSize = std::max(4.0, std::min(9.0, across / (name.empty() ? 1.6 : 3.0)));
+        cairo_save(cr);
+        cairo_translate(cr, x + w / 2, y + h / 2);
+        if (turn)
+            cairo_rotate(cr, -M_PI / 2);
+        Font(cr, fontSize);
+        const double room = along - 4;
+        if (name.empty()) {
+            const double tw = std::min(room, TextWidth(cr, size));
+            Text(cr, -tw / 2, fontSize / 3, size, room);
+        } else {
+            double tw = std::min(room, TextWidth(cr, name));
+            Text(cr, -tw / 2, -fontSize * 0.25, name, room);
+            tw = std::min(room, TextWidth(cr, size));
+            Text(cr, -tw / 2, fontSize * 1.0, size, room);
+        }
+        cairo_restore(cr);
+    }
+    // The cuts in their order: a dashed line each, numbered where it starts.
+    for (size_t k = 0; k < planned.cuts.size(); ++k) {
+        const Cut& cut = planned.cuts[k];
+        const double x = x0 + cut.x * scale, y = y0 + cut.y * scale, length = cut.length * scale;
+        cairo_set_source_rgb(cr, 0.75, 0.1, 0.1);
+        cairo_set_line_width(cr, 0.7);
+        const double dash[] = {3, 2};
+        cairo_set_dash(cr, dash, 2, 0);
+        cairo_move_to(cr, x, y);
+        cairo_line_to(cr, cut.horizontal ? x + length : x, cut.horizontal ? y : y + length);
+        cairo_stroke(cr);
+        cairo_set_dash(cr, nullptr, 0, 0);
+        Font(cr, 6, true);
+        Text(cr, x + 1.5, y + (cut.horizontal ? -1.5 : 7), wxString::Format("%d", int(k + 1)));
+    }
+    Ink(cr);
+    cairo_set_line_width(cr, 1.5);
+    cairo_rectangle(cr, x0, y0, bw * scale, bh * scale);
+    cairo_stroke(cr);
+}
+
+void Document::AddCuttingPlanPages()
+{
+    VivData* viv = m_source.model;
+    if (viv->m_surface == GLASS)
+        return;
+    const ListSettings& s = m_source.settings;
+    const wxString settings = wxString::Format(T(T_DOC_BOARD_SETTINGS), s.boardWidth, s.boardHeight, s.blade);
+    if (!m_planFits || m_plan.empty()) {
+        const wxString text = m_planFits ? T(T_DOC_NO_BOARDS) : T(T_DOC_DIDNT_FIT);
+        m_pages.push_back(Page{T(T_DOC_CUTTING_PLANS), [settings, text](cairo_t* cr, const Box& box) {
+                                   Font(cr, 10);
+                                   Text(cr, box.x, box.y + 12, settings, box.w);
+                                   Text(cr, box.x, box.y + 30, text, box.w);
+                               }});
+        return;
+    }
+    const size_t n = m_plan.size();
+    for (size_t i = 0; i < n; ++i) {
+        const wxString title = wxString::Format(T(T_DOC_CUTTING_PLAN), int(i + 1), int(n));
+        const wxString note = settings + ", " + MaterialName(viv) + ". " +
+                              wxString::Format(T(T_DOC_PARTS_ON_BOARD), int(m_plan[i].parts.size()));
+        m_pages.push_back(Page{title, [this, i, note](cairo_t* cr, const Box& box) {
+                                   Font(cr, 10);
+                                   Text(cr, box.x, box.y + 12, note, box.w);
+                                   DrawBoard(cr, i, Box{box.x, box.y + 22, box.w, box.h - 22});
+                               }});
+    }
+}
+
+void Document::DrawCuttingPlansSheet(cairo_t* cr) const
+{
+    cairo_save(cr);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_paint(cr);
+    Ink(cr);
+    const double m = MmToPoints(kPageMarginMm);
+    Font(cr, kHeadingSize, true);
+    const wxString name = m_source.name.empty() ? T(T_DOC_UNNAMED) : m_source.name;
+    Text(cr, m, m + kHeadingSize, T(T_DOC_CUTTING_PLANS) + ": " + name, m_paper.width - 2 * m);
+    const ListSettings& s = m_source.settings;
+    Font(cr, 10);
+    Text(cr, m, m + kHeadingSize + 16, wxString::Format(T(T_DOC_BOARD_SETTINGS), s.boardWidth, s.boardHeight, s.blade),
+         m_paper.width - 2 * m);
+    const Box area{m, m + kHeadingSize + 26, m_paper.width - 2 * m, m_paper.height - 2 * m - kHeadingSize - 26};
+    if (m_plan.empty()) {
+        Text(cr, area.x, area.y + 14, m_planFits ? T(T_DOC_NO_BOARDS) : T(T_DOC_DIDNT_FIT), area.w);
+    } else {
+        // The boards side by side, as many columns as keep them largest.
+        const size_t n = m_plan.size();
+        size_t bestColumns = 1;
+        double bestScale = 0;
+        for (size_t cols = 1; cols <= n; ++cols) {
+            const size_t rows = (n + cols - 1) / cols;
+            const double scale = std::min(area.w / cols / (s.boardWidth + 150.0), area.h / rows / (s.boardHeight + 150.0));
+            if (scale > bestScale) {
+                bestScale = scale;
+                bestColumns = cols;
+            }
+        }
+        const size_t rows = (n + bestColumns - 1) / bestColumns;
+        const double cw = area.w / bestColumns, ch = area.h / rows;
+        for (size_t i = 0; i < n; ++i) {
+            const Box cell{area.x + cw * (i % bestColumns), area.y + ch * (i / bestColumns), cw - 8, ch - 8};
+            DrawBoard(cr, i, cell);
+        }
+    }
+    cairo_restore(cr);
+}
+
+void Document::AddTablePages(const wxString& title, const std::vector<Column>& columns, const std::vector<Row>& rows,
+                             const std::vector<wxString>& notes)
+{
+    std::vector<Block> blocks;
+    auto drawRow = [columns](cairo_t* cr, double x, double y, double w, const Row& row, bool bold) {
+        Font(cr, 9, bold);
+        double cx = x;
+        for (size_t c = 0; c < columns.size() && c < row.size(); ++c) {
+            const double cw = columns[c].share * w;
+            Text(cr, cx + 3, y + kRowHeight - 4, row[c], cw - 6, columns[c].right);
+            cx += cw;
+        }
+    };
+    Row header;
+    for (const Column& c : columns)
+        header.push_back(c.title);
+    const Block headerBlock{kRowHeight + 2, [drawRow, header](cairo_t* cr, double x, double y, double w) {
+                                drawRow(cr, x, y, w, header, true);
+                                cairo_set_line_width(cr, 0.8);
+                                cairo_move_to(cr, x, y + kRowHeight + 0.5);
+                                cairo_line_to(cr, x + w, y + kRowHeight + 0.5);
+                                cairo_stroke(cr);
+                            }};
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const Row row = rows[i];
+        const bool shade = i % 2 == 1;
+        blocks.push_back(Block{kRowHeight, [drawRow, row, shade](cairo_t* cr, double x, double y, double w) {
+                                   if (shade) {
+                                       cairo_set_source_rgb(cr, 0.94, 0.94, 0.94);
+                                       cairo_rectangle(cr, x, y, w, kRowHeight);
+                                       cairo_fill(cr);
+                                       Ink(cr);
+                                   }
+                                   // A first cell starting with a tab marks a bold row.
+                                   Row shown = row;
+                                   const bool bold = !shown.empty() && shown[0].StartsWith("\t");
+                                   if (bold)
+                                       shown[0].Remove(0, 1);
+                                   drawRow(cr, x, y, w, shown, bold);
+                               }});
+    }
+    for (const wxString& note : notes)
+        blocks.push_back(Block{kRowHeight + 4, [note](cairo_t* cr, double x, double y, double w) {
+                                   Font(cr, 9);
+                                   Text(cr, x, y + kRowHeight, note, w);
+                               }});
+    // The header starts the table on every page.
+    for (std::vector<Block>& page : SplitIntoPages(blocks, Content().h - headerBlock.height)) {
+        page.insert(page.begin(), headerBlock);
+        AddBlockPages(title, page);
+    }
+}
+
+std::vector<std::vector<Document::Block>> Document::SplitIntoPages(const std::vector<Block>& blocks, double room)
+{
+    std::vector<std::vector<Block>> pages(1);
+    double used = 0;
+    for (const Block& b : blocks) {
+        if (used + b.height > room && !pages.back().empty()) {
+            pages.emplace_back();
+            used = 0;
+        }
+        pages.back().push_back(b);
+        used += b.height;
+    }
+    return pages;
+}
+
+void Document::AddBlockPages(const wxString& title, const std::vector<Block>& blocks)
+{
+    for (const std::vector<Block>& page : SplitIntoPages(blocks, Content().h))
+        m_pages.push_back(Page{title, [page](cairo_t* cr, const Box& box) {
+                                   double y = box.y;
+                                   for (const Block& b : page) {
+                                       Ink(cr);
+                                       b.draw(cr, box.x, y, box.w);
+                                       y += b.height;
+                                   }
+                               }});
+}
+
+void Document::AddGlassPages()
+{
+    VivData* viv = m_source.model;
+    std::vector<Row> rows;
+    double area = 0;
+    for (const PartRow& p : GetGlassList(viv)) {
+        rows.push_back(Row{p.name, wxString::Format("%d", p.count), Mm(p.width) + " x " + Mm(p.height), Mm(p.thickness),
+                           wxString::Format("%.3f", p.Area()), Money(p.Area() * viv->m_glass_price)});
+        area += p.Area();
+    }
+    rows.push_back(Row{"\t" + T(T_DOC_TOTAL), "", "", "", wxString::Format("%.3f", area), Money(area * viv->m_glass_price)});
+    AddTablePages(T(T_DOC_GLASS_PLAN),
+                  {{T(T_DOC_COL_PART), 0.3, false},
+                   {T(T_DOC_COL_COUNT), 0.1, true},
+                   {T(T_DOC_COL_SIZE), 0.18, true},
+                   {T(T_DOC_COL_THICKNESS), 0.14, true},
+                   {T(T_DOC_COL_AREA), 0.12, true},
+                   {T(T_DOC_COL_PRICE), 0.16, true}},
+                  rows, {T(T_GLASSPRICE) + ": " + Money(viv->m_glass_price)});
+}
+
+void Document::AddLumberPages()
+{
+    const std::vector<LumberGroup> groups = GetLumberList(m_source.model, m_source.settings);
+    std::vector<Block> blocks;
+    const double blade = m_source.settings.blade;
+    if (groups.empty())
+        blocks.push_back(Block{20, [](cairo_t* cr, double x, double y, double w) {
+                                   Font(cr, 10);
+                                   Text(cr, x, y + 14, T(T_DOC_NO_LUMBER), w);
+                               }});
+    int number = 0;
+    for (const LumberGroup& g : groups) {
+        const wxString heading =
+            wxString::Format(T(T_DOC_BATTENS), Mm(g.section), Mm(g.thickness), Mm(g.stock)) + ": " +
+            wxString::Format("%zu", g.battens.size()) + ", " + Money(g.Price());
+        const wxString stock = wxString::Format(T(T_DOC_STOCK), Mm(g.stock), Mm(blade)) + ", " +
+                               T(T_TRUSS_PRICE) + ": " + Money(g.pricePerMetre);
+        blocks.push_back(Block{34, [heading, stock](cairo_t* cr, double x, double y, double w) {
+                                   Font(cr, 11, true);
+                                   Text(cr, x, y + 16, heading, w);
+                                   Font(cr, 9);
+                                   Text(cr, x, y + 29, stock, w);
+                               }});
+        for (const Batten& b : g.battens) {
+            const int n = ++number;
+            const double stockLength = g.stock;
+            blocks.push_back(Block{36, [b, n, stockLength, blade](cairo_t* cr, double x, double y, double w) {
+                                       Font(cr, 9, true);
+                                       Text(cr, x, y + 13, wxString::Format(T(T_DOC_BATTEN), n), 62);
+                                       const double bx = x + 66, bw = w - 66, bh = 16;
+                                       const double scale = bw / stockLength;
+                                       double at = 0;
+                                       for (const BattenPiece& p : b.pieces) {
+                                           cairo_set_source_rgb(cr, 0.98, 0.89, 0.72);
+                                           cairo_rectangle(cr, bx + at * scale, y + 2, p.length * scale, bh);
+                                           cairo_fill_preserve(cr);
+                                           Ink(cr);
+                                           cairo_set_line_width(cr, 0.6);
+                                           cairo_stroke(cr);
+                                           Font(cr, 7.5);
+                                           Text(cr, bx + at * scale + 2, y + 14, Mm(p.length), p.length * scale - 4);
+                                           at += p.length + blade;
+                                       }
+                                       if (b.offcut > 0) {
+                                           cairo_set_source_rgb(cr, 0.85, 0.85, 0.85);
+                                           cairo_rectangle(cr, bx + (stockLength - b.offcut) * scale, y + 2,
+                                                           b.offcut * scale, bh);
+                                           cairo_fill(cr);
+                                       }
+                                       Ink(cr);
+                                       cairo_set_line_width(cr, 0.8);
+                                       cairo_rectangle(cr, bx, y + 2, bw, bh);
+                                       cairo_stroke(cr);
+                                       // The pieces by name, equal ones counted.
+                                       wxString list;
+                                       for (size_t i = 0; i < b.pieces.size();) {
+                                           size_t j = i;
+                                           while (j < b.pieces.size() && b.pieces[j].key == b.pieces[i].key &&
+                                                  b.pieces[j].length == b.pieces[i].length)
+                                               ++j;
+                                           list += wxString::Format("%zu x %s %s mm; ", j - i, b.pieces[i].name,
+                                                                    Mm(b.pieces[i].length));
+                                           i = j;
+                                       }
+                                       list += wxString::Format(T(T_DOC_OFFCUT), Mm(b.offcut));
+                                       Font(cr, 7.5);
+                                       Text(cr, bx, y + 29, list, bw);
+                                   }});
+        }
+        for (const BattenPiece& p : g.unfit) {
+            const wxString text = wxString::Format(T(T_DOC_UNFIT), p.name, Mm(p.length));
+            blocks.push_back(Block{16, [text](cairo_t* cr, double x, double y, double w) {
+                                       Font(cr, 9, true);
+                                       cairo_set_source_rgb(cr, 0.7, 0, 0);
+                                       Text(cr, x, y + 12, text, w);
+                                   }});
+        }
+    }
+    AddBlockPages(T(T_DOC_LUMBER), blocks);
+}
+
+void Document::AddPartsPages()
+{
+    std::vector<Row> rows;
+    for (const PartRow& p : m_parts) {
+        const bool piece = p.kind == PART_TRUSS || p.kind == PART_BENCH_PIECE;
+        rows.push_back(Row{p.name, wxString::Format("%d", p.count),
+                           piece ? Mm(p.section) + " x " + Mm(p.thickness) : Mm(p.width) + " x " + Mm(p.height),
+                           piece ? Mm(p.length) : wxString(), piece ? wxString() : Mm(p.thickness), p.material,
+                           piece ? wxString() : wxString::Format("%.3f", p.Area())});
+    }
+    AddTablePages(T(T_DOC_PARTS),
+                  {{T(T_DOC_COL_PART), 0.28, false},
+                   {T(T_DOC_COL_COUNT), 0.08, true},
+                   {T(T_DOC_COL_SIZE), 0.16, true},
+                   {T(T_DOC_COL_LENGTH), 0.12, true},
+                   {T(T_DOC_COL_THICKNESS), 0.12, true},
+                   {T(T_MATERIAL), 0.14, true},
+                   {T(T_DOC_COL_AREA), 0.1, true}},
+                  rows, {});
+}
+
+void Document::AddShoppingPages()
+{
+    const ShoppingList list = GetShoppingList(m_source.model, m_source.settings);
+    std::vector<Row> rows;
+    for (const ShoppingRow& r : list.rows) {
+        const bool whole = r.unit.empty();
+        const wxString quantity =
+            (whole ? wxString::Format("%.0f", r.quantity) : wxString::Format("%.2f", r.quantity)) +
+            (r.unit.empty() ? wxString() : " " + r.unit);
+        rows.push_back(Row{r.name, quantity, Money(r.unitPrice), Money(r.Price())});
+    }
+    rows.push_back(Row{"\t" + T(T_DOC_TOTAL), "", "", Money(list.Total())});
+    std::vector<wxString> notes;
+    if (!list.boardsFit)
+        notes.push_back(T(T_DOC_DIDNT_FIT));
+    notes.push_back(T(T_DOC_COST_BY_AREA) + ":");
+    notes.push_back(Money(list.costByArea));
+    AddTablePages(T(T_DOC_SHOPPING),
+                  {{T(T_DOC_COL_PART), 0.46, false},
+                   {T(T_DOC_COL_QUANTITY), 0.16, true},
+                   {T(T_DOC_COL_UNITPRICE), 0.19, true},
+                   {T(T_DOC_COL_PRICE), 0.19, true}},
+                  rows, notes);
+}

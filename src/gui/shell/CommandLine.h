@@ -1,0 +1,25 @@
+// The command line: --help, --version and --export FILE [--construction
+// NAME], which writes the builder's documents without opening the window.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct CommandLine {
+    enum Action { START, HELP, VERSION, EXPORT, ERROR } action = START;
+    std::string file;          // --export
+    std::string construction;  // --construction; empty: the starting one
+    std::string error;         // for ERROR: the one-line message
+};
+
+// Reads the arguments (without the program name). Anything that is not one
+// of the options above is left to the toolkit: START.
+CommandLine ParseCommandLine(const std::vector<std::string>& args);
+
+// The text of --help.
+std::string CommandLineHelp();
+
+// Handles the command line. Returns true when the process should end with
+// `status` (after --help, --version, an export or an error), false when the
+// window should start as usual.
+bool RunCommandLine(int argc, char** argv, int& status);

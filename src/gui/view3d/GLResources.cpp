@@ -1,0 +1,162 @@
+#include "gui/view3d/GLResources.h"
+
+#include "core/model/VivData.h"
+#include "gui/Embedded.h"
+#include "gui/view3d/OpenGLUtils.h"
+
+#include <cairo.h>
+
+#include <cmath>
+#include <vector>
+
+KVISTBORG_EMBEDDED(osb_png_data)
+KVISTBORG_EMBEDDED(pine_png_data)
+KVISTBORG_EMBEDDED(oak_png_data)
+KVISTBORG_EMBEDDED(marble_png_data)
+KVISTBORG_EMBEDDED(chipboard_png_data)
+KVISTBORG_EMBEDDED(mahogny_png_data)
+
+bool GLResources::MakeCurrent(wxGLCanvas* canvas)
+{
+    if (!canvas->IsShownOnScreen())
+        return false;
+    if (!m_context)
+        m_context = std::make_unique<wxGLContext>(canvas);
+    if (!m_context->IsOK() || !m_context->SetCurrent(*canvas))
+        return false;
+    if (!m_ready)
+        Setup();
+    if (m_ownpending) {
+        glBindTexture(GL_TEXTURE_2D, m_textures[MYOWN]);
+        UploadOwnTexture(m_ownimage, nullptr, nullptr);
+        m_ownpending = false;
+    }
+    return true;
+}
+
+void GLResources::Setup()
+{
+    glGenTextures(MATERIALS, m_textures.data());
+    const struct {
+        int material;
+        const unsigned char* png;
+        unsigned long size;
+    } builtin[] = {{DARK_WOOD, mahogny_png_data, mahogny_png_data_size},
+                   {LIGHT_WOOD, pine_png_data, pine_png_data_size},
+                   {OAK_WOOD, oak_png_data, oak_png_data_size},
+                   {MARBLE, marble_png_data, marble_png_data_size},
+                   {CHIPBOARD, chipboard_png_data, chipboard_png_data_size},
+                   {OSB, osb_png_data, osb_png_data_size}};
+    for (const auto& t : builtin) {
+        glBindTexture(GL_TEXTURE_2D, m_textures[t.material]);
+        LoadTexture(t.png, static_cast<int>(t.size));
+    }
+    glClearDepth(1.0);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_COLOR_MATERIAL);
+    glShadeModel(GL_SMOOTH);
+    glEnable(GL_LINE_SMOOTH);
+    glHint(GL_LINE_SMOOTH_HINT, GL_NICEST);
+    glHint(GL_PERSPECTIVE_CORRECTION_HINT, GL_NICEST);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+    m_ready = true;
+}
+
+void GLResources::Bind(int material) const
+{
+    if (material < 0 || material >= MATERIALS)
+        return;
+    glBindTexture(GL_TEXTURE_2D, m_textures[material]);
+    glEnable(GL_TEXTURE_2D);
+}
+
+void GLResources::ApplyBackground(kvistborg::Colour colour)
+{
+    if (m_hasbackground && colour == m_background)
+        return;
+    glClearColor(colour.Red() / 255.0f, colour.Green() / 255.0f, colour.Blue() / 255.0f, 1);
+    m_background = colour;
+    m_hasbackground = true;
+}
+
+void GLResources::SetOwnImage(const wxImage& img)
+{
+    m_ownimage = img;
+    m_ownpending = true;
+}
+
+void LoadTexture(const unsigned char* png, int length)
+{
+    std::vector<unsigned char> copy(png, png + length);
+    closure_t closure{copy.data(), 0, length};
+    cairo_surface_t* surf = cairo_image_surface_create_from_png_stream(read_png_data, &closure);
+    Require(cairo_surface_status(surf) == CAIRO_STATUS_SUCCESS, "built-in texture decodes");
+    const int w = cairo_image_surface_get_width(surf);
+    const int h = cairo_image_surface_get_height(surf);
+    Require(w == (w & -w) && h == (h & -h), "built-in texture has power-of-two sides");
+    cairo_surface_flush(surf);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, cairo_image_surface_get_stride(surf) / 4);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_BGRA, GL_UNSIGNED_BYTE,
+                 cairo_image_surface_get_data(surf));
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    cairo_surface_destroy(surf);
+}
+
+void UploadOwnTexture(const wxImage& img, int* textureWidth, int* textureHeight)
+{
+    const int width = img.GetWidth();
+    const int height = img.GetHeight();
+    const bool alpha = img.HasAlpha();
+    const int bpp = alpha ? 4 : 3;
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+
+    const float lw = std::log2(static_cast<float>(width));
+    const float lh = std::log2(static_cast<float>(height));
+    int tw = width;
+    int th = height;
+    if (lw != std::floor(lw) || lh != std::floor(lh)) {
+        tw = 1 << static_cast<int>(std::floor(lw));
+        th = 1 << static_cast<int>(std::floor(lh));
+    }
+    GLint maxsize = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxsize);
+    if (maxsize > 0) {
+        while (tw > maxsize)
+            tw /= 2;
+        while (th > maxsize)
+            th /= 2;
+    }
+
+    std::vector<unsigned char> buf(static_cast<size_t>(tw) * th * bpp);
+    const unsigned char* rgb = img.GetData();
+    const unsigned char* a = alpha ? img.GetAlpha() : nullptr;
+    for (int y = 0; y < th; ++y) {
+        const int row = height - 1 - y;
+        for (int x = 0; x < tw; ++x) {
+            const size_t src = static_cast<size_t>(row) * width + x;
+            unsigned char* out = &buf[(static_cast<size_t>(y) * tw + x) * bpp];
+            out[0] = rgb[src * 3];
+            out[1] = rgb[src * 3 + 1];
+            out[2] = rgb[src * 3 + 2];
+            if (alpha)
+                out[3] = a[src];
+        }
+    }
+    glTexImage2D(GL_TEXTURE_2D, 0, bpp, tw, th, 0, alpha ? GL_RGBA : GL_RGB, GL_UNSIGNED_BYTE,
+                 buf.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    if (textureWidth)
+        *textureWidth = tw;
+    if (textureHeight)
+        *textureHeight = th;
+}

@@ -1,0 +1,56 @@
+// The result lines over a 3D view, on a card of their own: light and
+// translucent on a light background, dark on a dark one, in a fixed-pitch
+// font of the system font's size. A line that warns (the safety figures'
+// warnings and errors) stands out in red. A line wider than the view wraps
+// at its spaces. Drawn in a 2D frame of window pixels, y down.
+#pragma once
+
+#include <wx/font.h>
+#include <wx/string.h>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+class wxGLString;
+
+// Where a card stands in the view.
+enum class CardPlace { TopLeft, BottomLeft, TopCentre };
+
+class ResultCard {
+public:
+    ResultCard();
+    ~ResultCard();
+    ResultCard(const ResultCard&) = delete;
+    ResultCard& operator=(const ResultCard&) = delete;
+
+    // Draws `lines` on a card in a view of width w and height h. Sets up
+    // its own 2D projection and leaves depth testing on.
+    void Draw(const std::vector<wxString>& lines, CardPlace place, int w, int h, bool dark);
+    // The text textures belong to a context that is gone: drop them without
+    // GL calls.
+    void Forget();
+
+    // The card's rectangle at the last Draw: left, top, width, height.
+    int GetLeft() const { return m_left; }
+    int GetTop() const { return m_top; }
+    int GetWidth() const { return m_width; }
+    int GetHeight() const { return m_height; }
+
+    // A result line that warns: it holds the word of a warning or an error
+    // in the interface language.
+    static bool IsWarning(const wxString& line);
+
+private:
+    struct Row {
+        wxString text;
+        bool warn;
+    };
+    // The lines as rows that fit `room` pixels, where their words allow.
+    std::vector<Row> Wrap(const std::vector<wxString>& lines, int room);
+    wxGLString& Text(const wxString& line);
+
+    wxFont m_font;
+    std::map<wxString, std::unique_ptr<wxGLString>> m_cache;
+    int m_left = 0, m_top = 0, m_width = 0, m_height = 0;
+};

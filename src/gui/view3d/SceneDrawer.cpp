@@ -1,0 +1,81 @@
+#include "gui/view3d/SceneDrawer.h"
+
+#include "gui/view3d/GLResources.h"
+
+#include <GL/gl.h>
+
+namespace {
+
+void Arrays(const scene::Batch& b)
+{
+    glVertexPointer(3, GL_FLOAT, 0, b.positions.data());
+    glNormalPointer(GL_FLOAT, 0, b.normals.data());
+    glTexCoordPointer(2, GL_FLOAT, 0, b.texcoords.data());
+}
+
+void Edges(const scene::Batch& b)
+{
+    if (b.edges.empty())
+        return;
+    glVertexPointer(3, GL_FLOAT, 0, b.edges.data());
+    glDrawArrays(GL_LINES, 0, static_cast<GLsizei>(b.EdgeVertexCount()));
+}
+
+}  // namespace
+
+void DrawScene(const scene::Mesh& mesh, const GLResources& gl, const SceneLook& look)
+{
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glEnableClientState(GL_NORMAL_ARRAY);
+    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+    glEnable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+
+    // Solid faces: the material modulated by a light that comes from over
+    // the viewer's shoulder, so that faces at different angles differ.
+    glEnable(GL_LIGHTING);
+    glColor4f(0.9f, 1.0f, 0.9f, 1.0f);
+    for (const scene::Batch& b : mesh.Batches()) {
+        if (b.layer != scene::Layer::Solid || b.positions.empty())
+            continue;
+        gl.Bind(b.texture);
+        Arrays(b);
+        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(b.VertexCount()));
+    }
+    glDisable(GL_TEXTURE_2D);
+    glDisable(GL_LIGHTING);
+    glDisableClientState(GL_NORMAL_ARRAY);
+    glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+
+    // Board edges: a thin dark line where two faces meet.
+    glEnable(GL_BLEND);
+    glDepthMask(GL_FALSE);
+    glLineWidth(1.2f);
+    glColor4f(0.1f, 0.08f, 0.05f, 0.45f);
+    for (const scene::Batch& b : mesh.Batches())
+        if (b.layer == scene::Layer::Solid)
+            Edges(b);
+
+    // Glass after everything opaque, without writing depth.
+    const float alpha = static_cast<float>(look.glassopacity);
+    glColor4f(0.70f, 0.86f, 0.84f, alpha);
+    for (const scene::Batch& b : mesh.Batches()) {
+        if (b.layer != scene::Layer::Glass || b.positions.empty())
+            continue;
+        glVertexPointer(3, GL_FLOAT, 0, b.positions.data());
+        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(b.VertexCount()));
+    }
+    glLineWidth(1.5f);
+    if (look.dark)
+        glColor4f(0.75f, 0.95f, 0.92f, 0.9f);
+    else
+        glColor4f(0.12f, 0.32f, 0.32f, 0.9f);
+    for (const scene::Batch& b : mesh.Batches())
+        if (b.layer == scene::Layer::Glass)
+            Edges(b);
+
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glDisableClientState(GL_VERTEX_ARRAY);
+}

@@ -1,0 +1,152 @@
+#include "core/lists/Csv.h"
+#include "core/model/ModelTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A small reader of RFC 4180 text: rows of cells, quotes undone.
+std::vector<std::vector<std::string>> ParseCsv(const std::string& text)
+{
+    std::vector<std::vector<std::string>> rows(1, std::vector<std::string>(1));
+    bool quoted = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (quoted) {
+            if (c == '"' && i + 1 < text.size() && text[i + 1] == '"')
+                rows.back().back() += text[++i];
+            else if (c == '"')
+                quoted = false;
+            else
+                rows.back().back() += c;
+        } else if (c == '"') {
+            quoted = true;
+        } else if (c == ',') {
+            rows.back().emplace_back();
+        } else if (c == '\n') {
+            rows.emplace_back(1);
+        } else {
+            rows.back().back() += c;
+        }
+    }
+    if (rows.back().size() == 1 && rows.back()[0].empty())
+        rows.pop_back();
+    return rows;
+}
+
+TEST(Csv, CellsAreQuotedOnlyWhenTheyMustBe)
+{
+    EXPECT_EQ(CsvCell("plain"), "plain");
+    EXPECT_EQ(CsvCell("a,b"), "\"a,b\"");
+    EXPECT_EQ(CsvCell("say \"hi\""), "\"say \"\"hi\"\"\"");
+    EXPECT_EQ(CsvCell("two\nlines"), "\"two\nlines\"");
+    const std::vector<CsvRow> rows = {CsvRow{"parts", "a,\"b\"", "", "", "", "", "", "", "", "", "", ""}};
+    EXPECT_EQ(ParseCsv(FormatCsv(rows)).at(1).at(1), "a,\"b\"");
+}
+
+TEST(Csv, NumbersHaveAPointAndNoTrailingZeros)
+{
+    EXPECT_EQ(CsvNumber(796), "796");
+    EXPECT_EQ(CsvNumber(0.5), "0.5");
+    EXPECT_EQ(CsvNumber(43.65360), "43.65");
+    EXPECT_EQ(CsvNumber(-0.001), "0");
+    EXPECT_EQ(CsvNumber(492.1463), "492.15");
+}
+
+class CsvOfModel : public StartingModelTest {};
+
+TEST_F(CsvOfModel, EveryRowHasTheColumnsAndAKnownList)
+{
+    viv().m_truss = true;
+    viv().m_glass_price = 200;
+    viv().GetRack()->m_width = 1200;
+    viv().GetRack()->m_depth = 600;
+    const auto table = ParseCsv(FormatCsv(GetCsvRows(&viv(), ListSettings())));
+    ASSERT_GT(table.size(), 1u);
+    std::vector<std::string> header(std::begin(kCsvColumns), std::end(kCsvColumns));
+    EXPECT_EQ(table[0], header);
+    EXPECT_EQ(header[0], "list");
+    EXPECT_EQ(header[11], "price");
+    std::set<std::string> lists;
+    for (size_t i = 1; i < table.size(); ++i) {
+        ASSERT_EQ(table[i].size(), 12u) << "row " << i;
+        lists.insert(table[i][0]);
+    }
+    EXPECT_EQ(lists, (std::set<std::string>{"parts", "glass", "lumber", "shopping", "weight", "bench"}));
+}
+
+TEST_F(CsvOfModel, AnAquariumHasASafetyRowPerPaneAndTheWeights)
+{
+    viv().m_type = AQUARIUM;
+    viv().m_surface = GLASS;
+    viv().GetRack()->m_width = 1200;
+    viv().GetRack()->m_depth = 600;
+    viv().GetRack()->m_height = 900;
+    const auto table = ParseCsv(FormatCsv(GetCsvRows(&viv(), ListSettings())));
+    std::set<std::string> panes, weights, benches;
+    for (const auto& row : table) {
+        if (row[0] == "safety") {
+            panes.insert(row[1]);
+            EXPECT_TRUE(row[10] == "ok" || row[10] == "thin" || row[10] == "unsafe") << row[10];
+            EXPECT_FALSE(row[7].empty());
+        } else if (row[0] == "weight") {
+            weights.insert(row[1]);
+            EXPECT_GE(std::stod(row[9]), 0);
+        } else if (row[0] == "bench") {
+            benches.insert(row[1]);
+            EXPECT_TRUE(row[10] == "ok" || row[10] == "warn" || row[10] == "error") << row[10];
+        }
+    }
+    EXPECT_EQ(panes, (std::set<std::string>{"front", "back", "left_side", "right_side", "bottom"}));
+    EXPECT_EQ(weights, (std::set<std::string>{"water", "glass", "boards", "trusses", "total"}));
+    EXPECT_EQ(benches, (std::set<std::string>{"footprint", "strut_deflection", "board_deflection", "lengths"}));
+}
+
+TEST_F(CsvOfModel, ValuesAreTheListsOwn)
+{
+    viv().m_glass_price = 200;
+    const auto table = ParseCsv(FormatCsv(GetCsvRows(&viv(), ListSettings())));
+    bool sawBottom = false, sawGlass = false;
+    for (const auto& row : table) {
+        if (row[0] == "parts" && row[1] == "bottom") {
+            sawBottom = true;
+            EXPECT_EQ(row[2], "1");
+            EXPECT_EQ(row[3], "796");
+            EXPECT_EQ(row[4], "560");
+            EXPECT_EQ(row[6], "11");
+            EXPECT_EQ(row[8], "osb");
+        }
+        if (row[0] == "glass" && row[1] == "front") {
+            sawGlass = true;
+            EXPECT_EQ(row[2], "2");
+            // 2 x 0.423 x 0.258 m² at 200: 43.6536.
+            EXPECT_EQ(row[11], "43.65");
+        }
+    }
+    EXPECT_TRUE(sawBottom);
+    EXPECT_TRUE(sawGlass);
+}
+
+class SwedishCsv : public StartingModelTest {
+protected:
+    language_t Language() const override { return SV; }
+};
+
+TEST_F(SwedishCsv, KeysAndDecimalPointsStayWhateverLanguageAndLocale)
+{
+    const std::string before = std::setlocale(LC_NUMERIC, nullptr);
+    if (!std::setlocale(LC_NUMERIC, "sv_SE.UTF-8"))
+        GTEST_SKIP() << "no sv_SE.UTF-8 locale (scripts/deps.sh makes it)";
+    viv().m_glass_price = 200;
+    const std::string text = FormatCsv(GetCsvRows(&viv(), ListSettings()));
+    std::setlocale(LC_NUMERIC, before.c_str());
+    EXPECT_NE(text.find("\nglass,front,2,423,258,,4,,glass,,,43.65\n"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Frontglas"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,192 @@
+// The safety column of the construction page: typed values taken or refused
+// with their reason, the boxes that belong to the vivarium's type, and the
+// safety block and its warnings in the result lines in both languages.
+#include "gui/pages/construction/SafetyPanel.h"
+#include "gui/pages/construction/Constructor.h"
+#include "core/model/VivData.h"
+#include "core/store/DataBase.h"
+#include "core/text/Translate.h"
+#include "support/GuiTestSupport.h"
+#include "support/TempHome.h"
+
+#include <gtest/gtest.h>
+#include <wx/checkbox.h>
+#include <wx/frame.h>
+#include <wx/textctrl.h>
+
+#include <memory>
+
+namespace {
+
+using safety::SafetyInput;
+
+class SafetyPanelTest : public testing::TestWithParam<language_t> {
+protected:
+    void SetUp() override
+    {
+        m_home = std::make_unique<TempHome>();
+        dbInit();
+        ASSERT_TRUE(dbSetLanguage(GetParam()));
+        Translate::SetLanguage(dbGetLanguage());
+        m_frame = new wxFrame(nullptr, wxID_ANY, "safety", wxDefaultPosition, wxSize(1200, 800));
+        m_page = new Constructor(m_frame, wxID_ANY, nullptr);
+        m_panel = m_page->GetSafetyPanel();
+        m_model = m_page->GetVivData();
+        m_page->ModelChanged();
+        m_frame->Show();
+        ASSERT_TRUE(RunUntil([&] { return m_frame->IsShownOnScreen(); }));
+        FlushEvents();
+    }
+
+    void TearDown() override
+    {
+        m_frame->Destroy();
+        FlushEvents();
+        m_home.reset();
+        Translate::SetLanguage(dbGetLanguage());
+    }
+
+    // Types `text` into the box and presses Enter.
+    void Type(SafetyInput input, const wxString& text)
+    {
+        wxTextCtrl* box = m_panel->GetBox(input);
+        ASSERT_NE(box, nullptr);
+        box->ChangeValue(text);
+        wxCommandEvent enter(wxEVT_TEXT_ENTER, box->GetId());
+        enter.SetEventObject(box);
+        enter.SetString(text);
+        box->ProcessWindowEvent(enter);
+    }
+
+    void Click(wxCheckBox* check, bool on)
+    {
+        check->SetValue(on);
+        wxCommandEvent event(wxEVT_CHECKBOX, check->GetId());
+        event.SetEventObject(check);
+        event.SetInt(on);
+        check->ProcessWindowEvent(event);
+    }
+
+    wxString Lines() const
+    {
+        wxString all;
+        for (const wxString& line : m_model->GetTopResultAsString())
+            all += line + "\n";
+        return all;
+    }
+
+    std::unique_ptr<TempHome> m_home;
+    wxFrame* m_frame = nullptr;
+    Constructor* m_page = nullptr;
+    SafetyPanel* m_panel = nullptr;
+    VivData* m_model = nullptr;
+};
+
+using EnglishSafetyPanelTest = SafetyPanelTest;
+
+TEST_P(EnglishSafetyPanelTest, TypedValuesAreTakenOrRefusedWithAReason)
+{
+    Click(m_panel->GetHoldsWater(), true);
+    ASSERT_TRUE(m_model->m_holds_water);
+    struct Case {
+        const char* name;
+        SafetyInput input;
+        const char* typed;
+        double Kept;          // the model's value afterwards
+        const char* reasonHas;  // empty: taken
+    };
+    // Starting values: 480 high, 11 mm boards: 458 mm inside.
+    const Case cases[] = {
+        {"zero water depth", SafetyInput::WaterDepth, "0", 100, "more than 0 mm"},
+        {"water over the top", SafetyInput::WaterDepth, "500", 100, "at most 458 mm"},
+        {"water depth taken", SafetyInput::WaterDepth, "150", 150, ""},
+        {"factor too high", SafetyInput::SafetyFactor, "7", 3.8, "between 2 and 6"},
+        {"factor with a comma", SafetyInput::SafetyFactor, "4,5", 4.5, ""},
+        {"not a number", SafetyInput::SafetyFactor, "abc", 4.5, "Not a number"},
+        {"no front glass", SafetyInput::FrontGlass, "0", 4, "1 to 25 mm"},
+        {"front glass taken", SafetyInput::FrontGlass, "6", 6, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Type(c.input, c.typed);
+        const double* field = nullptr;
+        switch (c.input) {
+        case SafetyInput::WaterDepth: field = &m_model->m_water_depth; break;
+        case SafetyInput::SafetyFactor: field = &m_model->m_safety_factor; break;
+        default: field = &m_model->m_front_glass; break;
+        }
+        EXPECT_DOUBLE_EQ(*field, c.Kept);
+        // The box always shows the value the model uses.
+        EXPECT_EQ(m_panel->GetBox(c.input)->GetValue(), wxString::FromCDouble(c.Kept));
+        if (*c.reasonHas)
+            EXPECT_TRUE(m_panel->GetReason().Contains(c.reasonHas)) << m_panel->GetReason();
+        else
+            EXPECT_TRUE(m_panel->GetReason().empty()) << m_panel->GetReason();
+    }
+    // What was taken reaches the result lines: 6 mm front panes.
+    EXPECT_TRUE(Lines().Contains("Front glass (2 x):    6 mm, needs ")) << Lines();
+}
+
+TEST_P(EnglishSafetyPanelTest, AquariumFillLevel)
+{
+    m_model->m_type = AQUARIUM;
+    m_model->m_surface = GLASS;
+    m_model->ValuesChanged();
+    // An aquarium always holds water; its depth follows the fill level.
+    EXPECT_TRUE(m_panel->GetHoldsWater()->GetValue());
+    EXPECT_FALSE(m_panel->GetHoldsWater()->IsEnabled());
+    EXPECT_TRUE(m_panel->GetBox(SafetyInput::FillBelowTop)->IsEnabled());
+    EXPECT_FALSE(m_panel->GetBox(SafetyInput::WaterDepth)->IsEnabled());
+
+    Type(SafetyInput::FillBelowTop, "-5");
+    EXPECT_EQ(m_model->m_fill_below_top, 20);
+    EXPECT_TRUE(m_panel->GetReason().Contains("above the top edge")) << m_panel->GetReason();
+    Type(SafetyInput::FillBelowTop, "480");
+    EXPECT_EQ(m_model->m_fill_below_top, 20);
+    EXPECT_TRUE(m_panel->GetReason().Contains("leaves no water")) << m_panel->GetReason();
+    Type(SafetyInput::FillBelowTop, "100");
+    EXPECT_EQ(m_model->m_fill_below_top, 100);
+    // 480 - 11 - 100 = 369 mm of water.
+    EXPECT_TRUE(Lines().Contains("Water:                369 mm")) << Lines();
+    EXPECT_FALSE(Lines().Contains("nan")) << Lines();
+}
+
+TEST_P(EnglishSafetyPanelTest, OwnMaterialBoxesOnlyForFromFile)
+{
+    EXPECT_FALSE(m_panel->GetBox(SafetyInput::OwnDensity)->IsEnabled());
+    m_model->m_surface = MYOWN;
+    m_model->ValuesChanged();
+    EXPECT_TRUE(m_panel->GetBox(SafetyInput::OwnDensity)->IsEnabled());
+    Type(SafetyInput::OwnDensity, "0");
+    EXPECT_EQ(m_model->m_own_density, 500);
+    Type(SafetyInput::OwnDensity, "800");
+    EXPECT_EQ(m_model->m_own_density, 800);
+}
+
+INSTANTIATE_TEST_SUITE_P(English, EnglishSafetyPanelTest, testing::Values(EN));
+
+// A thin-walled aquarium warns with a word in the interface language, in
+// the result lines and in the column's verdict.
+TEST_P(SafetyPanelTest, WarningsCarryAWord)
+{
+    m_model->m_type = AQUARIUM;
+    m_model->m_surface = GLASS;
+    m_model->m_thickness = 4;
+    m_model->ValuesChanged();
+    const wxString word = GetParam() == SV ? "VARNING" : "WARNING";
+    EXPECT_TRUE(Lines().Contains(word)) << Lines();
+    EXPECT_TRUE(m_panel->GetVerdict().Contains(word)) << m_panel->GetVerdict();
+
+    // Thick enough glass everywhere: no warning from the glass.
+    m_model->m_thickness = 15;
+    m_model->m_front_glass = 15;
+    m_model->ValuesChanged();
+    const wxString unsafe = wxString::FromUTF8(GetParam() == SV ? "osäkert" : "unsafe");
+    EXPECT_TRUE(Lines().Contains(Translate::String(T_SAFE_OK))) << Lines();
+    EXPECT_FALSE(Lines().Contains(word + ": " + unsafe)) << Lines();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, SafetyPanelTest, testing::Values(EN, SV),
+                         [](const auto& info) { return std::string(info.param == SV ? "Sv" : "En"); });
+
+}  // namespace

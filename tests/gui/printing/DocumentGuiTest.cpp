@@ -1,0 +1,357 @@
+// The builder's documents as a reader sees them: the PDF opened by poppler's
+// tools, the SVG drawn by librsvg, the CSV read by Python's csv module, the
+// print of the document, and a write that fails leaving no file behind.
+#include "gui/printing/Document.h"
+#include "gui/printing/DocumentWriter.h"
+#include "gui/printing/ExportPlot.h"
+
+#include "core/lists/Lists.h"
+#include "core/store/DataBase.h"
+#include "core/text/Translate.h"
+#include "gui/shell/Habiwright.h"
+#include "gui/shell/Kvistborg.h"
+#include "gui/pages/boards/BoardPlanner.h"
+#include "support/FileSizeLimit.h"
+#include "support/Files.h"
+#include "support/GuiTestSupport.h"
+#include "support/TempHome.h"
+
+#include <gtest/gtest.h>
+#include <wx/filedlg.h>
+#include <wx/menu.h>
+#include <wx/generic/prntdlgg.h>
+#include <wx/msgdlg.h>
+#include <wx/notebook.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+Kvistborg& App()
+{
+    return *static_cast<Kvistborg*>(wxTheApp);
+}
+
+// Runs a shell command; its standard output, and its exit status in `status`.
+std::string Shell(const std::string& command, int* status = nullptr)
+{
+    std::string out;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe)
+        return out;
+    char buf[4096];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, pipe)) > 0)
+        out.append(buf, n);
+    const int rc = pclose(pipe);
+    if (status)
+        *status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+    return out;
+}
+
+std::string Quote(const fs::path& path)
+{
+    return "'" + path.string() + "'";
+}
+
+int PdfPages(const fs::path& pdf)
+{
+    const std::string info = Shell("pdfinfo " + Quote(pdf) + " 2>/dev/null");
+    const size_t at = info.find("Pages:");
+    return at == std::string::npos ? -1 : std::stoi(info.substr(at + 6));
+}
+
+// The text of page `page` (1-based) as pdftotext reads it.
+std::string PdfText(const fs::path& pdf, int page)
+{
+    return Shell("pdftotext -layout -f " + std::to_string(page) + " -l " + std::to_string(page) + " " + Quote(pdf) +
+               " - 2>/dev/null");
+}
+
+class DocumentTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_home = std::make_unique<TempHome>();
+        dbInit();
+        dbSetLanguage(EN);
+        Translate::SetLanguage(EN);
+        std::string templ = (fs::temp_directory_path() / "kvistborg-document-XXXXXX").string();
+        m_dir = mkdtemp(templ.data());
+        App().CreateMainWindow();
+        m_frame = App().GetMainWindow();
+        EXPECT_TRUE(RunUntil([&] { return m_frame->IsShownOnScreen(); }));
+        FlushEvents();
+    }
+    void TearDown() override
+    {
+        for (wxWindow* w : wxTopLevelWindows)
+            w->Destroy();
+        FlushEvents();
+        std::error_code ec;
+        fs::permissions(m_dir, fs::perms::owner_all, ec);
+        fs::remove_all(m_dir, ec);
+        m_home.reset();
+    }
+
+    std::vector<fs::path> Files() const
+    {
+        std::vector<fs::path> files;
+        for (const auto& e : fs::directory_iterator(m_dir))
+            files.push_back(e.path());
+        return files;
+    }
+
+    // The pages the document of the starting vivarium should have: the
+    // view, the measurements, one per board, glass, lumber, parts, shopping.
+    int ExpectedPages()
+    {
+        const DocumentSource source = m_frame->MakeDocumentSource();
+        const Document document(source, GetPaperPoints(wxPAPER_A4, false));
+        EXPECT_GT(document.GetBoardCount(), 0);
+        return 2 + document.GetBoardCount() + 4;
+    }
+
+    std::unique_ptr<TempHome> m_home;
+    fs::path m_dir;
+    Habiwright* m_frame = nullptr;
+};
+
+TEST_F(DocumentTest, PdfOfTheStartingVivariumHasEveryPageWithItsTitleBlock)
+{
+    const fs::path pdf = m_dir / "vivarium.pdf";
+    ASSERT_EQ(m_frame->ExportDocument(pdf.string(), GetPaperPoints(wxPAPER_A4, false)), "");
+    const int pages = PdfPages(pdf);
+    ASSERT_EQ(pages, ExpectedPages());
+    EXPECT_NE(Shell("pdfinfo " + Quote(pdf)).find("595.276 x 841.89 pts (A4)"), std::string::npos);
+
+    // Every page carries the title block.
+    for (int page = 1; page <= pages; ++page) {
+        const std::string text = PdfText(pdf, page);
+        EXPECT_NE(text.find("Page " + std::to_string(page) + " of " + std::to_string(pages)), std::string::npos)
+            << "page " << page;
+        EXPECT_NE(text.find("Kvistborg 4.0.0"), std::string::npos) << "page " << page;
+        EXPECT_NE(text.find("Unsaved construction"), std::string::npos) << "page " << page;
+    }
+    EXPECT_NE(PdfText(pdf, 1).find("The vivarium in 3D"), std::string::npos);
+    EXPECT_NE(PdfText(pdf, 2).find("796.00 x 560.00"), std::string::npos);
+    EXPECT_NE(PdfText(pdf, 3).find("Cutting plan, board 1 of"), std::string::npos);
+    EXPECT_NE(PdfText(pdf, pages - 3).find("Glass panes"), std::string::npos);
+    EXPECT_NE(PdfText(pdf, pages - 2).find("Lumber list"), std::string::npos);
+    const std::string parts = PdfText(pdf, pages - 1);
+    EXPECT_NE(parts.find("Parts list"), std::string::npos);
+    EXPECT_NE(parts.find("Left side"), std::string::npos);
+    EXPECT_NE(parts.find("Bench leg"), std::string::npos);
+    const std::string shopping = PdfText(pdf, pages);
+    EXPECT_NE(shopping.find("Shopping list"), std::string::npos);
+    EXPECT_NE(shopping.find("Total to buy"), std::string::npos);
+    EXPECT_NE(shopping.find("Cost of the material used"), std::string::npos);
+}
+
+TEST_F(DocumentTest, LandscapeLetterPagesUseTheTurnedSheet)
+{
+    const fs::path pdf = m_dir / "wide.pdf";
+    ASSERT_EQ(m_frame->ExportDocument(pdf.string(), GetPaperPoints(wxPAPER_LETTER, true)), "");
+    EXPECT_NE(Shell("pdfinfo " + Quote(pdf)).find("792 x 612 pts"), std::string::npos);
+}
+
+TEST_F(DocumentTest, TheNameOfTheOpenedConstructionIsOnEveryPage)
+{
+    dbSave("Gecko house", m_frame->GetModel());
+    ASSERT_TRUE(m_frame->LoadConstruction("Gecko house"));
+    EXPECT_FALSE(m_frame->LoadConstruction("No such house"));
+    const fs::path pdf = m_dir / "named.pdf";
+    ASSERT_EQ(m_frame->ExportDocument(pdf.string(), GetPaperPoints(wxPAPER_A4, false)), "");
+    const int pages = PdfPages(pdf);
+    ASSERT_GT(pages, 0);
+    EXPECT_NE(PdfText(pdf, pages).find("Gecko house"), std::string::npos);
+}
+
+TEST_F(DocumentTest, SvgHoldsTheCuttingPlansAndDrawsWithLibrsvg)
+{
+    const fs::path svg = m_dir / "plans.svg";
+    ASSERT_EQ(m_frame->ExportDocument(svg.string(), GetPaperPoints(wxPAPER_A4, false)), "");
+    const std::string text = ReadFile(svg.string());
+    EXPECT_NE(text.find("<svg"), std::string::npos);
+    int status = -1;
+    Shell("rsvg-convert -o " + Quote(m_dir / "plans.png") + " " + Quote(svg) + " 2>&1", &status);
+    EXPECT_EQ(status, 0);
+    wxImage png;
+    ASSERT_TRUE(png.LoadFile((m_dir / "plans.png").string()));
+    // The sheet's size in points, drawn at librsvg's 96 pixels an inch.
+    const PaperSize a4 = GetPaperPoints(wxPAPER_A4, false);
+    EXPECT_NEAR(png.GetWidth(), a4.width * 96 / 72, 1.5);
+    EXPECT_NEAR(png.GetHeight(), a4.height * 96 / 72, 1.5);
+}
+
+TEST_F(DocumentTest, CsvReadsWithPythonsCsvModule)
+{
+    const fs::path csv = m_dir / "lists.csv";
+    ASSERT_EQ(m_frame->ExportDocument(csv.string(), GetPaperPoints(wxPAPER_A4, false)), "");
+    const std::string script =
+        "import csv,sys\n"
+        "rows=list(csv.DictReader(open(sys.argv[1],encoding='utf-8',newline='')))\n"
+        "print(sorted(set(r['list'] for r in rows)))\n"
+        "print([(r['count'],r['width_mm'],r['height_mm']) for r in rows if r['list']=='parts' and r['item']=='bottom'])\n"
+        "print(all(len(r)==12 for r in rows))\n";
+    const fs::path program = m_dir / "read.py";
+    std::FILE* f = std::fopen(program.c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    std::fputs(script.c_str(), f);
+    std::fclose(f);
+    int status = -1;
+    const std::string out = Shell("python3 " + Quote(program) + " " + Quote(csv), &status);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(out, "['bench', 'glass', 'lumber', 'parts', 'shopping', 'weight']\n[('1', '796', '560')]\nTrue\n");
+    fs::remove(program);
+}
+
+TEST_F(DocumentTest, AFolderThatIsAFileIsReportedAndNothingIsWritten)
+{
+    const fs::path file = m_dir / "not-a-folder";
+    std::FILE* f = std::fopen(file.c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    std::fclose(f);
+    const wxString error = m_frame->ExportDocument((file / "doc.pdf").string(), GetPaperPoints(wxPAPER_A4, false));
+    EXPECT_NE(error.Find("doc.pdf"), wxNOT_FOUND);
+    EXPECT_NE(error.Find("Not a directory"), wxNOT_FOUND) << error;
+    EXPECT_EQ(Files(), std::vector<fs::path>{file});
+}
+
+TEST_F(DocumentTest, AReadOnlyFolderIsReportedAndNothingIsWritten)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root writes into read-only folders; the full-disk test covers the failed write";
+    fs::permissions(m_dir, fs::perms::owner_read | fs::perms::owner_exec);
+    const wxString error = m_frame->ExportDocument((m_dir / "doc.pdf").string(), GetPaperPoints(wxPAPER_A4, false));
+    fs::permissions(m_dir, fs::perms::owner_all);
+    EXPECT_NE(error.Find("Permission denied"), wxNOT_FOUND) << error;
+    EXPECT_TRUE(Files().empty());
+}
+
+TEST_F(DocumentTest, AWriteThatRunsOutOfSpaceLeavesNoPartialFileAndKeepsTheOldOne)
+{
+    const fs::path pdf = m_dir / "doc.pdf";
+    std::FILE* f = std::fopen(pdf.c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    std::fputs("the earlier document", f);
+    std::fclose(f);
+    wxString error;
+    {
+        FileSizeLimit limit(4096);
+        error = m_frame->ExportDocument(pdf.string(), GetPaperPoints(wxPAPER_A4, false));
+    }
+    EXPECT_NE(error.Find("doc.pdf"), wxNOT_FOUND);
+    EXPECT_NE(error.Find("File too large"), wxNOT_FOUND) << error;
+    EXPECT_EQ(Files(), std::vector<fs::path>{pdf});
+    EXPECT_EQ(ReadFile(pdf.string()), "the earlier document");
+}
+
+struct ChosenCase {
+    const char* name;
+    const char* chosen;
+    int filter;
+    const char* written;
+    const char* start;  // the file's first bytes
+};
+
+class ExportAs : public DocumentTest, public testing::WithParamInterface<ChosenCase> {};
+
+TEST_P(ExportAs, AddsTheExtensionOfTheChosenTypeUnlessThePathHasOne)
+{
+    const ChosenCase& c = GetParam();
+    const wxString written = m_frame->ExportDocumentAs((m_dir / c.chosen).string(), c.filter);
+    const fs::path expected = m_dir / c.written;
+    EXPECT_EQ(written, expected.string());
+    EXPECT_EQ(Files(), std::vector<fs::path>{expected});
+    EXPECT_EQ(ReadFile(expected.string()).rfind(c.start, 0), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, ExportAs,
+                         testing::Values(ChosenCase{"Pdf", "doc", 0, "doc.pdf", "%PDF-"},
+                                         ChosenCase{"Svg", "plans", 1, "plans.svg", "<?xml"},
+                                         ChosenCase{"Csv", "lists", 2, "lists.csv", "list,item,count,"},
+                                         ChosenCase{"KeptExtension", "lists.CSV", 0, "lists.CSV", "list,item,"},
+                                         ChosenCase{"OtherExtension", "v2.final", 2, "v2.final.csv", "list,"}),
+                         [](const testing::TestParamInfo<ChosenCase>& info) { return std::string(info.param.name); });
+
+TEST_F(DocumentTest, ExportAsReportsAFailedWriteInAMessageBox)
+{
+    const fs::path file = m_dir / "not-a-folder";
+    std::fclose(std::fopen(file.c_str(), "w"));
+    wxString message;
+    DialogAnswerer answer([&](wxDialog* d) {
+        if (auto* box = dynamic_cast<wxMessageDialog*>(d))
+            message = box->GetMessage();
+        return int(wxID_OK);
+    });
+    EXPECT_EQ(m_frame->ExportDocumentAs((file / "doc").string(), 0), "");
+    EXPECT_NE(message.Find("The document could not be written"), wxNOT_FOUND) << message;
+    EXPECT_NE(message.Find("doc.pdf"), wxNOT_FOUND) << message;
+    EXPECT_EQ(Files(), std::vector<fs::path>{file});
+}
+
+TEST_F(DocumentTest, ExportMenuCancelledWritesNothing)
+{
+    DialogAnswerer answer([&](wxDialog*) { return int(wxID_CANCEL); });
+    wxCommandEvent event(wxEVT_MENU, ID_EXPORT_DOCUMENT);
+    event.SetEventObject(m_frame);
+    m_frame->ProcessWindowEvent(event);
+    EXPECT_TRUE(Files().empty());
+    EXPECT_TRUE(m_frame->GetMenuBar()->FindItem(ID_EXPORT_DOCUMENT) != nullptr);
+    EXPECT_EQ(m_frame->GetMenuBar()->GetLabel(ID_EXPORT_DOCUMENT), "Export document...");
+}
+
+TEST_F(DocumentTest, PrintingTheDocumentGivesOneSheetPerPage)
+{
+    const wxPrintData saved = get_page_data().GetPrintData();
+    const fs::path ps = m_dir / "document.ps";
+    DialogAnswerer answer([&](wxDialog* d) {
+        auto* dialog = dynamic_cast<wxGenericPrintDialog*>(d);
+        if (!dialog)
+            return int(wxID_CANCEL);
+        wxPrintData& data = dialog->GetPrintDialogData().GetPrintData();
+        data.SetPrintMode(wxPRINT_MODE_FILE);
+        data.SetFilename(ps.string());
+        data.SetPaperId(wxPAPER_A4);
+        data.SetOrientation(wxPORTRAIT);
+        return int(wxID_OK);
+    });
+    const int expected = ExpectedPages();
+    wxCommandEvent event(wxEVT_MENU, ID_PRINT_DOCUMENT);
+    event.SetEventObject(m_frame);
+    m_frame->ProcessWindowEvent(event);
+    get_page_data().SetPrintData(saved);
+    const std::string text = ReadFile(ps.string());
+    ASSERT_FALSE(text.empty());
+    EXPECT_EQ(DscValue(text, "Pages"), std::to_string(expected));
+    EXPECT_EQ(m_frame->GetNotebook()->GetSelection(), 0);
+}
+
+TEST(DocumentFormat, FollowsTheExtensionInAnyCase)
+{
+    EXPECT_EQ(GetDocumentFormat("a/b.pdf"), DOCUMENT_PDF);
+    EXPECT_EQ(GetDocumentFormat("B.SVG"), DOCUMENT_SVG);
+    EXPECT_EQ(GetDocumentFormat("lists.Csv"), DOCUMENT_CSV);
+    EXPECT_EQ(GetDocumentFormat("notes.txt"), DOCUMENT_UNKNOWN);
+    EXPECT_EQ(GetDocumentFormat("pdf"), DOCUMENT_UNKNOWN);
+}
+
+TEST(PaperPoints, A4AndLetterInBothOrientations)
+{
+    const PaperSize a4 = GetPaperPoints(wxPAPER_A4, false);
+    EXPECT_NEAR(a4.width, 210 / 25.4 * 72, 1e-9);
+    EXPECT_NEAR(a4.height, 297 / 25.4 * 72, 1e-9);
+    const PaperSize letter = GetPaperPoints(wxPAPER_LETTER, true);
+    EXPECT_EQ(letter.width, 792);
+    EXPECT_EQ(letter.height, 612);
+}
+
+}  // namespace
