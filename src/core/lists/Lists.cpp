@@ -221,18 +221,15 @@ std::vector<LumberGroup> GetLumberList(VivData* viv, const ListSettings& setting
 
 int GetWholeBoardCount(VivData* viv, const ListSettings& settings)
 {
-    if (viv->m_surface == GLASS)
-        return 0;
-    std::vector<RectSize> parts = GetBoardParts(viv);
+    const std::vector<PlanPart> parts = GetPlanParts(viv).boards;
     if (parts.empty())
         return 0;
-    BoardPlans plans;
-    if (!CalculatePlans(parts, settings.boardWidth, settings.boardHeight, settings.blade, plans))
+    const PlanSettings sheet{settings.boardWidth, settings.boardHeight, settings.blade, settings.edgeToEdge};
+    const PlanResult result = MakePlans(parts, sheet);
+    if (!result.misfits.empty())
         return -1;
-    size_t fewest = plans[0].size();
-    for (const BoardPlan& plan : plans)
-        fewest = std::min(fewest, plan.size());
-    return int(fewest);
+    // The first plan uses the fewest boards found.
+    return result.plans.empty() ? 0 : int(result.plans.front().boards.size());
 }
 
 double GetWholeBoardPrice(VivData* viv, const ListSettings& settings)

@@ -19,18 +19,19 @@ struct ListSettings {
     int boardWidth = 1200;      // mm
     int boardHeight = 2400;     // mm
     int blade = 3;              // saw blade (kerf), mm, for boards and battens
+    bool edgeToEdge = true;     // boards cut by straight through-cuts only
     double boardPrice = 0;      // one whole board; 0: board area x the model's price per m²
     double battenLength = 2400; // stock length of one batten, mm
 };
 
-enum PartKind { PART_BOARD, PART_GLASS, PART_TRUSS, PART_BENCH_PIECE, PART_BENCH_BOARD };
+enum PartRowKind { PART_BOARD, PART_GLASS, PART_TRUSS, PART_BENCH_PIECE, PART_BENCH_BOARD };
 
 // One row of the parts list: `count` equal parts. Panels have width and
 // height, trusses and bench pieces a length (the other fields 0).
 struct PartRow {
     std::string key;   // fixed English key, e.g. "bottom", "frame_lengthwise"
     wxString name;     // in the interface language
-    PartKind kind;
+    PartRowKind kind;
     int count;
     double width;      // mm
     double height;     // mm

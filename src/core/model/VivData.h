@@ -78,6 +78,15 @@ public:
     double m_trussh;
     double m_trussprice;
     bool m_trussonly;
+    // The cutting plans: board size, saw blade and price of a full board,
+    // edge-to-edge cuts only, and the glass sheet size; whole millimetres.
+    int m_boardwidth;
+    int m_boardheight;
+    int m_blade;
+    int m_boardprice;
+    bool m_edgetoedge;
+    int m_glasswidth;
+    int m_glassheight;
     // Glass safety and weight (core/safety). Lengths in mm.
     double m_front_glass;       // thickness of the front glass
     bool m_holds_water;         // a vivarium other than an aquarium holds water

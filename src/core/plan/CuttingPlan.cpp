@@ -2,125 +2,373 @@
 
 #include "core/calc/Calculations.h"
 #include "core/model/VivData.h"
+#include "core/packing/Guillotine.h"
+#include "core/packing/MaxRectsBinPack.h"
+#include "core/text/Translate.h"
 
 #include <algorithm>
+#include <array>
+#include <numeric>
+#include <set>
 
 namespace {
 
 // Adds a panel of width x height mm, cut to whole millimetres, unless it is
 // below 1 mm in either direction.
-void AddPart(std::vector<RectSize>& parts, double width, double height)
+void AddPart(std::vector<PlanPart>& parts, PartKind kind, double width, double height)
 {
-    RectSize part = {static_cast<int64_t>(width), static_cast<int64_t>(height), 0, std::string()};
+    const PlanPart part = {kind, static_cast<int>(width), static_cast<int>(height)};
     if (part.width > 0 && part.height > 0)
         parts.push_back(part);
 }
 
-void AddPart(std::vector<RectSize>& parts, const planesize_t& size)
+void AddPart(std::vector<PlanPart>& parts, PartKind kind, const planesize_t& size)
 {
-    AddPart(parts, size.x, size.y);
+    AddPart(parts, kind, size.x, size.y);
 }
 
 // A side of a slanting vivarium lies with its height along the board width.
-void AddTurnedPart(std::vector<RectSize>& parts, const planesize_t& size)
+void AddTurnedPart(std::vector<PlanPart>& parts, PartKind kind, const planesize_t& size)
 {
-    AddPart(parts, size.y, size.x);
+    AddPart(parts, kind, size.y, size.x);
 }
 
-}  // namespace
-
-std::vector<RectSize> GetBoardParts(VivData* viv)
+std::vector<PlanPart> BoardPanels(VivData* viv)
 {
-    std::vector<RectSize> parts;
-    AddPart(parts, getBottom(viv));
-    AddPart(parts, getTop(viv));
-
+    std::vector<PlanPart> parts;
+    AddPart(parts, PART_BOTTOM, getBottom(viv));
+    AddPart(parts, PART_TOP, getTop(viv));
     switch (viv->m_type) {
     case NORMAL:
-        AddPart(parts, getBack(viv));
-        AddPart(parts, getLeftSide(viv));
-        AddPart(parts, getRightSide(viv));
-        AddPart(parts, getUpperBaffle(viv));
-        AddPart(parts, getLowerBaffle(viv));
+        AddPart(parts, PART_BACK, getBack(viv));
+        AddPart(parts, PART_LEFTSIDE, getLeftSide(viv));
+        AddPart(parts, PART_RIGHTSIDE, getRightSide(viv));
+        AddPart(parts, PART_UPPERBAFFLE, getUpperBaffle(viv));
+        AddPart(parts, PART_LOWERBAFFLE, getLowerBaffle(viv));
         break;
     case SLANT:
-        AddPart(parts, getBack(viv));
-        AddPart(parts, getUpperBaffle(viv));
-        AddPart(parts, getLowerBaffle(viv));
-        AddTurnedPart(parts, getLeftSide(viv));
-        AddTurnedPart(parts, getRightSide(viv));
+        AddPart(parts, PART_BACK, getBack(viv));
+        AddPart(parts, PART_UPPERBAFFLE, getUpperBaffle(viv));
+        AddPart(parts, PART_LOWERBAFFLE, getLowerBaffle(viv));
+        AddTurnedPart(parts, PART_LEFTSIDE, getLeftSide(viv));
+        AddTurnedPart(parts, PART_RIGHTSIDE, getRightSide(viv));
         break;
     case CORNER:
-        AddPart(parts, getUpperBaffle(viv));
-        AddPart(parts, getLowerBaffle(viv));
-        AddPart(parts, getLeftSide(viv));
-        AddPart(parts, getRightSide(viv));
-        AddPart(parts, getLeftSideBaffle(viv));
-        AddPart(parts, getRightSideBaffle(viv));
+        AddPart(parts, PART_UPPERBAFFLE, getUpperBaffle(viv));
+        AddPart(parts, PART_LOWERBAFFLE, getLowerBaffle(viv));
+        AddPart(parts, PART_LEFTSIDE, getLeftSide(viv));
+        AddPart(parts, PART_RIGHTSIDE, getRightSide(viv));
+        AddPart(parts, PART_LEFTSIDEBAFFLE, getLeftSideBaffle(viv));
+        AddPart(parts, PART_RIGHTSIDEBAFFLE, getRightSideBaffle(viv));
         break;
     case AQUARIUM:
-        AddPart(parts, getTop(viv));  // the top is made of two halves
-        AddPart(parts, getFront(viv));
-        AddPart(parts, getBack(viv));
-        AddPart(parts, getLeftSide(viv));
-        AddPart(parts, getRightSide(viv));
+        AddPart(parts, PART_TOP, getTop(viv));  // the top is made of two halves
+        AddPart(parts, PART_FRONT, getFront(viv));
+        AddPart(parts, PART_BACK, getBack(viv));
+        AddPart(parts, PART_LEFTSIDE, getLeftSide(viv));
+        AddPart(parts, PART_RIGHTSIDE, getRightSide(viv));
         break;
     }
     return parts;
 }
 
-bool SanityCheck(const std::vector<RectSize>& parts, int boardwidth, int boardheight)
+std::vector<std::vector<int>> PartOrders(const std::vector<GrownPart>& parts)
 {
-    const int64_t max = std::max(boardwidth, boardheight);
-    const int64_t min = std::min(boardwidth, boardheight);
-    for (const RectSize& part : parts) {
-        if (max < part.width || max < part.height)
-            return false;
-        if (min < part.width && min < part.height)
-            return false;
+    std::vector<int> given(parts.size());
+    std::iota(given.begin(), given.end(), 0);
+    std::vector<std::vector<int>> orders = {given, std::vector<int>(given.rbegin(), given.rend())};
+    typedef int64_t (*Key)(const GrownPart&);
+    const Key keys[] = {
+        [](const GrownPart& p) { return int64_t(p.width) * p.height; },
+        [](const GrownPart& p) { return int64_t(std::max(p.width, p.height)); },
+        [](const GrownPart& p) { return int64_t(std::min(p.width, p.height)); },
+        [](const GrownPart& p) { return int64_t(p.width) + p.height; },
+        [](const GrownPart& p) { return int64_t(p.width); },
+        [](const GrownPart& p) { return int64_t(p.height); },
+    };
+    for (Key key : keys) {
+        std::vector<int> order = given;
+        std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return key(parts[a]) > key(parts[b]); });
+        orders.push_back(order);
     }
-    return true;
+    return orders;
 }
 
-FreeRectChoiceHeuristic GetPlanHeuristic(int index)
-{
-    return static_cast<FreeRectChoiceHeuristic>(RectBestShortSideFit + index % 5);
-}
-
-BoardPlan PackBoards(std::vector<RectSize> parts, int boardwidth, int boardheight, int bladethickness,
+// The free-layout packer, board after board, in grown sizes.
+GrownLayout PackFree(const std::vector<GrownPart>& parts, const std::vector<int>& order, int width, int height,
                      FreeRectChoiceHeuristic method)
 {
-    BoardPlan plan;
-    while (!parts.empty()) {
-        MaxRectsBinPack packer(boardwidth, boardheight, bladethickness);
-        Board placed;
-        packer.Insert(parts, placed, method);
-        // A part that fits no empty board would otherwise ask for boards
-        // without end.
+    std::vector<RectSize> left;
+    for (int index : order)
+        left.push_back({parts[index].width, parts[index].height, index, std::string()});
+    GrownLayout layout;
+    while (!left.empty()) {
+        std::vector<bool> waiting(parts.size(), false);
+        for (const RectSize& r : left)
+            waiting[r.type] = true;
+        MaxRectsBinPack packer(width, height, 0);
+        std::vector<Rect> placed;
+        packer.Insert(left, placed, method);
         if (placed.empty())
             break;
-        plan.push_back(std::move(placed));
+        // The packer's rectangles carry no part: the parts that left the
+        // list are matched to them by size.
+        for (const RectSize& r : left)
+            waiting[r.type] = false;
+        GrownBoard board;
+        for (const Rect& r : placed) {
+            for (int index : order) {
+                const GrownPart& p = parts[index];
+                if (waiting[index] && ((r.width == p.width && r.height == p.height) ||
+                                       (r.width == p.height && r.height == p.width))) {
+                    waiting[index] = false;
+                    board.push_back({index, r.x, r.y, r.width, r.height});
+                    break;
+                }
+            }
+        }
+        layout.push_back(board);
     }
+    return layout;
+}
+
+int64_t Area(const Rect& r)
+{
+    return int64_t(r.width) * r.height;
+}
+
+CuttingPlan ToPlan(const GrownLayout& layout, const std::vector<PlanPart>& parts, const PlanSettings& settings)
+{
+    const int b = settings.blade;
+    CuttingPlan plan = {{}, 0, 0, 0, 0};
+    int64_t partArea = 0;
+    for (const GrownBoard& grown : layout) {
+        PlanBoard board;
+        for (const GrownPlace& g : grown) {
+            const PlanPart& part = parts[g.part];
+            const Rect rect = {g.x, g.y, g.width - b, g.height - b, 0};
+            const bool turned = part.width != part.height && rect.width != part.width;
+            board.parts.push_back({g.part, rect, turned});
+            partArea += Area(rect);
+        }
+        std::vector<GrownCut> cuts;
+        std::vector<GrownArea> offcuts;
+        board.edgeToEdge = FindCuts(grown, settings.width + b, settings.height + b, cuts, offcuts);
+        if (board.edgeToEdge) {
+            for (const GrownCut& c : cuts) {
+                const int length = c.to - b - c.from;
+                if (c.horizontal)
+                    board.cuts.push_back({true, c.from, c.position - b, length});
+                else
+                    board.cuts.push_back({false, c.position - b, c.from, length});
+            }
+            for (const GrownArea& a : offcuts) {
+                const Rect r = {a.x, a.y, a.width - b, a.height - b, 0};
+                if (r.width > 0 && r.height > 0) {
+                    board.offcuts.push_back(r);
+                    plan.largestOffcut = std::max(plan.largestOffcut, Area(r));
+                }
+            }
+        }
+        plan.cutCount += static_cast<int>(board.cuts.size());
+        plan.boards.push_back(board);
+    }
+    const double boardArea = double(settings.width) * settings.height * plan.boards.size();
+    plan.utilisation = boardArea > 0 ? partArea / boardArea : 0;
+    plan.waste = (boardArea - partArea) / 1e6;
     return plan;
 }
 
-bool CalculatePlans(std::vector<RectSize>& parts, int boardwidth, int boardheight, int bladethickness,
-                    BoardPlans& plans)
+// Two plans are the same when their boards hold parts of the same sizes at
+// the same places, whichever of two equal parts lies where.
+std::vector<std::vector<std::array<int, 4>>> PlanKey(const CuttingPlan& plan)
 {
-    if (!SanityCheck(parts, boardwidth, boardheight))
-        return false;
-
-    for (int a = 0; a < PLAN_COUNT; ++a) {
-        if (a == PLAN_COUNT / 2)
-            std::reverse(parts.begin(), parts.end());
-        plans[a] = PackBoards(parts, boardwidth, boardheight, bladethickness, GetPlanHeuristic(a));
+    std::vector<std::vector<std::array<int, 4>>> key;
+    for (const PlanBoard& board : plan.boards) {
+        std::vector<std::array<int, 4>> rects;
+        for (const PlacedPart& p : board.parts)
+            rects.push_back({p.rect.x, p.rect.y, p.rect.width, p.rect.height});
+        std::sort(rects.begin(), rects.end());
+        key.push_back(rects);
     }
-    return true;
+    std::sort(key.begin(), key.end());
+    return key;
 }
 
-int GetBoardsPrice(const BoardPlan* plan, int boardprice)
+bool Better(const CuttingPlan& a, const CuttingPlan& b)
+{
+    if (a.boards.size() != b.boards.size())
+        return a.boards.size() < b.boards.size();
+    if (a.cutCount != b.cutCount)
+        return a.cutCount < b.cutCount;
+    return a.largestOffcut > b.largestOffcut;
+}
+
+}  // namespace
+
+wxString GetPartName(PartKind kind)
+{
+    static const string_t keys[] = {T_PART_BOTTOM,     T_PART_TOP,          T_PART_FRONT,
+                                    T_PART_BACK,       T_PART_LEFTSIDE,     T_PART_RIGHTSIDE,
+                                    T_PART_UPPERBAFFLE, T_PART_LOWERBAFFLE, T_PART_LEFTSIDEBAFFLE,
+                                    T_PART_RIGHTSIDEBAFFLE};
+    return Translate::String(keys[kind]);
+}
+
+PlanParts GetPlanParts(VivData* viv)
+{
+    PlanParts parts;
+    parts.boards = BoardPanels(viv);
+    const bool allGlass = viv->m_surface == GLASS || viv->m_type == AQUARIUM;
+    if (allGlass)
+        parts.glass.swap(parts.boards);
+    if (viv->m_type != AQUARIUM) {
+        // Two sliding panes in front, one under a slanting front.
+        const int panes = viv->m_type == SLANT ? 1 : 2;
+        for (int i = 0; i < panes; ++i)
+            AddPart(parts.glass, PART_FRONT, getFront(viv));
+    }
+    return parts;
+}
+
+PlanSettings DefaultBoardSettings()
+{
+    return {1200, 2400, 3, true};
+}
+
+PlanSettings DefaultGlassSettings()
+{
+    return {2550, 1605, 0, true};
+}
+
+PlanResult MakePlans(const std::vector<PlanPart>& parts, const PlanSettings& settings,
+                     std::chrono::milliseconds limit)
+{
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    PlanResult result = {{}, {}, 0, parts.empty(), true};
+    const int b = std::max(0, settings.blade);
+    const int width = settings.width + b;
+    const int height = settings.height + b;
+
+    std::vector<GrownPart> grown;
+    int64_t area = 0;
+    for (size_t i = 0; i < parts.size(); ++i) {
+        const GrownPart g = {parts[i].width + b, parts[i].height + b};
+        if (settings.width <= 0 || settings.height <= 0 || !FitsBoard(g, width, height))
+            result.misfits.push_back(static_cast<int>(i));
+        grown.push_back(g);
+        area += int64_t(g.width) * g.height;
+    }
+    if (parts.empty() || !result.misfits.empty())
+        return result;
+    const int64_t boardArea = int64_t(width) * height;
+    result.lowerBound = static_cast<int>((area + boardArea - 1) / boardArea);
+
+    std::vector<GrownLayout> layouts;
+    for (const std::vector<int>& order : PartOrders(grown)) {
+        for (GuillotineFit fit : {FitBestArea, FitBestShortSide})
+            for (GuillotineSplit split : {SplitShorterLeftover, SplitLongerLeftover})
+                layouts.push_back(PackGuillotine(grown, order, width, height, fit, split));
+        if (!settings.edgeToEdge)
+            for (int method = RectBestShortSideFit; method <= RectContactPointRule; ++method)
+                layouts.push_back(PackFree(grown, order, width, height, FreeRectChoiceHeuristic(method)));
+    }
+    size_t fewest = SIZE_MAX;
+    for (const GrownLayout& layout : layouts)
+        fewest = std::min(fewest, layout.size());
+
+    int proven = 0;
+    if (fewest <= size_t(result.lowerBound)) {
+        proven = result.lowerBound;
+    } else {
+        GuillotineSearch search(grown, width, height);
+        if (search.Run(deadline)) {
+            layouts.push_back(search.Layout());
+            // Free layouts could in principle do better than edge-to-edge
+            // ones: only the area bound proves those.
+            if (settings.edgeToEdge || search.BoardCount() == result.lowerBound)
+                proven = search.BoardCount();
+        } else {
+            result.complete = false;
+        }
+    }
+
+    std::vector<CuttingPlan> plans;
+    for (const GrownLayout& layout : layouts) {
+        CuttingPlan plan = ToPlan(layout, parts, settings);
+        bool whole = true;
+        for (const PlanBoard& board : plan.boards)
+            whole = whole && (board.edgeToEdge || !settings.edgeToEdge);
+        if (whole)
+            plans.push_back(plan);
+    }
+    std::stable_sort(plans.begin(), plans.end(), Better);
+    std::set<std::vector<std::vector<std::array<int, 4>>>> seen;
+    for (const CuttingPlan& plan : plans) {
+        if (!seen.insert(PlanKey(plan)).second)
+            continue;
+        result.plans.push_back(plan);
+        if (result.plans.size() == size_t(kMaxPlans))
+            break;
+    }
+    result.provenMinimal = proven > 0 && !result.plans.empty() && result.plans[0].boards.size() == size_t(proven);
+    return result;
+}
+
+std::vector<Rect> ReplayCuts(const PlanBoard& board, int width, int height, int blade)
+{
+    std::vector<Rect> pieces = {{0, 0, width, height, 0}};
+    for (const Cut& c : board.cuts) {
+        for (size_t i = 0; i < pieces.size(); ++i) {
+            const Rect p = pieces[i];
+            const bool along = c.horizontal ? (p.x == c.x && p.width == c.length && c.y < p.y + p.height &&
+                                               c.y + blade > p.y)
+                                            : (p.y == c.y && p.height == c.length && c.x < p.x + p.width &&
+                                               c.x + blade > p.x);
+            if (!along)
+                continue;
+            pieces.erase(pieces.begin() + i);
+            Rect first = p;
+            Rect second = p;
+            if (c.horizontal) {
+                first.height = c.y - p.y;
+                second.y = c.y + blade;
+                second.height = p.y + p.height - second.y;
+            } else {
+                first.width = c.x - p.x;
+                second.x = c.x + blade;
+                second.width = p.x + p.width - second.x;
+            }
+            for (const Rect& piece : {first, second})
+                if (piece.width > 0 && piece.height > 0)
+                    pieces.push_back(piece);
+            break;
+        }
+    }
+    return pieces;
+}
+
+std::vector<GlassOrderLine> GetGlassOrder(const std::vector<PlanPart>& glass, double pricePerSquareMetre)
+{
+    std::vector<GlassOrderLine> lines;
+    for (const PlanPart& part : glass) {
+        auto same = std::find_if(lines.begin(), lines.end(), [&](const GlassOrderLine& line) {
+            return line.kind == part.kind && line.width == part.width && line.height == part.height;
+        });
+        if (same == lines.end()) {
+            lines.push_back({part.kind, part.width, part.height, 0, 0, 0});
+            same = lines.end() - 1;
+        }
+        same->count += 1;
+        same->area += double(part.width) * part.height / 1e6;
+        same->price = same->area * pricePerSquareMetre;
+    }
+    return lines;
+}
+
+int GetBoardsPrice(const CuttingPlan* plan, int boardprice)
 {
     if (plan == nullptr)
         return 0;
-    return static_cast<int>(plan->size()) * boardprice;
+    return static_cast<int>(plan->boards.size()) * boardprice;
 }

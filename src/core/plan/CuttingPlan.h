@@ -1,55 +1,143 @@
-// The computing half of the cutting plan: which boards of the vivarium are
-// cut, whether each fits an empty board, and the ten alternative plans that
-// pack them onto full boards. No window code: the cutting plan page keeps
-// the part list and the plans and calls these functions.
+// The computing half of the cutting plans: which panels of the vivarium are
+// cut from boards and which from glass sheets, and the plans that cut them
+// from as few full boards or sheets as possible. No window code: the Boards
+// page, printing and the documents draw and list what these functions give.
 #pragma once
 
-#include "core/packing/MaxRectsBinPack.h"
 #include "core/packing/Rect.h"
 
-#include <array>
+#include <wx/string.h>
+
+#include <chrono>
+#include <cstdint>
 #include <vector>
 
 class VivData;
 
-// The parts cut from one board, in placement order.
-typedef std::vector<Rect> Board;
-// One cutting plan: its boards in the order they were filled.
-typedef std::vector<Board> BoardPlan;
+// What a panel is, for its name.
+enum PartKind : int {
+    PART_BOTTOM,
+    PART_TOP,
+    PART_FRONT,
+    PART_BACK,
+    PART_LEFTSIDE,
+    PART_RIGHTSIDE,
+    PART_UPPERBAFFLE,
+    PART_LOWERBAFFLE,
+    PART_LEFTSIDEBAFFLE,
+    PART_RIGHTSIDEBAFFLE
+};
 
-// Five heuristics on the part list as it is, then the same five on the list
-// reversed. Slider position p shows plan index p - 1.
-constexpr int PLAN_COUNT = 10;
-typedef std::array<BoardPlan, PLAN_COUNT> BoardPlans;
+// The panel's name in the interface language ("Bottom", "Upper baffle", ...).
+wxString GetPartName(PartKind kind);
 
-// The board panels of the vivarium in cutting order (front glass panes are
-// not boards). Sizes are cut to whole millimetres toward zero; a panel below
-// 1 mm in either direction is left out. The sides of a slanting vivarium
-// enter turned (width = y, height = x); an aquarium's top appears twice.
-std::vector<RectSize> GetBoardParts(VivData* viv);
+// One panel to cut, whole millimetres. Its size is always written width x
+// height in this order, however the plan turns it.
+struct PlanPart {
+    PartKind kind;
+    int width;
+    int height;
+};
 
-// True when every part fits an empty board of boardwidth x boardheight,
-// upright or turned; the blade plays no part. No parts: true.
-// (A BoardPlanner member of the same name must call this as ::SanityCheck.)
-bool SanityCheck(const std::vector<RectSize>& parts, int boardwidth, int boardheight);
+// The panels of a construction: those cut from boards and the glass panes.
+// Sizes are cut to whole millimetres toward zero; a panel below 1 mm in
+// either direction is left out. The front panes are glass; every panel is
+// glass when the boards are glass or the vivarium is an aquarium, and the
+// board list is then empty.
+struct PlanParts {
+    std::vector<PlanPart> boards;
+    std::vector<PlanPart> glass;
+};
+PlanParts GetPlanParts(VivData* viv);
 
-// Heuristic of plan index 0..9: 1..5 for indexes 0..4 and again for 5..9.
-FreeRectChoiceHeuristic GetPlanHeuristic(int index);
+// The sheet the parts are cut from and how.
+struct PlanSettings {
+    int width;
+    int height;
+    int blade;        // saw kerf, mm; 0 for glass
+    bool edgeToEdge;  // only layouts cut by straight through-cuts
+};
 
-// Packs a copy of `parts`, in its order, board by board with `method`: a new
-// packer for every board takes as many of the remaining parts as fit. Parts
-// that fit no empty board are left out of the plan.
-BoardPlan PackBoards(std::vector<RectSize> parts, int boardwidth, int boardheight, int bladethickness,
-                     FreeRectChoiceHeuristic method);
+// The default board, and the default glass sheet (scored and snapped: no
+// kerf, edge to edge).
+PlanSettings DefaultBoardSettings();
+PlanSettings DefaultGlassSettings();
 
-// The ten plans. When SanityCheck fails, returns false and leaves `parts`
-// and `plans` untouched. Otherwise fills plans 0..4 from `parts` as it is,
-// reverses `parts` in place, fills plans 5..9 from it and returns true. The
-// reversal is kept: calling this again without rebuilding `parts` gives the
-// same ten plans with positions 1-5 and 6-10 exchanged.
-bool CalculatePlans(std::vector<RectSize>& parts, int boardwidth, int boardheight, int bladethickness,
-                    BoardPlans& plans);
+// A part on a board: `part` indexes the part list; `rect` is where it lies,
+// as placed (width and height exchanged when `turned`).
+struct PlacedPart {
+    int part;
+    Rect rect;
+    bool turned;
+};
 
-// Price of the boards alone: the number of boards of `plan` times the price
-// of one full board; 0 for no plan.
-int GetBoardsPrice(const BoardPlan* plan, int boardprice);
+// One through-cut. A horizontal cut runs from (x, y) to the right over
+// `length` mm and takes the blade's width below y; a vertical one runs from
+// (x, y) downward and takes the blade's width right of x.
+struct Cut {
+    bool horizontal;
+    int x;
+    int y;
+    int length;
+};
+
+struct PlanBoard {
+    std::vector<PlacedPart> parts;
+    // In the order to cut, when the board can be cut edge to edge; empty
+    // otherwise (and for a board that is one whole part).
+    std::vector<Cut> cuts;
+    bool edgeToEdge;
+    // The pieces left over that hold no part (edge-to-edge boards only).
+    std::vector<Rect> offcuts;
+};
+
+struct CuttingPlan {
+    std::vector<PlanBoard> boards;
+    int cutCount;
+    int64_t largestOffcut;  // mm², of the edge-to-edge boards
+    double utilisation;     // parts' area over the boards' area, 0..1
+    double waste;           // m² of the boards not in a part
+};
+
+struct PlanResult {
+    // Indexes of parts that fit no empty board, upright or turned.
+    std::vector<int> misfits;
+    // Best first (fewest boards, then fewest cuts, then the largest single
+    // offcut), all different. Empty when nothing is to be cut or a part
+    // does not fit.
+    std::vector<CuttingPlan> plans;
+    // The fewest boards the parts' area allows.
+    int lowerBound;
+    // The first plan uses the fewest boards any plan can (of the layouts
+    // the mode allows: with free layouts only the area bound proves it).
+    bool provenMinimal;
+    // The search ran to its end (false: the best plan found by the time
+    // limit is shown).
+    bool complete;
+};
+
+// The number of plans offered at most.
+constexpr int kMaxPlans = 10;
+
+// Plans for cutting `parts` from sheets as `settings` says, within about
+// `limit` of time (a fast set of heuristics always runs to its end).
+PlanResult MakePlans(const std::vector<PlanPart>& parts, const PlanSettings& settings,
+                     std::chrono::milliseconds limit = std::chrono::milliseconds(20));
+
+// Replays the cuts of an edge-to-edge board on a sheet of width x height
+// with the given blade: returns the pieces the cuts leave, each once.
+std::vector<Rect> ReplayCuts(const PlanBoard& board, int width, int height, int blade);
+
+// One line of the glass order: equal panes counted together.
+struct GlassOrderLine {
+    PartKind kind;
+    int width;
+    int height;
+    int count;
+    double area;   // m², all panes of the line
+    double price;  // area times the glass price per m²
+};
+std::vector<GlassOrderLine> GetGlassOrder(const std::vector<PlanPart>& glass, double pricePerSquareMetre);
+
+// The price of the full boards or sheets of a plan; 0 for no plan.
+int GetBoardsPrice(const CuttingPlan* plan, int boardprice);

@@ -178,4 +178,10 @@ void dbLoadDisplaySettings(VivData* model)
     model->m_language = kvistborg::ReadLanguage(doc);
     model->m_showresults = kvistborg::ReadShowResults(doc);
     model->m_backgroundcolour = kvistborg::ReadBackground(doc);
+    kvistborg::ReadCuttingSettings(doc, model);
+}
+
+bool dbSetCuttingSettings(const VivData* model)
+{
+    return ChangeDisplay([model](wxXmlDocument& doc) { return kvistborg::WriteCuttingSettings(doc, *model); });
 }

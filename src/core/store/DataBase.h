@@ -44,9 +44,12 @@ bool dbSetShowResults(bool b);
 kvistborg::Size dbGetSize();
 kvistborg::Point dbGetPosition();
 bool dbSetSizeAndPos(kvistborg::Size s, kvistborg::Point p);
-// Copies the stored language, result-text switch and background colour
-// into the model.
+// Copies the stored language, result-text switch, background colour and
+// cutting plan settings into the model.
 void dbLoadDisplaySettings(VivData* model);
+// Keeps the model's cutting plan settings (board and glass sheet size, saw
+// blade, board price, edge-to-edge) for the next run.
+bool dbSetCuttingSettings(const VivData* model);
 language_t dbGetLanguage();
 bool dbSetLanguage(language_t lang);
 

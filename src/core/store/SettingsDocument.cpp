@@ -9,6 +9,7 @@
 
 #include <expat.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -274,6 +275,57 @@ const BenchField kBenchFields[] = {
     {"boardprice", &Rack::m_boardprice},
     {"trussprice", &Rack::m_trussprice},
 };
+
+// The cutting plan settings: kept with a construction (only when they are
+// not the defaults, so files without them read as the defaults) and, for the
+// next run, in the display settings. Whole millimetres and whole prices.
+struct CuttingField {
+    const char* name;
+    int VivData::*member;
+    int lowest;
+    int highest;
+};
+
+const CuttingField kCuttingFields[] = {
+    {"boardwidth", &VivData::m_boardwidth, 1, 10000},   {"boardheight", &VivData::m_boardheight, 1, 10000},
+    {"blade", &VivData::m_blade, 0, 100},               {"boardprice", &VivData::m_boardprice, 0, 100000},
+    {"glasswidth", &VivData::m_glasswidth, 1, 10000},   {"glassheight", &VivData::m_glassheight, 1, 10000},
+};
+
+bool DefaultCutting(const VivData& m)
+{
+    const VivData fresh(nullptr);
+    for (const CuttingField& f : kCuttingFields)
+        if (m.*f.member != fresh.*f.member)
+            return false;
+    return m.m_edgetoedge == fresh.m_edgetoedge;
+}
+
+void WriteCuttingNode(wxXmlNode* node, const VivData& m)
+{
+    for (const CuttingField& f : kCuttingFields)
+        SetInt(node, f.name, m.*f.member);
+    SetInt(node, "edgetoedge", m.m_edgetoedge ? 1 : 0);
+}
+
+// A value out of its range is brought within it; a missing one leaves the
+// model's value as it is.
+void ReadCuttingNode(const wxXmlNode* node, VivData* m)
+{
+    for (const CuttingField& f : kCuttingFields)
+        if (node->HasAttribute(f.name))
+            m->*f.member = static_cast<int>(std::clamp<long>(GetLong(node, f.name, "0"), f.lowest, f.highest));
+    if (node->HasAttribute("edgetoedge"))
+        m->m_edgetoedge = GetLong(node, "edgetoedge", "1") != 0;
+}
+
+void ResetCutting(VivData* m)
+{
+    const VivData fresh(nullptr);
+    for (const CuttingField& f : kCuttingFields)
+        m->*f.member = fresh.*f.member;
+    m->m_edgetoedge = fresh.m_edgetoedge;
+}
 
 // ---------------------------------------------------------------------------
 // Writing. The layout is the toolkit writer's; it is produced here because
@@ -571,6 +623,28 @@ void ReadConstruction(const wxXmlNode* c, VivData* m)
         for (const BenchField& f : kBenchFields)
             rack->*f.member = GetReal(bench, f.name);
     }
+    ResetCutting(m);
+    if (const wxXmlNode* cutting = FirstChildElement(c, "cutting"))
+        ReadCuttingNode(cutting, m);
+}
+
+void ReadCuttingSettings(const wxXmlDocument& doc, VivData* model)
+{
+    const wxXmlNode* d = Find(doc, "display");
+    if (const wxXmlNode* cutting = d ? FirstChildElement(d, "cutting") : nullptr)
+        ReadCuttingNode(cutting, model);
+}
+
+bool WriteCuttingSettings(wxXmlDocument& doc, const VivData& model)
+{
+    wxXmlNode* d = Find(doc, "display");
+    if (!d)
+        return false;
+    wxXmlNode* cutting = FirstChildElement(d, "cutting");
+    if (!cutting)
+        cutting = Element("cutting", d);
+    WriteCuttingNode(cutting, model);
+    return true;
 }
 
 bool WriteBackground(wxXmlDocument& doc, Colour c)
@@ -627,6 +701,8 @@ bool AppendConstruction(wxXmlDocument& doc, const wxString& name, VivData* m)
     const Rack* rack = m->GetRack();
     for (const BenchField& f : kBenchFields)
         bench->AddAttribute(f.name, wxString::FromCDouble(rack->*f.member, 6));
+    if (!DefaultCutting(*m))
+        WriteCuttingNode(Element("cutting", c), *m);
     list->AddChild(c);
     return true;
 }

@@ -56,8 +56,12 @@ language_t ReadLanguage(const wxXmlDocument& doc);
 wxArrayString ReadNames(const wxXmlDocument& doc);
 // The first construction called `name`, or null.
 wxXmlNode* FindConstruction(const wxXmlDocument& doc, const wxString& name);
-// Copies a stored construction into the model.
+// Copies a stored construction into the model; its cutting plan settings
+// are the defaults unless it holds its own.
 void ReadConstruction(const wxXmlNode* construction, VivData* model);
+// Copies the cutting plan settings kept for the next run into the model;
+// those not kept stay as they are.
+void ReadCuttingSettings(const wxXmlDocument& doc, VivData* model);
 
 // --- Changing -------------------------------------------------------------------
 // Each returns false and changes nothing when the element it writes to is
@@ -66,6 +70,7 @@ bool WriteBackground(wxXmlDocument& doc, Colour c);
 bool WriteShowResults(wxXmlDocument& doc, bool show);
 bool WriteSizeAndPosition(wxXmlDocument& doc, Size s, Point p);
 bool WriteLanguage(wxXmlDocument& doc, language_t lang);
+bool WriteCuttingSettings(wxXmlDocument& doc, const VivData& model);
 // Appends the model as a construction called `name`.
 bool AppendConstruction(wxXmlDocument& doc, const wxString& name, VivData* model);
 // Removes the first construction called `name`; false when there is none.

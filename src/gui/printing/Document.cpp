@@ -103,19 +103,16 @@ Document::Document(const DocumentSource& source, PaperSize paper) : m_source(sou
 {
     VivData* viv = m_source.model;
     m_parts = GetPartsList(viv);
-    if (viv->m_surface != GLASS) {
-        std::vector<RectSize> parts = GetBoardParts(viv);
-        BoardPlans plans;
+    m_boardParts = GetPlanParts(viv).boards;
+    if (m_source.shownPlan) {
+        m_plan = m_source.shownPlan->boards;
+    } else if (!m_boardParts.empty()) {
         const ListSettings& s = m_source.settings;
-        m_planFits = CalculatePlans(parts, s.boardWidth, s.boardHeight, s.blade, plans);
-        if (m_planFits) {
-            m_plan = plans[0];
-            for (const BoardPlan& plan : plans)
-                if (plan.size() < m_plan.size())
-                    m_plan = plan;
-        }
+        const PlanResult result = MakePlans(m_boardParts, PlanSettings{s.boardWidth, s.boardHeight, s.blade, s.edgeToEdge});
+        m_planFits = result.misfits.empty();
+        if (m_planFits && !result.plans.empty())
+            m_plan = result.plans.front().boards;
     }
-    NameParts();
     AddViewPage();
     AddMeasurementPage();
     AddCuttingPlanPages();
@@ -233,29 +230,6 @@ void Document::AddMeasurementPage()
                            }});
 }
 
-void Document::NameParts()
-{
-    // Each board panel of the parts list names as many parts of its size
-    // (either way round, in whole millimetres) as its count.
-    std::map<std::pair<int, int>, std::vector<wxString>> names;
-    for (const PartRow& p : m_parts) {
-        if (p.kind != PART_BOARD)
-            continue;
-        const int w = int(p.width), h = int(p.height);
-        for (int i = 0; i < p.count; ++i)
-            names[std::minmax(w, h)].push_back(p.name);
-    }
-    for (const Board& board : m_plan) {
-        m_partNames.emplace_back();
-        for (const Rect& r : board) {
-            std::vector<wxString>& left = names[std::minmax(int(r.width), int(r.height))];
-            m_partNames.back().push_back(left.empty() ? wxString() : left.front());
-            if (!left.empty())
-                left.erase(left.begin());
-        }
-    }
-}
-
 void Document::DrawBoard(cairo_t* cr, size_t board, const Box& box) const
 {
     const ListSettings& s = m_source.settings;
@@ -275,8 +249,9 @@ void Document::DrawBoard(cairo_t* cr, size_t board, const Box& box) const
     Text(cr, 0, 0, Mm(bh));
     cairo_restore(cr);
 
-    for (size_t k = 0; k < m_plan.at(board).size(); ++k) {
-        const Rect& r = m_plan[board][k];
+    const PlanBoard& planned = m_plan.at(board);
+    for (const PlacedPart& placed : planned.parts) {
+        const Rect& r = placed.rect;
         const double x = x0 + r.x * scale, y = y0 + r.y * scale, w = r.width * scale, h = r.height * scale;
         cairo_set_source_rgb(cr, 0.87, 0.91, 0.96);
         cairo_rectangle(cr, x, y, w, h);
@@ -284,8 +259,9 @@ void Document::DrawBoard(cairo_t* cr, size_t board, const Box& box) const
         Ink(cr);
         cairo_set_line_width(cr, 0.6);
         cairo_stroke(cr);
-        const wxString name = m_partNames.at(board).at(k);
-        const wxString size = wxString::Format("%d x %d", r.width, r.height);
+        const PlanPart& part = m_boardParts.at(placed.part);
+        const wxString name = GetPartName(part.kind);
+        const wxString size = wxString::Format("%d x %d", part.width, part.height);
         // Labels run along the longer side of the part.
         const bool turn = h > w * 1.2;
         const double along = turn ? h : w, across = turn ? w : h;
@@ -306,6 +282,21 @@ void Document::DrawBoard(cairo_t* cr, size_t board, const Box& box) const
             Text(cr, -tw / 2, fontSize * 1.0, size, room);
         }
         cairo_restore(cr);
+    }
+    // The cuts in their order: a dashed line each, numbered where it starts.
+    for (size_t k = 0; k < planned.cuts.size(); ++k) {
+        const Cut& cut = planned.cuts[k];
+        const double x = x0 + cut.x * scale, y = y0 + cut.y * scale, length = cut.length * scale;
+        cairo_set_source_rgb(cr, 0.75, 0.1, 0.1);
+        cairo_set_line_width(cr, 0.7);
+        const double dash[] = {3, 2};
+        cairo_set_dash(cr, dash, 2, 0);
+        cairo_move_to(cr, x, y);
+        cairo_line_to(cr, cut.horizontal ? x + length : x, cut.horizontal ? y : y + length);
+        cairo_stroke(cr);
+        cairo_set_dash(cr, nullptr, 0, 0);
+        Font(cr, 6, true);
+        Text(cr, x + 1.5, y + (cut.horizontal ? -1.5 : 7), wxString::Format("%d", int(k + 1)));
     }
     Ink(cr);
     cairo_set_line_width(cr, 1.5);
@@ -333,7 +324,7 @@ void Document::AddCuttingPlanPages()
     for (size_t i = 0; i < n; ++i) {
         const wxString title = wxString::Format(T(T_DOC_CUTTING_PLAN), int(i + 1), int(n));
         const wxString note = settings + ", " + MaterialName(viv) + ". " +
-                              wxString::Format(T(T_DOC_PARTS_ON_BOARD), int(m_plan[i].size()));
+                              wxString::Format(T(T_DOC_PARTS_ON_BOARD), int(m_plan[i].parts.size()));
         m_pages.push_back(Page{title, [this, i, note](cairo_t* cr, const Box& box) {
                                    Font(cr, 10);
                                    Text(cr, box.x, box.y + 12, note, box.w);

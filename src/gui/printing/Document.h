@@ -17,6 +17,7 @@
 #include <cairo.h>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 class VivData;
@@ -43,6 +44,9 @@ constexpr double kPageMarginMm = 15;
 struct DocumentSource {
     VivData* model = nullptr;
     ListSettings settings;
+    // The cutting plan shown on the Boards page; when there is none, the
+    // document makes the best one itself.
+    std::optional<CuttingPlan> shownPlan;
     // The saved construction's name; empty: not saved.
     wxString name;
     wxDateTime date = wxDateTime::Now();
@@ -106,15 +110,14 @@ private:
     Box Content() const;
     void DrawTitleBlock(cairo_t* cr, int index) const;
     void DrawBoard(cairo_t* cr, size_t board, const Box& box) const;
-    // The name of each part of m_plan, board by board, in placement order.
-    void NameParts();
 
     DocumentSource m_source;
     PaperSize m_paper;
     std::vector<Page> m_pages;
-    BoardPlan m_plan;
+    // The board panels and the boards of the plan that cuts them.
+    std::vector<PlanPart> m_boardParts;
+    std::vector<PlanBoard> m_plan;
     // False when a part does not fit an empty board.
     bool m_planFits = true;
     std::vector<PartRow> m_parts;
-    std::vector<std::vector<wxString>> m_partNames;
 };

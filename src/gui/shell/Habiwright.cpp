@@ -320,6 +320,12 @@ DocumentSource Habiwright::MakeDocumentSource()
     DocumentSource source;
     source.model = m_model;
     source.settings = m_boardplanner->GetListSettings();
+    // The boards as the Boards page plans them, with the plan chosen there.
+    m_boardplanner->UpdateValues(true);
+    const PlanResult& planned = m_boardplanner->GetResult(false);
+    const int chosen = m_boardplanner->GetChosenPlan();
+    if (chosen >= 0 && chosen < int(planned.plans.size()))
+        source.shownPlan = planned.plans[chosen];
     source.name = m_name;
     // The current view of the vivarium, drawn on white paper's colour.
     PrePrint();
@@ -367,9 +373,16 @@ wxString Habiwright::ExportImage(int id, const wxString& chosen, int filterIndex
         m_notebook->SetSelection(0);
         failure = m_constructor->GetImageView()->SaveCanvasAsImage(path, format.type);
     } else if (id == ID_EXPORT_BOARD) {
+        // The plan shown is the one written; a part that fits no board
+        // leaves nothing to write, and the user is told why, once.
+        m_boardplanner->UpdateValues(true);
+        if (!m_boardplanner->SanityCheck()) {
+            wxMessageBox(m_boardplanner->GetMisfitMessage() + "\n\n" + T(T_PLAN_NOTSAVED), T(T_INFORMATION),
+                         wxOK | wxICON_WARNING | wxCENTRE, this);
+            PostPrint();
+            return wxString();
+        }
         m_notebook->SetSelection(1);
-        if (format.type == wxBITMAP_TYPE_PNG)
-            m_boardplanner->UpdateValues();
         failure = m_boardplanner->SaveCanvasAsImage(path, format.type);
     } else if (id == ID_EXPORT_BENCH) {
         m_notebook->SetSelection(2);
@@ -385,6 +398,16 @@ wxString Habiwright::ExportImage(int id, const wxString& chosen, int filterIndex
 
 bool Habiwright::OnPrint(int id)
 {
+    if (id == ID_PRINT_BOARD) {
+        // The plan shown is the one printed; a part that fits no board
+        // leaves nothing to print, and the user is told why, once.
+        m_boardplanner->UpdateValues(true);
+        if (!m_boardplanner->SanityCheck()) {
+            wxMessageBox(m_boardplanner->GetMisfitMessage() + "\n\n" + T(T_PLAN_NOTPRINTED), T(T_INFORMATION),
+                         wxOK | wxICON_WARNING | wxCENTRE, this);
+            return true;
+        }
+    }
     wxDC* dc = ShowPrintDialog(this);
     if (!dc)
         return true;
@@ -395,7 +418,6 @@ bool Habiwright::OnPrint(int id)
         m_notebook->SetSelection(0);
     } else if (id == ID_PRINT_BOARD) {
         m_notebook->SetSelection(1);
-        m_boardplanner->UpdateValues();
     } else if (id == ID_PRINT_BENCH) {
         m_notebook->SetSelection(2);
     }

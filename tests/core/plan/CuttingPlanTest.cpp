@@ -2,69 +2,152 @@
 #include "core/packing/RectPrinter.h"
 #include "core/model/ModelTestSupport.h"
 #include "core/model/VivData.h"
+#include "core/text/Translate.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
+#include <string>
 #include <utility>
 #include <vector>
 
-using testing::ElementsAre;
-
 namespace {
 
-constexpr int kBoardWidth = 1200;
-constexpr int kBoardHeight = 2400;
-constexpr int kBlade = 3;
+typedef std::pair<int, int> Size;
 
-typedef std::pair<int64_t, int64_t> Size;
-
-std::vector<Size> Sizes(const std::vector<RectSize>& parts)
+std::vector<Size> Sizes(const std::vector<PlanPart>& parts)
 {
     std::vector<Size> sizes;
-    for (const RectSize& part : parts)
+    for (const PlanPart& part : parts)
         sizes.emplace_back(part.width, part.height);
     return sizes;
 }
 
-// Sizes with the shorter side first, sorted: a part turned on the board still
-// counts as the same part.
-std::vector<Size> Normalised(std::vector<Size> sizes)
+std::vector<PartKind> Kinds(const std::vector<PlanPart>& parts)
 {
-    for (Size& s : sizes)
-        if (s.first > s.second)
-            std::swap(s.first, s.second);
-    std::sort(sizes.begin(), sizes.end());
-    return sizes;
+    std::vector<PartKind> kinds;
+    for (const PlanPart& part : parts)
+        kinds.push_back(part.kind);
+    return kinds;
 }
 
-std::vector<Size> PlacedSizes(const BoardPlan& plan)
-{
-    std::vector<Size> sizes;
-    for (const Board& board : plan)
-        for (const Rect& r : board)
-            sizes.emplace_back(r.width, r.height);
-    return sizes;
-}
-
-// Two parts on one board lie at least one saw cut apart in x or in y.
 bool SawCutApart(const Rect& a, const Rect& b, int blade)
 {
     return a.x + a.width + blade <= b.x || b.x + b.width + blade <= a.x || a.y + a.height + blade <= b.y ||
            b.y + b.height + blade <= a.y;
 }
 
+int64_t Area(const Rect& r)
+{
+    return int64_t(r.width) * r.height;
+}
+
+// Everything a plan must hold, as text naming the first fault: every part
+// once, as its own size, on its board and a blade away from every other;
+// an edge-to-edge board's cuts, replayed, leave exactly its parts and
+// offcuts; the figures add up.
+std::string PlanFault(const CuttingPlan& plan, const std::vector<PlanPart>& parts, const PlanSettings& s)
+{
+    std::vector<int> seen(parts.size(), 0);
+    int cuts = 0;
+    int64_t partArea = 0;
+    for (size_t k = 0; k < plan.boards.size(); ++k) {
+        const PlanBoard& board = plan.boards[k];
+        const std::string where = "board " + std::to_string(k) + ": ";
+        if (board.parts.empty())
+            return where + "empty";
+        for (size_t i = 0; i < board.parts.size(); ++i) {
+            const PlacedPart& p = board.parts[i];
+            const Rect& r = p.rect;
+            ++seen.at(p.part);
+            const PlanPart& part = parts[p.part];
+            const Size placed = p.turned ? Size(r.height, r.width) : Size(r.width, r.height);
+            if (placed != Size(part.width, part.height))
+                return where + "part " + std::to_string(p.part) + " has another size";
+            if (r.x < 0 || r.y < 0 || r.x + r.width > s.width || r.y + r.height > s.height)
+                return where + "part " + std::to_string(p.part) + " leaves the board";
+            for (size_t j = i + 1; j < board.parts.size(); ++j)
+                if (!SawCutApart(r, board.parts[j].rect, s.blade))
+                    return where + "parts closer than the blade";
+            partArea += Area(r);
+        }
+        if (s.edgeToEdge && !board.edgeToEdge)
+            return where + "not edge to edge";
+        if (board.edgeToEdge) {
+            std::vector<Rect> expected;
+            for (const PlacedPart& p : board.parts)
+                expected.push_back(p.rect);
+            expected.insert(expected.end(), board.offcuts.begin(), board.offcuts.end());
+            std::vector<Rect> pieces = ReplayCuts(board, s.width, s.height, s.blade);
+            auto order = [](const Rect& a, const Rect& b) {
+                return std::tie(a.x, a.y, a.width, a.height) < std::tie(b.x, b.y, b.width, b.height);
+            };
+            std::sort(expected.begin(), expected.end(), order);
+            std::sort(pieces.begin(), pieces.end(), order);
+            if (expected != pieces)
+                return where + "the cuts do not give its parts and offcuts";
+        }
+        cuts += static_cast<int>(board.cuts.size());
+    }
+    for (size_t i = 0; i < seen.size(); ++i)
+        if (seen[i] != 1)
+            return "part " + std::to_string(i) + " placed " + std::to_string(seen[i]) + " times";
+    if (cuts != plan.cutCount)
+        return "cut count";
+    const double boards = double(s.width) * s.height * plan.boards.size();
+    if (std::abs(plan.utilisation - partArea / boards) > 1e-9 || std::abs(plan.waste - (boards - partArea) / 1e6) > 1e-9)
+        return "utilisation or waste";
+    return std::string();
+}
+
+// The order plans are ranked in; true when `a` is at least as good as `b`.
+bool NoWorse(const CuttingPlan& a, const CuttingPlan& b)
+{
+    if (a.boards.size() != b.boards.size())
+        return a.boards.size() < b.boards.size();
+    if (a.cutCount != b.cutCount)
+        return a.cutCount < b.cutCount;
+    return a.largestOffcut >= b.largestOffcut;
+}
+
+// Everything about a result: each plan sound, the first never beaten by a
+// later one, no two alike, and at least the area bound of boards.
+void CheckResult(const PlanResult& result, const std::vector<PlanPart>& parts, const PlanSettings& s)
+{
+    ASSERT_TRUE(result.misfits.empty());
+    ASSERT_FALSE(result.plans.empty());
+    ASSERT_LE(result.plans.size(), size_t(kMaxPlans));
+    int64_t grownArea = 0;
+    for (const PlanPart& p : parts)
+        grownArea += int64_t(p.width + s.blade) * (p.height + s.blade);
+    const int64_t board = int64_t(s.width + s.blade) * (s.height + s.blade);
+    EXPECT_EQ((grownArea + board - 1) / board, result.lowerBound);
+    for (size_t i = 0; i < result.plans.size(); ++i) {
+        SCOPED_TRACE("plan " + std::to_string(i));
+        EXPECT_EQ("", PlanFault(result.plans[i], parts, s));
+        EXPECT_GE(result.plans[i].boards.size(), size_t(result.lowerBound));
+        if (i > 0) {
+            EXPECT_TRUE(NoWorse(result.plans[i - 1], result.plans[i]));
+        }
+    }
+}
+
 class CuttingPlanTest : public testing::Test {
 protected:
-    CuttingPlanTest() : m_viv(nullptr) { SetStartingValues(m_viv); }
+    CuttingPlanTest() : m_viv(nullptr)
+    {
+        SetStartingValues(m_viv);
+        Translate::SetLanguage(EN);
+    }
 
     VivData m_viv;
 };
 
 }  // namespace
 
-TEST_F(CuttingPlanTest, PartListPerType)
+TEST_F(CuttingPlanTest, PanelsPerTypeWithTheirNames)
 {
     struct Case {
         const char* name;
@@ -72,21 +155,25 @@ TEST_F(CuttingPlanTest, PartListPerType)
         surface_t surface;
         double width;
         double slant;
-        std::vector<Size> parts;
+        std::vector<Size> boards;
+        std::vector<PartKind> kinds;
+        std::vector<Size> glass;
     };
     const Case cases[] = {
-        // bottom, top, back, left and right side, upper and lower baffle
         {"rectangular", NORMAL, OSB, 796, 0,
-         {{796, 560}, {796, 560}, {774, 458}, {560, 458}, {560, 458}, {89, 774}, {89, 774}}},
-        // bottom, top, back, the baffles, then the sides turned
+         {{796, 560}, {796, 560}, {774, 458}, {560, 458}, {560, 458}, {89, 774}, {89, 774}},
+         {PART_BOTTOM, PART_TOP, PART_BACK, PART_LEFTSIDE, PART_RIGHTSIDE, PART_UPPERBAFFLE, PART_LOWERBAFFLE},
+         {{423, 258}, {423, 258}}},
+        // the sides turned: their height lies along the board's width
         {"slanting front", SLANT, OSB, 796, 100,
-         {{796, 560}, {796, 460}, {774, 458}, {89, 796}, {89, 796}, {458, 549}, {458, 549}}},
-        // bottom, top, the diagonal baffles, the sides, the side baffles
+         {{796, 560}, {796, 460}, {774, 458}, {89, 796}, {89, 796}, {458, 549}, {458, 549}},
+         {PART_BOTTOM, PART_TOP, PART_BACK, PART_UPPERBAFFLE, PART_LOWERBAFFLE, PART_LEFTSIDE, PART_RIGHTSIDE},
+         {{796, 268}}},
         {"corner", CORNER, OSB, 796, 0,
-         {{796, 796}, {796, 796}, {89, 985}, {89, 985}, {785, 458}, {774, 458}, {89, 458}, {89, 458}}},
-        // bottom, the two halves of the top (398.5 cut to 398), front, back, sides
-        {"aquarium", AQUARIUM, GLASS, 797, 0,
-         {{797, 560}, {398, 560}, {398, 560}, {773, 456}, {773, 456}, {560, 456}, {560, 456}}},
+         {{796, 796}, {796, 796}, {89, 985}, {89, 985}, {785, 458}, {774, 458}, {89, 458}, {89, 458}},
+         {PART_BOTTOM, PART_TOP, PART_UPPERBAFFLE, PART_LOWERBAFFLE, PART_LEFTSIDE, PART_RIGHTSIDE,
+          PART_LEFTSIDEBAFFLE, PART_RIGHTSIDEBAFFLE},
+         {{492, 258}, {492, 258}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -94,203 +181,222 @@ TEST_F(CuttingPlanTest, PartListPerType)
         m_viv.m_surface = c.surface;
         m_viv.m_width = c.width;
         m_viv.m_slant = c.slant;
-        EXPECT_EQ(c.parts, Sizes(GetBoardParts(&m_viv)));
+        const PlanParts parts = GetPlanParts(&m_viv);
+        EXPECT_EQ(c.boards, Sizes(parts.boards));
+        EXPECT_EQ(c.kinds, Kinds(parts.boards));
+        EXPECT_EQ(c.glass, Sizes(parts.glass));
+        for (const PlanPart& pane : parts.glass)
+            EXPECT_EQ(PART_FRONT, pane.kind);
     }
 }
 
-TEST_F(CuttingPlanTest, PanelBelowOneMillimetreIsLeftOut)
+TEST_F(CuttingPlanTest, GlassBoardsAndAquariumsAreAllGlass)
 {
-    m_viv.m_upper_baffle = 11.5;  // 0.5 mm high without a frame
-    EXPECT_EQ((std::vector<Size>{{796, 560}, {796, 560}, {774, 458}, {560, 458}, {560, 458}, {89, 774}}),
-              Sizes(GetBoardParts(&m_viv)));
+    for (type_t type : {NORMAL, AQUARIUM}) {
+        SCOPED_TRACE(type);
+        m_viv.m_type = type;
+        m_viv.m_surface = type == AQUARIUM ? OSB : GLASS;
+        VivData boards(nullptr);
+        SetStartingValues(boards);
+        boards.m_type = type;
+        boards.m_surface = m_viv.m_surface;
+        const PlanParts parts = GetPlanParts(&m_viv);
+        EXPECT_TRUE(parts.boards.empty());
+        // Every panel the boards would have had, then the front panes.
+        m_viv.m_surface = OSB;
+        const std::vector<PlanPart> panels = GetPlanParts(&m_viv).boards;
+        ASSERT_GE(parts.glass.size(), panels.size());
+        EXPECT_TRUE(std::equal(panels.begin(), panels.end(), parts.glass.begin(), [](const PlanPart& a, const PlanPart& b) {
+            return a.kind == b.kind;
+        }));
+    }
 }
 
-TEST_F(CuttingPlanTest, NoPanelsGiveTenEmptyPlansWithoutComplaint)
+TEST_F(CuttingPlanTest, PartNamesFollowTheInterfaceLanguage)
 {
-    m_viv.m_width = 0;
-    m_viv.m_height = 0;
-    m_viv.m_depth = 0;
-    std::vector<RectSize> parts = GetBoardParts(&m_viv);
-    EXPECT_TRUE(parts.empty());
-
-    BoardPlans plans;
-    plans[3] = {{Rect{1, 2, 3, 4, 0}}};
-    EXPECT_TRUE(CalculatePlans(parts, kBoardWidth, kBoardHeight, kBlade, plans));
-    for (const BoardPlan& plan : plans)
-        EXPECT_TRUE(plan.empty());
-    EXPECT_EQ(0, GetBoardsPrice(&plans[0], 100));
+    EXPECT_EQ("Upper baffle", GetPartName(PART_UPPERBAFFLE));
+    Translate::SetLanguage(SV);
+    EXPECT_EQ(wxString::FromUTF8("Övre list"), GetPartName(PART_UPPERBAFFLE));
+    Translate::SetLanguage(EN);
 }
 
-TEST(SanityCheckTest, PartPassesWhenItFitsTheEmptyBoardEitherWay)
+TEST(CuttingPlanMisfitTest, PartsThatFitNoBoardAreNamedAndNothingIsPlanned)
 {
     struct Case {
         const char* name;
-        int boardwidth, boardheight;
-        std::vector<RectSize> parts;
-        bool fits;
+        PlanSettings settings;
+        std::vector<PlanPart> parts;
+        std::vector<int> misfits;
     };
     const Case cases[] = {
-        {"no parts", 1200, 2400, {}, true},
-        {"exactly the board, blade ignored", 1200, 2400, {{1200, 2400, 0, ""}}, true},
-        {"only turned", 1200, 2400, {{2400, 1200, 0, ""}, {2000, 1000, 0, ""}}, true},
-        {"longer than the board", 1200, 2400, {{10, 10, 0, ""}, {2401, 10, 0, ""}}, false},
-        {"wider than the board both ways", 1200, 2400, {{1201, 1201, 0, ""}}, false},
-        {"3000 mm bottom", 1200, 2400, {{3000, 560, 0, ""}}, false},
-        {"board of 0 x 0", 0, 0, {{1, 1, 0, ""}}, false},
-        {"board given turned", 2400, 1200, {{2000, 1000, 0, ""}, {1000, 2000, 0, ""}}, true},
+        {"3000 mm bottom", {1200, 2400, 3, true}, {{PART_BACK, 700, 300}, {PART_BOTTOM, 3000, 560}}, {1}},
+        {"fits only turned", {2400, 1200, 3, true}, {{PART_BOTTOM, 1000, 2000}}, {}},
+        {"exactly the board, blade aside", {1200, 2400, 3, false}, {{PART_BOTTOM, 1200, 2400}}, {}},
+        {"board of 0 x 0", {0, 0, 3, true}, {{PART_TOP, 1, 1}}, {0}},
+        {"wider than the board both ways", {1200, 2400, 0, true}, {{PART_TOP, 1201, 1201}, {PART_BACK, 5, 5}}, {0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(c.fits, SanityCheck(c.parts, c.boardwidth, c.boardheight));
+        const PlanResult result = MakePlans(c.parts, c.settings);
+        EXPECT_EQ(c.misfits, result.misfits);
+        EXPECT_EQ(c.misfits.empty(), !result.plans.empty());
     }
 }
 
-TEST(CuttingPlanOrderTest, FiveHeuristicsTwice)
+TEST(CuttingPlanEmptyTest, NothingToCutGivesNoPlanAndNoComplaint)
 {
-    const FreeRectChoiceHeuristic expected[] = {RectBestShortSideFit, RectBestLongSideFit, RectBestAreaFit,
-                                                RectBottomLeftRule, RectContactPointRule};
-    for (int i = 0; i < PLAN_COUNT; ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_EQ(expected[i % 5], GetPlanHeuristic(i));
+    const PlanResult result = MakePlans({}, DefaultBoardSettings());
+    EXPECT_TRUE(result.misfits.empty());
+    EXPECT_TRUE(result.plans.empty());
+    EXPECT_EQ(0, GetBoardsPrice(nullptr, 100));
+}
+
+// A small table of constructions: each plan sound, ranked and distinct, in
+// both modes; the first plan of the edge-to-edge mode never uses more boards
+// than any free layout found.
+TEST_F(CuttingPlanTest, ConstructionsGiveSoundRankedPlans)
+{
+    struct Case {
+        const char* name;
+        type_t type;
+        double width, height, depth, thickness;
+    };
+    const Case cases[] = {
+        {"starting vivarium", NORMAL, 796, 494, 560, 18},
+        // once had a 1 mm gap where the blade needs 3
+        {"700 x 300 x 350, 18 thick", NORMAL, 700, 300, 350, 18},
+        {"starting vivarium as a corner", CORNER, 796, 494, 560, 18},
+        {"slanting", SLANT, 1000, 600, 500, 12},
+        {"large rectangular", NORMAL, 1500, 800, 700, 22},
+        {"tall corner", CORNER, 1100, 1400, 800, 18},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_viv.m_type = c.type;
+        m_viv.m_width = c.width;
+        m_viv.m_height = c.height;
+        m_viv.m_depth = c.depth;
+        m_viv.m_thickness = c.thickness;
+        const std::vector<PlanPart> parts = GetPlanParts(&m_viv).boards;
+        PlanSettings edge = DefaultBoardSettings();
+        PlanSettings free = edge;
+        free.edgeToEdge = false;
+        const PlanResult a = MakePlans(parts, edge, std::chrono::seconds(5));
+        const PlanResult b = MakePlans(parts, free, std::chrono::seconds(5));
+        CheckResult(a, parts, edge);
+        CheckResult(b, parts, free);
+        EXPECT_TRUE(a.complete);
+        EXPECT_TRUE(a.provenMinimal);
+        for (const CuttingPlan& plan : b.plans)
+            EXPECT_LE(a.plans[0].boards.size(), plan.boards.size());
     }
 }
 
-// The starting vivarium by short side fit on the list as built, on one board
-// of 1200 x 2400 with a 3 mm blade: the bottom at the top left, the upper
-// baffle to its right, the top below the bottom, the lower baffle beside the
-// upper one, the back under the top and the two sides below it, the left one
-// turned.
-TEST_F(CuttingPlanTest, FirstPlanOfTheStartingVivarium)
+// The starting vivarium switched to a corner: its panels' area fits one
+// board, and the plan shown uses one.
+TEST_F(CuttingPlanTest, StartingCornerNeedsOneBoard)
 {
-    std::vector<RectSize> parts = GetBoardParts(&m_viv);
-    BoardPlans plans;
-    ASSERT_TRUE(CalculatePlans(parts, kBoardWidth, kBoardHeight, kBlade, plans));
-    ASSERT_EQ(1u, plans[0].size());
-    EXPECT_THAT(plans[0][0], ElementsAre(Rect{0, 0, 796, 560, 0}, Rect{799, 0, 89, 774, 0},
-                                         Rect{0, 563, 796, 560, 0}, Rect{891, 0, 89, 774, 0},
-                                         Rect{0, 1126, 774, 458, 0}, Rect{0, 1587, 458, 560, 0},
-                                         Rect{461, 1587, 560, 458, 0}));
+    m_viv.m_type = CORNER;
+    const std::vector<PlanPart> parts = GetPlanParts(&m_viv).boards;
+    int64_t area = 0;
+    for (const PlanPart& p : parts)
+        area += int64_t(p.width + 3) * (p.height + 3);
+    ASSERT_LE(area, int64_t(1203) * 2403);
+    const PlanResult result = MakePlans(parts, DefaultBoardSettings());
+    ASSERT_FALSE(result.plans.empty());
+    EXPECT_EQ(1u, result.plans[0].boards.size());
+    EXPECT_TRUE(result.provenMinimal);
 }
 
-TEST_F(CuttingPlanTest, TenPlansOfTheStartingVivariumCutEveryPanelOnce)
+TEST(CuttingPlanPropertyTest, RandomPartListsGiveSoundPlans)
 {
-    const std::vector<RectSize> original = GetBoardParts(&m_viv);
-    std::vector<RectSize> parts = original;
-    BoardPlans plans;
-    ASSERT_TRUE(CalculatePlans(parts, kBoardWidth, kBoardHeight, kBlade, plans));
-
-    // Plans 0..4 from the list as it was, 5..9 from the list reversed.
-    std::vector<RectSize> reversed(original.rbegin(), original.rend());
-    EXPECT_EQ(Sizes(reversed), Sizes(parts));
-
-    for (int a = 0; a < PLAN_COUNT; ++a) {
-        SCOPED_TRACE(a);
-        const BoardPlan& plan = plans[a];
-        EXPECT_EQ(PackBoards(a < 5 ? original : reversed, kBoardWidth, kBoardHeight, kBlade, GetPlanHeuristic(a)),
-                  plan);
-        EXPECT_EQ(Normalised(Sizes(original)), Normalised(PlacedSizes(plan)));
-        for (const Board& board : plan) {
-            EXPECT_FALSE(board.empty());
-            for (size_t i = 0; i < board.size(); ++i) {
-                const Rect& r = board[i];
-                EXPECT_EQ(0, r.type);
-                EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.width <= kBoardWidth && r.y + r.height <= kBoardHeight);
-                for (size_t j = i + 1; j < board.size(); ++j)
-                    EXPECT_TRUE(SawCutApart(r, board[j], kBlade)) << i << " and " << j;
-            }
-        }
+    std::mt19937 random(4711);
+    auto draw = [&random](int low, int high) { return low + static_cast<int>(random() % (high - low + 1)); };
+    const PartKind kinds[] = {PART_BOTTOM, PART_BACK, PART_LEFTSIDE, PART_UPPERBAFFLE};
+    for (int run = 0; run < 300; ++run) {
+        PlanSettings s = {draw(400, 2500), draw(400, 2500), draw(0, 6), run % 3 != 0};
+        std::vector<PlanPart> parts;
+        const int count = draw(1, 10);
+        for (int i = 0; i < count; ++i)
+            parts.push_back({kinds[i % 4], draw(1, s.width), draw(1, std::min(s.height, 900))});
+        SCOPED_TRACE("run " + std::to_string(run));
+        CheckResult(MakePlans(parts, s, std::chrono::seconds(5)), parts, s);
+        if (HasFatalFailure())
+            return;
     }
 }
 
-TEST_F(CuttingPlanTest, RecalculatingWithoutRebuildingExchangesTheHalves)
+// Two parts that each need most of a board's width: the only plans that
+// use one board put them above each other; the search finds the fewest
+// boards even when the heuristics miss it.
+TEST(CuttingPlanSearchTest, FewestBoardsIsFoundAndProven)
 {
-    std::vector<RectSize> parts = GetBoardParts(&m_viv);
-    BoardPlans first;
-    BoardPlans second;
-    BoardPlans third;
-    ASSERT_TRUE(CalculatePlans(parts, kBoardWidth, kBoardHeight, kBlade, first));
-    ASSERT_TRUE(CalculatePlans(parts, kBoardWidth, kBoardHeight, kBlade, second));
-    ASSERT_TRUE(CalculatePlans(parts, kBoardWidth, kBoardHeight, kBlade, third));
-    for (int a = 0; a < 5; ++a) {
-        SCOPED_TRACE(a);
-        EXPECT_EQ(first[a + 5], second[a]);
-        EXPECT_EQ(first[a], second[a + 5]);
-        EXPECT_EQ(first[a], third[a]);
-        EXPECT_EQ(first[a + 5], third[a + 5]);
+    const PlanSettings s = {1000, 1000, 0, true};
+    // Four 500 x 500 and one 1000 x 500 too many for one board: two boards.
+    const std::vector<PlanPart> parts = {{PART_TOP, 600, 400}, {PART_TOP, 400, 600}, {PART_BACK, 400, 400},
+                                         {PART_BACK, 600, 600}, {PART_BOTTOM, 1000, 10}};
+    const PlanResult result = MakePlans(parts, s, std::chrono::seconds(5));
+    CheckResult(result, parts, s);
+    // 600x400, 400x600, 400x400 and 600x600 tile the board exactly; the
+    // strip of 10 needs a second one.
+    EXPECT_EQ(2u, result.plans[0].boards.size());
+    EXPECT_TRUE(result.provenMinimal);
+}
+
+TEST(CuttingPlanSearchTest, AtTheTimeLimitTheBestPlanFoundIsGiven)
+{
+    std::vector<PlanPart> parts;
+    for (int i = 0; i < 12; ++i)
+        parts.push_back({PART_BACK, 330 + 7 * i, 410 - 5 * i});
+    const PlanSettings s = {1000, 1000, 3, true};
+    const PlanResult result = MakePlans(parts, s, std::chrono::milliseconds(0));
+    CheckResult(result, parts, s);
+    if (result.plans[0].boards.size() > size_t(result.lowerBound)) {
+        EXPECT_FALSE(result.complete);
+        EXPECT_FALSE(result.provenMinimal);
     }
 }
 
-// 900 x 500 and 500 x 900 score the same, so the list order decides which is
-// placed upright first.
-TEST(CuttingPlanExchangeTest, PositionOneShowsWhatPositionSixShowedBefore)
+TEST(CuttingPlanCutsTest, CutsRunAcrossTheWholeBoardFirst)
 {
-    std::vector<RectSize> parts = {{900, 500, 0, "wide"}, {500, 900, 0, "tall"}};
-    const Board wideFirst = {Rect{0, 0, 900, 500, 0}, Rect{0, 500, 900, 500, 0}};
-    const Board tallFirst = {Rect{0, 0, 500, 900, 0}, Rect{500, 0, 500, 900, 0}};
-
-    BoardPlans plans;
-    ASSERT_TRUE(CalculatePlans(parts, 1000, 1000, 0, plans));
-    EXPECT_EQ(BoardPlan{wideFirst}, plans[0]);
-    EXPECT_EQ(BoardPlan{tallFirst}, plans[5]);
-
-    ASSERT_TRUE(CalculatePlans(parts, 1000, 1000, 0, plans));
-    EXPECT_EQ(BoardPlan{tallFirst}, plans[0]);
-    EXPECT_EQ(BoardPlan{wideFirst}, plans[5]);
-
-    ASSERT_TRUE(CalculatePlans(parts, 1000, 1000, 0, plans));
-    EXPECT_EQ(BoardPlan{wideFirst}, plans[0]);
-    EXPECT_EQ(BoardPlan{tallFirst}, plans[5]);
+    // Two strips across a board, the lower one cut in two.
+    const PlanSettings s = {1000, 1000, 4, true};
+    const std::vector<PlanPart> parts = {{PART_BOTTOM, 1000, 500}, {PART_TOP, 498, 496}, {PART_BACK, 498, 496}};
+    const PlanResult result = MakePlans(parts, s);
+    CheckResult(result, parts, s);
+    const PlanBoard& board = result.plans[0].boards.at(0);
+    ASSERT_FALSE(board.cuts.empty());
+    // The first cut divides the whole board, edge to edge.
+    const Cut& first = board.cuts[0];
+    EXPECT_EQ(0, first.horizontal ? first.x : first.y);
+    EXPECT_EQ(1000, first.length);
+    // Parts 500 high and 496 high with a 4 mm kerf between fill the height:
+    // the three parts come from two cuts.
+    EXPECT_EQ(2, result.plans[0].cutCount);
 }
 
-TEST_F(CuttingPlanTest, VivariumThreeMetresWideDoesNotFit)
+TEST(CuttingPlanGlassTest, OrderListCountsEqualPanes)
 {
-    m_viv.m_width = 3000;
-    std::vector<RectSize> parts = GetBoardParts(&m_viv);
-    ASSERT_EQ(3000, parts[0].width);
-    const std::vector<Size> before = Sizes(parts);
-
-    BoardPlans plans;
-    plans[0] = {{Rect{0, 0, 10, 10, 0}}};  // the previous plans stay
-    EXPECT_FALSE(SanityCheck(parts, kBoardWidth, kBoardHeight));
-    EXPECT_FALSE(CalculatePlans(parts, kBoardWidth, kBoardHeight, kBlade, plans));
-    EXPECT_EQ(before, Sizes(parts));
-    ASSERT_EQ(1u, plans[0].size());
-    EXPECT_THAT(plans[0][0], ElementsAre(Rect{0, 0, 10, 10, 0}));
-    EXPECT_TRUE(plans[1].empty());
+    const std::vector<PlanPart> panes = {{PART_FRONT, 423, 280}, {PART_FRONT, 423, 280}, {PART_BACK, 760, 456}};
+    const std::vector<GlassOrderLine> lines = GetGlassOrder(panes, 50);
+    ASSERT_EQ(2u, lines.size());
+    EXPECT_EQ(PART_FRONT, lines[0].kind);
+    EXPECT_EQ(2, lines[0].count);
+    EXPECT_DOUBLE_EQ(2 * 0.423 * 0.280, lines[0].area);
+    EXPECT_DOUBLE_EQ(lines[0].area * 50, lines[0].price);
+    EXPECT_EQ(1, lines[1].count);
+    EXPECT_EQ(760, lines[1].width);
 }
 
-TEST_F(CuttingPlanTest, BoardOfZeroSizeDoesNotFit)
+TEST(CuttingPlanGlassTest, GlassSheetsHaveNoKerfAndCutEdgeToEdge)
 {
-    std::vector<RectSize> parts = GetBoardParts(&m_viv);
-    BoardPlans plans;
-    EXPECT_FALSE(CalculatePlans(parts, 0, 0, kBlade, plans));
-}
-
-TEST(PackBoardsTest, NewBoardWhenTheFirstIsFull)
-{
-    // Three parts of 700 x 700 on 1000 x 1000 boards: one each.
-    const std::vector<RectSize> parts(3, RectSize{700, 700, 0, ""});
-    for (int a = 0; a < 5; ++a) {
-        SCOPED_TRACE(a);
-        BoardPlan plan = PackBoards(parts, 1000, 1000, 3, GetPlanHeuristic(a));
-        ASSERT_EQ(3u, plan.size());
-        for (const Board& board : plan)
-            EXPECT_THAT(board, ElementsAre(Rect{0, 0, 700, 700, 0}));
-    }
-}
-
-TEST(PackBoardsTest, PartThatFitsNoBoardIsLeftOutInsteadOfLoopingForever)
-{
-    const std::vector<RectSize> parts = {{100, 100, 0, ""}, {3000, 10, 0, ""}};
-    BoardPlan plan = PackBoards(parts, 1200, 2400, 3, RectBestShortSideFit);
-    ASSERT_EQ(1u, plan.size());
-    EXPECT_THAT(plan[0], ElementsAre(Rect{0, 0, 100, 100, 0}));
-}
-
-TEST(BoardsPriceTest, BoardCountTimesPrice)
-{
-    const BoardPlan three(3, Board{Rect{0, 0, 1, 1, 0}});
-    EXPECT_EQ(75, GetBoardsPrice(&three, 25));
-    EXPECT_EQ(0, GetBoardsPrice(&three, 0));
-    EXPECT_EQ(0, GetBoardsPrice(nullptr, 25));
+    const PlanSettings s = DefaultGlassSettings();
+    EXPECT_EQ(0, s.blade);
+    EXPECT_TRUE(s.edgeToEdge);
+    // Three panes that tile the sheet's width exactly: no kerf between them.
+    const std::vector<PlanPart> panes = {{PART_FRONT, 850, 1605}, {PART_FRONT, 850, 1605}, {PART_BACK, 850, 1605}};
+    const PlanResult result = MakePlans(panes, s);
+    CheckResult(result, panes, s);
+    EXPECT_EQ(1u, result.plans[0].boards.size());
+    EXPECT_EQ(2, result.plans[0].cutCount);
 }

@@ -34,6 +34,7 @@
 #include <wx/filedlg.h>
 #include <wx/generic/prntdlgg.h>
 #include <wx/listbox.h>
+#include <wx/msgdlg.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
 #include <wx/notebook.h>
@@ -498,7 +499,7 @@ TEST_F(MenuCommandsTest, OpenWithTheBoardsPageShownPlansTheOpenedConstruction)
     Habiwright* frame = Frame();
     frame->GetNotebook()->SetSelection(1);
     FlushEvents();
-    const std::vector<RectSize> before = frame->GetBoardPlanner()->GetParts();
+    const std::vector<PlanPart> before = frame->GetBoardPlanner()->GetParts().boards;
     ASSERT_FALSE(before.empty());
 
     OpenDialogChoice choice("wide");
@@ -506,15 +507,15 @@ TEST_F(MenuCommandsTest, OpenWithTheBoardsPageShownPlansTheOpenedConstruction)
 
     EXPECT_EQ(frame->GetModel()->m_width, 1500);
     // The page packs the parts in an order of its own: compare the sizes.
-    const auto sizes = [](const std::vector<RectSize>& parts) {
-        std::vector<std::pair<int64_t, int64_t>> s;
-        for (const RectSize& p : parts)
+    const auto sizes = [](const std::vector<PlanPart>& parts) {
+        std::vector<std::pair<int, int>> s;
+        for (const PlanPart& p : parts)
             s.emplace_back(std::min(p.width, p.height), std::max(p.width, p.height));
         std::sort(s.begin(), s.end());
         return s;
     };
-    const auto shown = sizes(frame->GetBoardPlanner()->GetParts());
-    EXPECT_EQ(shown, sizes(GetBoardParts(frame->GetModel())));
+    const auto shown = sizes(frame->GetBoardPlanner()->GetParts().boards);
+    EXPECT_EQ(shown, sizes(GetPlanParts(frame->GetModel()).boards));
     EXPECT_NE(shown, sizes(before));
 }
 
@@ -635,6 +636,20 @@ TEST_F(MenuCommandsTest, AfterClearingTheVivariumsOpenHasNothing)
 
 // ---- Print ---------------------------------------------------------------
 
+// Answers the print dialog: print to `file` on A4 in `orientation`.
+int PrintToFile(wxDialog* d, const fs::path& file, wxPrintOrientation orientation)
+{
+    auto* dialog = dynamic_cast<wxGenericPrintDialog*>(d);
+    if (!dialog)
+        return int(wxID_CANCEL);
+    wxPrintData& data = dialog->GetPrintDialogData().GetPrintData();
+    data.SetPrintMode(wxPRINT_MODE_FILE);
+    data.SetFilename(file.string());
+    data.SetPaperId(wxPAPER_A4);
+    data.SetOrientation(orientation);
+    return int(wxID_OK);
+}
+
 struct PrintCase {
     const char* name;
     int startPage;
@@ -666,17 +681,7 @@ TEST_P(PrintPage, ToAFileGivesAnA4PostScriptPageAndReturnsToThePage)
     const fs::path file = m_dir / "page.ps";
 
     int selectionWhileDrawing = -1;
-    DialogAnswerer answer([&](wxDialog* d) {
-        auto* dialog = dynamic_cast<wxGenericPrintDialog*>(d);
-        if (!dialog)
-            return int(wxID_CANCEL);
-        wxPrintData& data = dialog->GetPrintDialogData().GetPrintData();
-        data.SetPrintMode(wxPRINT_MODE_FILE);
-        data.SetFilename(file.string());
-        data.SetPaperId(wxPAPER_A4);
-        data.SetOrientation(c.orientation);
-        return int(wxID_OK);
-    });
+    DialogAnswerer answer([&](wxDialog* d) { return PrintToFile(d, file, c.orientation); });
     // Which page is current when the page is drawn.
     frame->GetNotebook()->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, [&](wxBookCtrlEvent& e) {
         if (selectionWhileDrawing == -1)
@@ -904,5 +909,124 @@ INSTANTIATE_TEST_SUITE_P(
                     ColourCase{"ChooseOtherCancel", ID_OWN, ColourSelectionDialog::RESULT_CANCEL,
                                wxColour(40, 80, 120)}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// ---- The Boards page in the menu commands --------------------------------
+
+// The Boards page shown, on a construction whose plans differ, at its second
+// plan.
+BoardPlanner* BoardsAtSecondPlan(Habiwright* frame)
+{
+    frame->GetModel()->m_width = 1100;
+    frame->GetNotebook()->SetSelection(1);
+    FlushEvents();
+    BoardPlanner* page = frame->GetBoardPlanner();
+    EXPECT_GT(page->GetResult(false).plans.size(), 1u);
+    page->ChoosePlan(1);
+    return page;
+}
+
+wxImage DrawnPlan(BoardPlanner* page, const wxSize& size)
+{
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size.x, size.y);
+    cairo_t* cr = cairo_create(surface);
+    page->PrintBoardsToCairo(cr, size, nullptr);
+    cairo_destroy(cr);
+    wxImage image = ConvertCairoToImg(surface);
+    cairo_surface_destroy(surface);
+    return image;
+}
+
+bool SamePixels(const wxImage& a, const wxImage& b)
+{
+    return a.GetSize() == b.GetSize() &&
+           std::equal(a.GetData(), a.GetData() + a.GetWidth() * a.GetHeight() * 3, b.GetData());
+}
+
+TEST_F(MenuCommandsTest, ExportedPlanIsTheChosenOne)
+{
+    Habiwright* frame = Frame();
+    BoardPlanner* page = BoardsAtSecondPlan(frame);
+    const wxSize size = page->GetBoardDraw()->GetClientSize();
+    const wxImage chosen = DrawnPlan(page, size);
+    frame->GetNotebook()->SetSelection(0);
+    FlushEvents();
+
+    const wxString written = frame->ExportImage(ID_EXPORT_BOARD, (m_dir / "plan.png").string(), 0);
+    EXPECT_EQ(page->GetChosenPlan(), 1);
+    EXPECT_EQ(page->GetBoardDraw()->GetPlan(), &page->GetResult(false).plans[1]);
+    wxImage image;
+    ASSERT_TRUE(image.LoadFile(written));
+    EXPECT_TRUE(SamePixels(image, chosen));
+    page->ChoosePlan(0);
+    EXPECT_FALSE(SamePixels(image, DrawnPlan(page, size)));
+}
+
+TEST_F(MenuCommandsTest, PrintedPlanIsTheChosenOne)
+{
+    Habiwright* frame = Frame();
+    BoardPlanner* page = BoardsAtSecondPlan(frame);
+    const fs::path file = m_dir / "plan.ps";
+    DialogAnswerer answer([&](wxDialog* d) { return PrintToFile(d, file, wxPORTRAIT); });
+    const CuttingPlan* drawn = nullptr;
+    frame->GetNotebook()->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, [&](wxBookCtrlEvent& e) {
+        drawn = page->GetBoardDraw()->GetPlan();
+        e.Skip();
+    });
+    frame->GetNotebook()->SetSelection(0);
+    FlushEvents();
+    SendMenu(frame, ID_PRINT_BOARD);
+    EXPECT_FALSE(ReadFile(file).empty());
+    EXPECT_EQ(drawn, &page->GetResult(false).plans[1]);
+    EXPECT_EQ(page->GetChosenPlan(), 1);
+}
+
+TEST_F(MenuCommandsTest, PlanThatDoesNotFitIsNotPrintedAndSaysWhyOnce)
+{
+    Habiwright* frame = Frame();
+    frame->GetModel()->m_width = 3000;
+    const fs::path file = m_dir / "plan.ps";
+    std::vector<wxString> messages;
+    bool printDialog = false;
+    DialogAnswerer answer([&](wxDialog* d) {
+        if (dynamic_cast<wxGenericPrintDialog*>(d))
+            printDialog = true;
+        else if (auto* box = dynamic_cast<wxMessageDialog*>(d))
+            messages.push_back(box->GetMessage());
+        return int(wxID_OK);
+    });
+    SendMenu(frame, ID_PRINT_BOARD);
+    FlushEvents();
+    EXPECT_FALSE(printDialog);
+    EXPECT_FALSE(fs::exists(file));
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].Contains("Bottom 3000 x 560"));
+    EXPECT_TRUE(messages[0].EndsWith("Nothing was printed."));
+}
+
+TEST_F(MenuCommandsTest, OpenRefreshesTheBoardsPage)
+{
+    {
+        VivData saved(nullptr);
+        saved.m_width = 900;
+        saved.m_height = 500;
+        saved.m_depth = 450;
+        saved.m_thickness = 12;
+        dbSave("other", &saved);
+    }
+    Habiwright* frame = Frame();
+    frame->GetNotebook()->SetSelection(1);
+    FlushEvents();
+    BoardPlanner* page = frame->GetBoardPlanner();
+    const int widthBefore = page->GetParts().boards.at(0).width;
+    ASSERT_NE(widthBefore, 900);
+    OpenDialogChoice choice("other");
+    SendMenu(frame, ID_OPEN);
+    FlushEvents();
+    // The opened construction's parts, planned.
+    EXPECT_EQ(page->GetParts().boards.at(0).width, 900);
+    ASSERT_NE(page->GetBoardDraw()->GetPlan(), nullptr);
+    EXPECT_EQ(page->GetBoardDraw()->GetPlan(), &page->GetResult(false).plans.at(0));
+    EXPECT_EQ(page->GetBoardDraw()->GetPlan()->boards.at(0).parts.size() > 0, true);
+}
 
 }  // namespace

@@ -21,13 +21,24 @@ namespace {
 // multiples of the margin.
 const int kGap = 5;
 const double kFontSize = 10;
+const double kListFontSize = 11;
 // A quarter turn counter-clockwise, as the labels of narrow parts read.
 const double kTurn = -1.57075;
+// The list beside the plan takes at most this share of the width.
+const double kListShare = 0.36;
+const int kListMaxWidth = 340;
+
+void TextExtents(cairo_t* cr, const std::string& text, double& width, double& height)
+{
+    cairo_text_extents_t ext;
+    cairo_text_extents(cr, text.c_str(), &ext);
+    width = ext.width;
+    height = ext.height;
+}
 }  // namespace
 
 BoardDraw::BoardDraw(wxWindow* parent, int id, BoardPlanner* bp)
     : CairoCanvas(parent, id, wxDefaultPosition, wxDefaultSize, wxSUNKEN_BORDER, "panel"),
-      m_boards(nullptr),
       m_basepoint(5, 5),
       m_boardsize(1200, 2400),
       m_scale(0),
@@ -37,9 +48,9 @@ BoardDraw::BoardDraw(wxWindow* parent, int id, BoardPlanner* bp)
     SetScrollRate(0, 0);
 }
 
-void BoardDraw::SetBoards(const BoardPlan* boards)
+void BoardDraw::SetPicture(const PlanPicture& picture)
 {
-    m_boards = boards;
+    m_picture = picture;
     Refresh(false);
 }
 
@@ -56,6 +67,21 @@ void BoardDraw::SetInk(cairo_t* cr)
     cairo_set_source_rgb(cr, ink, ink, ink);
 }
 
+int BoardDraw::GetListWidth(int width) const
+{
+    if (m_picture.list.empty())
+        return 0;
+    return std::min(kListMaxWidth, static_cast<int>(width * kListShare));
+}
+
+wxString BoardDraw::GetPartLabel(const PlacedPart& part) const
+{
+    if (!m_picture.parts || part.part < 0 || part.part >= static_cast<int>(m_picture.parts->size()))
+        return wxString::Format("%d x %d", part.rect.width, part.rect.height);
+    const PlanPart& p = (*m_picture.parts)[part.part];
+    return GetPartName(p.kind) + wxString::Format(" %d x %d", p.width, p.height);
+}
+
 void BoardDraw::PrintBoardsToCairo(cairo_t* cr, const wxSize& size, ImageView*)
 {
     const kvistborg::Colour bg = m_bp->GetModel()->m_backgroundcolour;
@@ -66,8 +92,10 @@ void BoardDraw::PrintBoardsToCairo(cairo_t* cr, const wxSize& size, ImageView*)
     const double by = m_basepoint.y;
     const int bw = m_boardsize.GetWidth();
     const int bh = m_boardsize.GetHeight();
-    const double W = size.GetWidth();
+    const int listWidth = GetListWidth(size.GetWidth());
+    const double W = size.GetWidth() - listWidth;
     const double H = size.GetHeight();
+    DrawList(cr, size, listWidth);
     // A board without area cannot be drawn to scale: it is drawn as a point.
     if (bw <= 0 || bh <= 0) {
         m_scale = 0;
@@ -75,10 +103,18 @@ void BoardDraw::PrintBoardsToCairo(cairo_t* cr, const wxSize& size, ImageView*)
         return;
     }
 
-    const size_t n = m_boards ? m_boards->size() : 0;
+    const size_t n = m_picture.plan ? m_picture.plan->boards.size() : 0;
     if (n == 0) {
-        m_scale = (H - kGap * by) / bh;
+        m_scale = std::min((H - kGap * by) / bh, (W - kGap * bx) / bw);
         DrawEmptyBoard(cr, bw * m_scale, bh * m_scale);
+        if (!m_picture.note.empty()) {
+            cairo_save(cr);
+            SetInk(cr);
+            cairo_set_font_size(cr, kListFontSize);
+            cairo_move_to(cr, 3 * bx, 4 * by + kListFontSize);
+            cairo_show_text(cr, m_picture.note.utf8_string().c_str());
+            cairo_restore(cr);
+        }
         return;
     }
 
@@ -86,7 +122,7 @@ void BoardDraw::PrintBoardsToCairo(cairo_t* cr, const wxSize& size, ImageView*)
     const int r = static_cast<int>((n + c - 1) / c);
     const double sx = (W - kGap * bx) / (bw * c);
     const double sy = ((H - kGap * by) / r) / bh;
-    const double s = std::min(sx, sy);
+    const double s = std::max(0.0, std::min(sx, sy));
     m_scale = s;
 
     cairo_save(cr);
@@ -105,19 +141,12 @@ void BoardDraw::PrintBoardsToCairo(cairo_t* cr, const wxSize& size, ImageView*)
 
         DrawGrid(cr, xdist, ydist);
         DrawEmptyBoard(cr, bw * s, bh * s);
-
-        const Board& board = (*m_boards)[k];
-        for (const Rect& p : board) {
-            cairo_save(cr);
-            cairo_set_line_width(cr, 1);
-            cairo_translate(cr, std::ceil(p.x * s + bx), std::ceil(p.y * s + by));
-            cairo_rectangle(cr, 0, 0, std::ceil(p.width * s), std::ceil(p.height * s));
-            SetInk(cr);
-            cairo_stroke(cr);
-            cairo_restore(cr);
-        }
-        for (const Rect& p : board)
-            DrawPartLabel(cr, p);
+        const PlanBoard& board = m_picture.plan->boards[k];
+        for (const PlacedPart& p : board.parts)
+            DrawPart(cr, p);
+        // Every board's cuts are numbered from 1, as in the list.
+        int number = 1;
+        DrawCuts(cr, board, number);
     }
     cairo_restore(cr);
 
@@ -147,33 +176,136 @@ void BoardDraw::DrawGrid(cairo_t* cr, int xdist, int ydist)
     cairo_restore(cr);
 }
 
-void BoardDraw::DrawPartLabel(cairo_t* cr, const Rect& p)
+void BoardDraw::DrawPart(cairo_t* cr, const PlacedPart& part)
+{
+    const Rect& p = part.rect;
+    const double s = m_scale;
+    const double w = std::ceil(p.width * s);
+    const double h = std::ceil(p.height * s);
+    cairo_save(cr);
+    cairo_translate(cr, std::ceil(p.x * s + m_basepoint.x), std::ceil(p.y * s + m_basepoint.y));
+    cairo_rectangle(cr, 0, 0, w, h);
+    // A light tint tells parts from offcuts; glass is tinted blue. It is
+    // mixed with the background here rather than drawn translucent, which
+    // PostScript cannot show without turning the page into an image.
+    const kvistborg::Colour bg = m_bp->GetModel()->m_backgroundcolour;
+    const double tint[3] = {m_picture.glass ? 0.55 : 0.85, m_picture.glass ? 0.75 : 0.65,
+                            m_picture.glass ? 0.95 : 0.35};
+    const double share = m_picture.glass ? 0.35 : 0.25;
+    const double back[3] = {bg.Red() / 255.0, bg.Green() / 255.0, bg.Blue() / 255.0};
+    cairo_set_source_rgb(cr, back[0] * (1 - share) + tint[0] * share, back[1] * (1 - share) + tint[1] * share,
+                         back[2] * (1 - share) + tint[2] * share);
+    cairo_fill_preserve(cr);
+    SetInk(cr);
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+
+    // The label stays within its part.
+    cairo_rectangle(cr, 0, 0, w, h);
+    cairo_clip(cr);
+    cairo_set_font_size(cr, kFontSize);
+    const PlanPart* given =
+        m_picture.parts && part.part >= 0 && part.part < static_cast<int>(m_picture.parts->size())
+            ? &(*m_picture.parts)[part.part]
+            : nullptr;
+    const std::string name = given ? GetPartName(given->kind).utf8_string() : std::string();
+    const std::string dims = given ? wxString::Format("%d x %d", given->width, given->height).utf8_string()
+                                   : wxString::Format("%d x %d", p.width, p.height).utf8_string();
+    double nw = 0, nh = 0, dw = 0, dh = 0;
+    TextExtents(cr, name, nw, nh);
+    TextExtents(cr, dims, dw, dh);
+    const double tw = std::max(nw, dw);
+    const double line = kFontSize + 2;
+    const bool turn = tw > w && h > w;
+    if (turn) {
+        // Too wide to lie across a tall part: read it upward along the part.
+        cairo_translate(cr, w / 2, h / 2);
+        cairo_rotate(cr, kTurn);
+        cairo_translate(cr, -h / 2, -w / 2);
+    }
+    const double across = turn ? h : w;
+    const double down = turn ? w : h;
+    const bool twoLines = !name.empty() && down >= 2 * line;
+    double y = down / 2 + (twoLines ? -line / 2 + dh / 2 : dh / 2);
+    if (twoLines) {
+        cairo_move_to(cr, across / 2 - nw / 2, y);
+        cairo_show_text(cr, name.c_str());
+        y += line;
+        cairo_move_to(cr, across / 2 - dw / 2, y);
+        cairo_show_text(cr, dims.c_str());
+    } else {
+        const std::string both = name.empty() ? dims : name + " " + dims;
+        double bw = 0, bh = 0;
+        TextExtents(cr, both, bw, bh);
+        cairo_move_to(cr, across / 2 - bw / 2, down / 2 + bh / 2);
+        cairo_show_text(cr, both.c_str());
+    }
+    cairo_restore(cr);
+}
+
+void BoardDraw::DrawCuts(cairo_t* cr, const PlanBoard& board, int& number)
 {
     const double s = m_scale;
+    const double bx = m_basepoint.x;
+    const double by = m_basepoint.y;
+    const double half = m_picture.blade / 2.0;
     cairo_save(cr);
-    cairo_translate(cr, p.x * s + m_basepoint.x, m_basepoint.y + p.y * s);
-    SetInk(cr);
-    cairo_set_font_size(cr, kFontSize);
-    const std::string text = wxString::Format("%d x %d", p.width, p.height).utf8_string();
-    cairo_text_extents_t ext;
-    cairo_text_extents(cr, text.c_str(), &ext);
-    const double tw = ext.width;
-    const double th = ext.height;
-    if (tw > p.width * s && p.height > p.width) {
-        // Too wide to lie across a tall part: read it upward along the part.
-        cairo_move_to(cr, p.width * s / 2 + th / 2, p.height * s / 2 + tw / 2);
-        cairo_rotate(cr, kTurn);
-    } else {
-        cairo_move_to(cr, p.width * s / 2 - tw / 2, p.height * s / 2 + th / 2);
+    cairo_set_font_size(cr, 9);
+    for (const Cut& cut : board.cuts) {
+        // The middle of the blade's path.
+        const double x0 = (cut.horizontal ? cut.x : cut.x + half) * s + bx;
+        const double y0 = (cut.horizontal ? cut.y + half : cut.y) * s + by;
+        const double x1 = cut.horizontal ? x0 + cut.length * s : x0;
+        const double y1 = cut.horizontal ? y0 : y0 + cut.length * s;
+        cairo_set_source_rgb(cr, 0.85, 0.1, 0.1);
+        cairo_set_line_width(cr, 1);
+        cairo_move_to(cr, x0, y0);
+        cairo_line_to(cr, x1, y1);
+        cairo_stroke(cr);
+
+        const std::string text = std::to_string(number++);
+        double tw = 0, th = 0;
+        TextExtents(cr, text, tw, th);
+        const double radius = std::max(tw, th) / 2 + 3;
+        const double mx = (x0 + x1) / 2;
+        const double my = (y0 + y1) / 2;
+        cairo_arc(cr, mx, my, radius, 0, 2 * M_PI);
+        cairo_fill(cr);
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_move_to(cr, mx - tw / 2, my + th / 2);
+        cairo_show_text(cr, text.c_str());
     }
-    cairo_show_text(cr, text.c_str());
+    cairo_restore(cr);
+}
+
+void BoardDraw::DrawList(cairo_t* cr, const wxSize& size, int listWidth)
+{
+    if (listWidth <= 0)
+        return;
+    const double left = size.GetWidth() - listWidth + m_basepoint.x;
+    cairo_save(cr);
+    cairo_rectangle(cr, size.GetWidth() - listWidth, 0, listWidth, size.GetHeight());
+    cairo_clip(cr);
+    SetInk(cr);
+    cairo_set_font_size(cr, kListFontSize);
+    const double line = kListFontSize + 4;
+    double y = m_basepoint.y + kListFontSize;
+    for (const wxString& text : m_picture.list) {
+        if (y > size.GetHeight())
+            break;
+        if (!text.empty()) {
+            cairo_move_to(cr, left, y);
+            cairo_show_text(cr, text.utf8_string().c_str());
+        }
+        y += line;
+    }
     cairo_restore(cr);
 }
 
 wxString BoardDraw::GetPriceLine(int boards) const
 {
     const int price = boards * m_bp->GetPrice();
-    if (price == 0)
+    if (price == 0 || m_picture.glass)
         return wxString();
     return Translate::String(T_JUSTBOARDS) + wxString::Format("%d", price) +
            Translate::String(T_CURRENCY);

@@ -1,6 +1,7 @@
-// The cutting plan page: the parts of the current vivarium packed onto full
-// boards of a given size, ten alternative plans to step through, and the
-// price of the boards.
+// The cutting plan page: the board panels of the current vivarium packed
+// onto full boards, and its glass panes onto glass sheets, each as a ranked
+// set of plans to step through with the best one first, drawn with the
+// numbered cut order, the glass order and the price of the boards.
 #pragma once
 
 #include "core/lists/Lists.h"
@@ -16,6 +17,9 @@
 class BoardDraw;
 class ImageView;
 class VivData;
+class wxCheckBox;
+class wxCommandEvent;
+class wxRadioButton;
 class wxScrollEvent;
 class wxSlider;
 class wxSpinCtrl;
@@ -31,13 +35,18 @@ public:
     // is on screen, else when it is shown next.
     void ValuesChanged() override;
 
-    // Rebuilds the part list from the model and recomputes every plan.
-    void UpdateValues();
-    // Recomputes the ten plans from the part list and the controls, or
-    // reports that a part does not fit an empty board.
-    void NewCalculation();
-    // True when every part fits an empty board, upright or turned.
-    bool SanityCheck();
+    // Rebuilds the part lists from the model and recomputes the plans when
+    // they or the settings changed (otherwise the plan shown stays). A
+    // part that fits no board is reported unless `quiet`.
+    void UpdateValues(bool quiet = false);
+    // Recomputes both plans from the part lists and the controls, shows the
+    // best plan and reports a part that fits no board unless `quiet`.
+    void NewCalculation(bool quiet = false);
+    // True when every part fits an empty board or sheet.
+    bool SanityCheck() const;
+    // The message about the parts that fit no board or sheet, naming them;
+    // empty when all fit.
+    wxString GetMisfitMessage() const;
 
     // Draws the plan shown into `cr` for an output area of `size` pixels.
     void PrintBoardsToCairo(cairo_t* cr, wxSize size, ImageView* view);
@@ -51,25 +60,62 @@ public:
     ListSettings GetListSettings() const;
     VivData* GetModel() { return m_model; }
 
+    // Shows the glass plan (true) or the board plan.
+    void ShowGlass(bool glass);
+    bool ShowsGlass() const { return m_showglass; }
+    // Shows plan `index` (0 is the best) of the kind shown, as the slider does.
+    void ChoosePlan(int index);
+    int GetChosenPlan() const { return m_chosen; }
+
     // For the drawing and for tests.
     BoardDraw* GetBoardDraw() { return m_boarddesigner; }
-    const std::vector<RectSize>& GetParts() const { return m_boards; }
-    const BoardPlan& GetPlan(int index) const { return m_boardrects[index]; }
+    const PlanParts& GetParts() const { return m_parts; }
+    const PlanResult& GetResult(bool glass) const { return glass ? m_glassresult : m_boardresult; }
+    PlanSettings GetBoardSettings() const;
+    PlanSettings GetGlassSettings() const;
+    // The lines beside the plan shown: its figures and its cut or glass order.
+    std::vector<wxString> GetListLines() const;
 
 protected:
     void OnSpin(wxSpinEvent& event);
     void OnBladeSize(wxSpinEvent& event);
     void OnScroll(wxScrollEvent& event);
+    void OnMode(wxCommandEvent& event);
+    void OnKind(wxCommandEvent& event);
 
 private:
-    std::vector<RectSize> m_boards;
-    BoardPlans m_boardrects;
+    // Puts the chosen plan of the kind shown on the slider, the summary and
+    // the drawing.
+    void ShowPlan();
+    // Writes the controls' values into the model, which keeps them.
+    void StoreSettings();
+    // Sets the controls from the model.
+    void LoadSettings();
+
+    PlanParts m_parts;
+    PlanResult m_boardresult;
+    PlanResult m_glassresult;
+    // What the plans were made from, to tell whether they are still current.
+    PlanParts m_madefrom;
+    PlanSettings m_boardsmadewith;
+    PlanSettings m_glassmadewith;
+    bool m_computed;
+    bool m_showglass;
+    int m_chosen;
+
     wxStaticText* label_3;
     wxSpinCtrl* m_width;
     wxStaticText* label_2;
     wxSpinCtrl* m_height;
     wxSpinCtrl* m_boardprice;
     wxSpinCtrl* m_sawblade;
+    wxCheckBox* m_edgetoedge;
+    wxSpinCtrl* m_glasswidth;
+    wxSpinCtrl* m_glassheight;
+    wxRadioButton* m_showboards;
+    wxRadioButton* m_showglassbutton;
+    wxStaticText* m_summary;
+    wxStaticText* m_proven;
     wxPanel* m_panel;
     BoardDraw* m_boarddesigner;
     wxSlider* m_slider;

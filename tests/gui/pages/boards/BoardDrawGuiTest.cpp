@@ -45,7 +45,19 @@ void KeepPicture(const wxImage& img, const char* name)
         img.SaveFile(dir + "/" + name + ".png", wxBITMAP_TYPE_PNG);
 }
 
-Board BoardWith(std::initializer_list<Rect> parts) { return Board(parts); }
+// A plan of boards holding the given rectangles, without a part list: the
+// parts are labelled by their size alone.
+CuttingPlan PlanOf(const std::vector<std::vector<Rect>>& boards)
+{
+    CuttingPlan plan = {{}, 0, 0, 0, 0};
+    for (const std::vector<Rect>& rects : boards) {
+        PlanBoard board = {{}, {}, true, {}};
+        for (const Rect& r : rects)
+            board.parts.push_back({-1, r, false});
+        plan.boards.push_back(board);
+    }
+    return plan;
+}
 
 class BoardDrawTest : public PageTest<BoardPlanner> {
 protected:
@@ -53,16 +65,18 @@ protected:
     {
         // The plans of these tests die with them: the drawing must not
         // paint them later.
-        draw()->SetBoards(nullptr);
+        draw()->SetPicture(PlanPicture());
         PageTest<BoardPlanner>::TearDown();
     }
 
     BoardDraw* draw() { return m_page->GetBoardDraw(); }
 
     // The plan drawn into a w x h image surface, as an image.
-    wxImage Draw(const BoardPlan* plan, int w, int h)
+    wxImage Draw(const CuttingPlan* plan, int w, int h)
     {
-        draw()->SetBoards(plan);
+        PlanPicture picture;
+        picture.plan = plan;
+        draw()->SetPicture(picture);
         cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
         cairo_t* cr = cairo_create(surface);
         draw()->PrintBoardsToCairo(cr, wxSize(w, h), nullptr);
@@ -81,7 +95,7 @@ protected:
 
 TEST_F(BoardDrawTest, OneBoardOn800x600UsesTheHeightScaleAndStartsAt10x5)
 {
-    const BoardPlan plan{BoardWith({Rect{0, 0, 796, 560, 0}})};
+    const CuttingPlan plan = PlanOf({{Rect{0, 0, 796, 560, 0}}});
     const wxImage img = Draw(&plan, 800, 600);
     EXPECT_DOUBLE_EQ(draw()->GetScale(), 575.0 / 2400.0);
     EXPECT_LT(575.0 / 2400.0, 775.0 / 1200.0);
@@ -102,7 +116,7 @@ TEST_F(BoardDrawTest, OneBoardOn800x600UsesTheHeightScaleAndStartsAt10x5)
 
 TEST_F(BoardDrawTest, FiveBoardsStandThreeAndTwo)
 {
-    BoardPlan plan(5, BoardWith({Rect{0, 0, 500, 500, 0}}));
+    const CuttingPlan plan = PlanOf(std::vector<std::vector<Rect>>(5, {Rect{0, 0, 500, 500, 0}}));
     const wxImage img = Draw(&plan, 800, 600);
     // c = 3, r = 2: s = (575 / 2) / 2400, a board is 143.75 px wide and
     // 287.5 px high, boards 5 px apart.
@@ -125,7 +139,7 @@ TEST_F(BoardDrawTest, TallNarrowPartGetsATurnedLabelWidePartDoesNot)
 {
     const Rect tall{100, 100, 100, 600, 0};
     const Rect wide{400, 1000, 600, 100, 0};
-    const BoardPlan plan{BoardWith({tall, wide})};
+    const CuttingPlan plan = PlanOf({{tall, wide}});
     const wxImage img = Draw(&plan, 800, 600);
     const double s = draw()->GetScale();
     // Inside the part's outline (2 px in), in image coordinates.
@@ -147,7 +161,7 @@ TEST_F(BoardDrawTest, TallNarrowPartGetsATurnedLabelWidePartDoesNot)
 
 TEST_F(BoardDrawTest, PriceLineOnlyWhenTheBoardsCostSomething)
 {
-    BoardPlan plan(3, BoardWith({Rect{0, 0, 500, 500, 0}}));
+    const CuttingPlan plan = PlanOf(std::vector<std::vector<Rect>>(3, {Rect{0, 0, 500, 500, 0}}));
     // Below the second row of boards, which ends at y = 586.
     const wxRect bottomStrip(0, 588, 800, 12);
 
@@ -188,7 +202,7 @@ TEST_F(BoardDrawTest, InkColourFollowsTheBackgroundBrightness)
         {"brightness 130", grey(130), kInkWhite},
         {"brightness 131", grey(131), kInkBlack},
     };
-    const BoardPlan plan{BoardWith({Rect{0, 0, 500, 500, 0}})};
+    const CuttingPlan plan = PlanOf({{Rect{0, 0, 500, 500, 0}}});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(c.background.IsOk());
@@ -201,8 +215,8 @@ TEST_F(BoardDrawTest, InkColourFollowsTheBackgroundBrightness)
 
 TEST_F(BoardDrawTest, NoPlanDrawsOneEmptyBoardAtTheMargin)
 {
-    const BoardPlan empty;
-    for (const BoardPlan* plan : {static_cast<const BoardPlan*>(nullptr), &empty}) {
+    const CuttingPlan empty = PlanOf({});
+    for (const CuttingPlan* plan : {static_cast<const CuttingPlan*>(nullptr), &empty}) {
         const wxImage img = Draw(plan, 800, 600);
         EXPECT_DOUBLE_EQ(draw()->GetScale(), 575.0 / 2400.0);
         EXPECT_EQ(Pixel(img, 5, 300), kInkBlack);
@@ -214,7 +228,7 @@ TEST_F(BoardDrawTest, NoPlanDrawsOneEmptyBoardAtTheMargin)
 TEST_F(BoardDrawTest, NarrowBoardGetsOneVerticalGridLine)
 {
     draw()->SetBoardSize(wxSize(80, 2400));
-    const BoardPlan plan{BoardWith({Rect{0, 0, 50, 50, 0}})};
+    const CuttingPlan plan = PlanOf({{Rect{0, 0, 50, 50, 0}}});
     const wxImage img = Draw(&plan, 800, 600);
     // The board is 80 mm = about 19 px wide; no grid line stands inside it.
     const double s = draw()->GetScale();

@@ -1,5 +1,6 @@
-// The cutting plan page: its part list, the ten plans, the slider, the
-// message about a part that does not fit, and the image export.
+// The cutting plan page: its part lists, the ranked plans, the slider, the
+// glass plan, the settings it keeps, the message about a part that does not
+// fit, and the image export.
 #include "gui/pages/boards/BoardDraw.h"
 #include "gui/pages/boards/BoardPlanner.h"
 #include "gui/pages/boards/PageGuiTestSupport.h"
@@ -8,8 +9,11 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/filename.h>
+#include <wx/checkbox.h>
+#include <wx/radiobut.h>
 #include <wx/slider.h>
 
+#include <algorithm>
 #include <numeric>
 
 namespace {
@@ -29,10 +33,10 @@ private:
     DialogAnswerer m_answerer{[](wxDialog*) { return wxID_OK; }};
 };
 
-size_t PartCount(const BoardPlan& plan)
+size_t PartCount(const CuttingPlan& plan)
 {
-    return std::accumulate(plan.begin(), plan.end(), size_t(0),
-                           [](size_t n, const Board& b) { return n + b.size(); });
+    return std::accumulate(plan.boards.begin(), plan.boards.end(), size_t(0),
+                           [](size_t n, const PlanBoard& b) { return n + b.parts.size(); });
 }
 
 class BoardPlannerTest : public PageTest<BoardPlanner> {
@@ -55,7 +59,34 @@ protected:
         slider->ProcessWindowEvent(event);
     }
 
-    const BoardPlan* Shown() { return m_page->GetBoardDraw()->GetBoards(); }
+    template <class Control>
+    Control* Find(const wxString& label)
+    {
+        return wxDynamicCast(wxWindow::FindWindowByLabel(label, m_page), Control);
+    }
+
+    void Click(wxCheckBox* box, bool value)
+    {
+        ASSERT_NE(box, nullptr);
+        box->SetValue(value);
+        wxCommandEvent event(wxEVT_CHECKBOX, box->GetId());
+        event.SetEventObject(box);
+        event.SetInt(value);
+        box->ProcessWindowEvent(event);
+    }
+
+    void Click(wxRadioButton* button)
+    {
+        ASSERT_NE(button, nullptr);
+        button->SetValue(true);
+        wxCommandEvent event(wxEVT_RADIOBUTTON, button->GetId());
+        event.SetEventObject(button);
+        event.SetInt(1);
+        button->ProcessWindowEvent(event);
+    }
+
+    const CuttingPlan* Shown() { return m_page->GetBoardDraw()->GetPlan(); }
+    const PlanResult& Boards() { return m_page->GetResult(false); }
 };
 
 TEST_F(BoardPlannerTest, ControlsStartAtTheirDefaults)
@@ -66,65 +97,79 @@ TEST_F(BoardPlannerTest, ControlsStartAtTheirDefaults)
     EXPECT_EQ(Spin("Blade thickness")->GetValue(), 3);
     EXPECT_EQ(Spin("Blade thickness")->GetMax(), 100);
     EXPECT_EQ(Spin("Price entire board")->GetValue(), 0);
+    ASSERT_NE(Find<wxCheckBox>("Edge-to-edge cuts"), nullptr);
+    EXPECT_TRUE(Find<wxCheckBox>("Edge-to-edge cuts")->GetValue());
     EXPECT_EQ(Slider()->GetValue(), 1);
-    EXPECT_EQ(Slider()->GetMax(), 10);
     // Nothing is computed before the page is first shown.
-    EXPECT_TRUE(m_page->GetParts().empty());
+    EXPECT_TRUE(m_page->GetParts().boards.empty());
     EXPECT_EQ(Shown(), nullptr);
 }
 
-TEST_F(BoardPlannerTest, DefaultBoardAndBladeGiveTenPlans)
+TEST_F(BoardPlannerTest, BestPlanFirstAndTheSliderAndDrawingAgree)
 {
     MessageCatcher catcher;
     m_page->UpdateValues();
     EXPECT_TRUE(catcher.Messages().empty());
     // Bottom, top, back, two sides and two baffles.
-    const std::vector<RectSize>& parts = m_page->GetParts();
-    ASSERT_EQ(parts.size(), 7u);
-    for (int a = 0; a < PLAN_COUNT; ++a) {
-        SCOPED_TRACE(a);
-        EXPECT_FALSE(m_page->GetPlan(a).empty());
-        EXPECT_EQ(PartCount(m_page->GetPlan(a)), 7u);
+    ASSERT_EQ(m_page->GetParts().boards.size(), 7u);
+    const std::vector<CuttingPlan>& plans = Boards().plans;
+    ASSERT_FALSE(plans.empty());
+    EXPECT_EQ(Slider()->GetMax(), std::max<int>(2, plans.size()));
+    for (const CuttingPlan& plan : plans) {
+        EXPECT_EQ(PartCount(plan), 7u);
+        EXPECT_LE(plans[0].boards.size(), plan.boards.size());
     }
-    // Position 1: best short side fit on the list in table order (the list
-    // is reversed once the plans are made).
-    std::vector<RectSize> tableorder(parts.rbegin(), parts.rend());
-    EXPECT_EQ(tableorder.front().width, 796);
-    EXPECT_EQ(tableorder.front().height, 560);
-    EXPECT_EQ(m_page->GetPlan(0),
-              PackBoards(tableorder, 1200, 2400, 3, RectBestShortSideFit));
-    EXPECT_EQ(Shown(), &m_page->GetPlan(0));
-    EXPECT_TRUE(Slider()->IsEnabled());
+    EXPECT_EQ(Shown(), &plans[0]);
+    if (plans.size() > 1) {
+        MoveSlider(2);
+        EXPECT_EQ(Shown(), &Boards().plans[1]);
+        EXPECT_EQ(m_page->GetChosenPlan(), 1);
+    }
+    // A recalculation starts again at the best plan, on the slider too.
+    Change(Spin("Blade thickness"), 4);
+    EXPECT_EQ(Slider()->GetValue(), 1);
+    EXPECT_EQ(Shown(), &Boards().plans[0]);
 }
 
-TEST_F(BoardPlannerTest, SliderShowsTheChosenPlan)
+TEST_F(BoardPlannerTest, UnchangedConstructionKeepsTheChosenPlan)
 {
+    viv().m_width = 1100;  // plans of more than one board: alternatives differ
     m_page->UpdateValues();
-    MoveSlider(7);
-    EXPECT_EQ(Shown(), &m_page->GetPlan(6));
-    MoveSlider(1);
-    EXPECT_EQ(Shown(), &m_page->GetPlan(0));
+    ASSERT_GT(Boards().plans.size(), 1u);
+    MoveSlider(2);
+    m_page->UpdateValues();
+    EXPECT_EQ(Slider()->GetValue(), 2);
+    EXPECT_EQ(Shown(), &Boards().plans[1]);
+    // A changed construction is planned anew.
+    viv().m_depth = 500;
+    m_page->UpdateValues();
+    EXPECT_EQ(Slider()->GetValue(), 1);
+    EXPECT_EQ(Shown(), &Boards().plans[0]);
 }
 
-TEST_F(BoardPlannerTest, WideVivariumGivesTheMessageAndAnEmptyBoard)
+TEST_F(BoardPlannerTest, WideVivariumGivesOneMessageNamingThePanel)
 {
     m_page->UpdateValues();
-    MoveSlider(4);
     viv().m_width = 3000;
     MessageCatcher catcher;
     m_page->UpdateValues();
     ASSERT_EQ(catcher.Messages().size(), 1u);
-    EXPECT_EQ(catcher.Messages()[0],
-              "One or more boards didn't fit\nplease check the sizes|Information");
+    EXPECT_TRUE(catcher.Messages()[0].StartsWith("One or more boards didn't fit\nplease check the sizes\nBottom 3000 x 560"));
+    EXPECT_TRUE(catcher.Messages()[0].EndsWith("|Information"));
     EXPECT_FALSE(Slider()->IsEnabled());
     EXPECT_EQ(Slider()->GetValue(), 1);
     EXPECT_EQ(Shown(), nullptr);
+    EXPECT_FALSE(m_page->SanityCheck());
+    // Shown again unchanged: not told again.
+    m_page->UpdateValues();
+    EXPECT_EQ(catcher.Messages().size(), 1u);
 
     // A board that takes it makes the page usable again.
     Change(Spin("x", -1), 3100);
+    Change(Spin("x", +1), 3100);
     EXPECT_EQ(catcher.Messages().size(), 1u);
-    EXPECT_TRUE(Slider()->IsEnabled());
-    EXPECT_EQ(Shown(), &m_page->GetPlan(0));
+    EXPECT_TRUE(m_page->SanityCheck());
+    EXPECT_EQ(Shown(), &Boards().plans[0]);
 }
 
 TEST_F(BoardPlannerTest, BoardWithoutSizeGivesTheMessage)
@@ -154,30 +199,93 @@ TEST_F(BoardPlannerTest, TypedBoardSizeCountsWhenTheInputIsLeftOrAMenuOpens)
     OpenMenuOf(m_page);
     EXPECT_EQ(m_page->GetBoardDraw()->GetBoardSize(), wxSize(1000, 2000));
     EXPECT_TRUE(catcher.Messages().empty());
-    EXPECT_EQ(Shown(), &m_page->GetPlan(0));
+    EXPECT_EQ(Shown(), &Boards().plans[0]);
 }
 
-TEST_F(BoardPlannerTest, PriceChangeSwapsTheTwoHalvesOfTheSlider)
+TEST_F(BoardPlannerTest, EdgeToEdgeModeGivesOnlyBoardsCutEdgeToEdge)
 {
     m_page->UpdateValues();
-    BoardPlans before;
-    for (int a = 0; a < PLAN_COUNT; ++a)
-        before[a] = m_page->GetPlan(a);
-    // The two part orders must give different plans somewhere for the swap
-    // to show.
-    bool differ = false;
-    for (int a = 0; a < 5; ++a)
-        differ = differ || before[a] != before[a + 5];
-    ASSERT_TRUE(differ);
+    for (const CuttingPlan& plan : Boards().plans)
+        for (const PlanBoard& board : plan.boards)
+            EXPECT_TRUE(board.edgeToEdge);
+    const size_t fewest = Boards().plans[0].boards.size();
+    Click(Find<wxCheckBox>("Edge-to-edge cuts"), false);
+    EXPECT_FALSE(viv().m_edgetoedge);
+    EXPECT_FALSE(m_page->GetBoardSettings().edgeToEdge);
+    // Free layouts never need more boards than edge-to-edge ones.
+    EXPECT_LE(Boards().plans[0].boards.size(), fewest);
+}
 
-    Change(Spin("Price entire board"), 25);
-    for (int a = 0; a < PLAN_COUNT; ++a)
-        EXPECT_EQ(m_page->GetPlan(a), before[(a + 5) % PLAN_COUNT]) << a;
-    EXPECT_EQ(Shown(), &m_page->GetPlan(0));
-
+TEST_F(BoardPlannerTest, SettingsAreKeptInTheModelAndReadBackFromIt)
+{
+    m_page->UpdateValues();
+    Change(Spin("x", -1), 1250);
+    Change(Spin("Blade thickness"), 4);
     Change(Spin("Price entire board"), 30);
-    for (int a = 0; a < PLAN_COUNT; ++a)
-        EXPECT_EQ(m_page->GetPlan(a), before[a]) << a;
+    EXPECT_EQ(viv().m_boardwidth, 1250);
+    EXPECT_EQ(viv().m_blade, 4);
+    EXPECT_EQ(viv().m_boardprice, 30);
+    // Another construction's settings come in with it.
+    viv().m_boardwidth = 1000;
+    viv().m_boardheight = 2000;
+    viv().m_glasswidth = 2000;
+    m_page->UpdateValues();
+    EXPECT_EQ(Spin("x", -1)->GetValue(), 1000);
+    EXPECT_EQ(m_page->GetBoardSettings().height, 2000);
+    EXPECT_EQ(m_page->GetGlassSettings().width, 2000);
+    EXPECT_EQ(m_page->GetBoardDraw()->GetBoardSize(), wxSize(1000, 2000));
+}
+
+TEST_F(BoardPlannerTest, GlassPlanWithItsOrderList)
+{
+    viv().m_glass_price = 100;
+    m_page->UpdateValues();
+    Click(Find<wxRadioButton>("Glass"));
+    EXPECT_TRUE(m_page->ShowsGlass());
+    const PlanResult& glass = m_page->GetResult(true);
+    ASSERT_FALSE(glass.plans.empty());
+    EXPECT_EQ(Shown(), &glass.plans[0]);
+    EXPECT_EQ(m_page->GetBoardDraw()->GetBoardSize(), wxSize(2550, 1605));
+    // The two front panes are one line of the order, priced by their area.
+    const PlanPart& pane = m_page->GetParts().glass.at(0);
+    const double area = 2.0 * pane.width * pane.height / 1e6;
+    const wxString line = wxString::Format(wxString::FromUTF8("Front: %d x %d mm, 2 pcs, %.2f m², %.2f"), pane.width, pane.height,
+                                           area, area * 100);
+    const std::vector<wxString> lines = m_page->GetListLines();
+    EXPECT_NE(std::find_if(lines.begin(), lines.end(), [&](const wxString& l) { return l.StartsWith(line); }),
+              lines.end());
+    Click(Find<wxRadioButton>("Boards"));
+    EXPECT_EQ(Shown(), &Boards().plans[0]);
+}
+
+TEST_F(BoardPlannerTest, GlassBoardsLeaveTheBoardPlanEmptyAndSaySo)
+{
+    viv().m_surface = GLASS;
+    MessageCatcher catcher;
+    m_page->UpdateValues();
+    EXPECT_TRUE(catcher.Messages().empty());
+    EXPECT_TRUE(m_page->GetParts().boards.empty());
+    EXPECT_EQ(Shown(), nullptr);
+    EXPECT_EQ(m_page->GetBoardDraw()->GetPicture().note, "All panels are glass: see the glass plan");
+    // Bottom, top, back, sides, baffles and the two front panes.
+    EXPECT_EQ(m_page->GetParts().glass.size(), 9u);
+}
+
+TEST_F(BoardPlannerTest, CutListLinesFollowTheShownPlan)
+{
+    m_page->UpdateValues();
+    const CuttingPlan& plan = Boards().plans[0];
+    const std::vector<wxString> lines = m_page->GetListLines();
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[0], wxString::Format("Plan 1 of %d, boards: %d", int(Boards().plans.size()),
+                                         int(plan.boards.size())));
+    EXPECT_EQ(lines[2], "Fewest possible (proven)");
+    size_t cutLines = 0;
+    for (const wxString& l : lines)
+        if (l.Contains(" at y = ") || l.Contains(" at x = "))
+            ++cutLines;
+    EXPECT_EQ(cutLines, size_t(plan.cutCount));
+    EXPECT_EQ(m_page->GetBoardDraw()->GetPicture().list, lines);
 }
 
 TEST_F(BoardPlannerTest, EveryTypeGetsAPlanOfAllItsBoards)
@@ -191,23 +299,21 @@ TEST_F(BoardPlannerTest, EveryTypeGetsAPlanOfAllItsBoards)
         {"rectangular", NORMAL, 7},
         {"slanting", SLANT, 7},
         {"corner", CORNER, 8},
-        {"aquarium", AQUARIUM, 7},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         viv().m_type = c.type;
         viv().m_slant = c.type == SLANT ? 100 : 0;
-        viv().m_surface = c.type == AQUARIUM ? GLASS : OSB;
         MessageCatcher catcher;
         m_page->UpdateValues();
         EXPECT_TRUE(catcher.Messages().empty());
-        ASSERT_EQ(m_page->GetParts().size(), c.parts);
-        for (int a = 0; a < PLAN_COUNT; ++a)
-            EXPECT_EQ(PartCount(m_page->GetPlan(a)), c.parts);
+        ASSERT_EQ(m_page->GetParts().boards.size(), c.parts);
+        for (const CuttingPlan& plan : Boards().plans)
+            EXPECT_EQ(PartCount(plan), c.parts);
     }
 }
 
-TEST_F(BoardPlannerTest, NoPanelsGiveEmptyPlansWithoutMessageOrPrice)
+TEST_F(BoardPlannerTest, NoPanelsGiveNoPlanWithoutMessageOrPrice)
 {
     viv().m_width = 0;
     viv().m_height = 0;
@@ -216,12 +322,10 @@ TEST_F(BoardPlannerTest, NoPanelsGiveEmptyPlansWithoutMessageOrPrice)
     MessageCatcher catcher;
     m_page->UpdateValues();
     EXPECT_TRUE(catcher.Messages().empty());
-    EXPECT_TRUE(m_page->GetParts().empty());
-    for (int a = 0; a < PLAN_COUNT; ++a)
-        EXPECT_TRUE(m_page->GetPlan(a).empty());
-    ASSERT_NE(Shown(), nullptr);
-    EXPECT_TRUE(Shown()->empty());
-    EXPECT_TRUE(m_page->GetBoardDraw()->GetPriceLine(static_cast<int>(Shown()->size())).empty());
+    EXPECT_TRUE(m_page->GetParts().boards.empty());
+    EXPECT_TRUE(Boards().plans.empty());
+    EXPECT_EQ(Shown(), nullptr);
+    EXPECT_TRUE(m_page->GetBoardDraw()->GetPriceLine(0).empty());
 }
 
 TEST_F(BoardPlannerTest, DoubleClickTogglesFullScreen)
@@ -259,7 +363,10 @@ TEST_F(BoardPlannerTest, ExportedPlanOpensAsAnImage)
         EXPECT_EQ(img.GetSize(), size);
         // The white background and the black board outline are both there.
         EXPECT_GT(img.GetRed(size.x - 3, 3), 200);
-        EXPECT_LT(img.GetRed(10, size.y / 3), 60);
+        int darkest = 255;
+        for (int x = 4; x < 16; ++x)
+            darkest = std::min<int>(darkest, img.GetRed(x, size.y / 3));
+        EXPECT_LT(darkest, 60) << "the board's left edge";
         wxString keep;
         if (c.type == wxBITMAP_TYPE_PNG && wxGetEnv("KVISTBORG_TEST_PICTURES", &keep))
             img.SaveFile(keep + "/plan-export.png", wxBITMAP_TYPE_PNG);

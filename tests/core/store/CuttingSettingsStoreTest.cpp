@@ -1,0 +1,100 @@
+// The cutting plan settings in the settings file: with a construction, and
+// between runs.
+#include "core/store/DataBase.h"
+
+#include "core/model/VivData.h"
+#include "support/Files.h"
+#include "support/TempHome.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+void SetCutting(VivData& m)
+{
+    m.m_boardwidth = 1250;
+    m.m_boardheight = 2500;
+    m.m_blade = 4;
+    m.m_boardprice = 35;
+    m.m_edgetoedge = false;
+    m.m_glasswidth = 3210;
+    m.m_glassheight = 2250;
+}
+
+void ExpectCutting(const VivData& m, int width, int height, int blade, int price, bool edge, int gw, int gh)
+{
+    EXPECT_EQ(width, m.m_boardwidth);
+    EXPECT_EQ(height, m.m_boardheight);
+    EXPECT_EQ(blade, m.m_blade);
+    EXPECT_EQ(price, m.m_boardprice);
+    EXPECT_EQ(edge, m.m_edgetoedge);
+    EXPECT_EQ(gw, m.m_glasswidth);
+    EXPECT_EQ(gh, m.m_glassheight);
+}
+
+class CuttingSettingsStoreTest : public testing::Test {
+protected:
+    void SetUp() override { dbInit(); }
+
+    TempHome home;
+};
+
+}  // namespace
+
+TEST_F(CuttingSettingsStoreTest, KeptWithAConstructionAndRestoredWithIt)
+{
+    VivData saved(nullptr);
+    SetCutting(saved);
+    ASSERT_EQ(1, dbSave("Cut", &saved));
+    VivData loaded(nullptr);
+    ASSERT_EQ(1, dbLoad("Cut", &loaded));
+    ExpectCutting(loaded, 1250, 2500, 4, 35, false, 3210, 2250);
+}
+
+TEST_F(CuttingSettingsStoreTest, ConstructionWithTheDefaultsIsWrittenAsBeforeAndReadsAsTheDefaults)
+{
+    const VivData defaults(nullptr);
+    VivData plain(nullptr);
+    ASSERT_EQ(1, dbSave("Plain", &plain));
+    EXPECT_EQ(std::string::npos, ReadFile(home.SettingsFile()).find("<cutting"));
+    // Loading it into a model with other settings brings back the defaults.
+    VivData other(nullptr);
+    SetCutting(other);
+    ASSERT_EQ(1, dbLoad("Plain", &other));
+    ExpectCutting(other, defaults.m_boardwidth, defaults.m_boardheight, defaults.m_blade, defaults.m_boardprice,
+                  defaults.m_edgetoedge, defaults.m_glasswidth, defaults.m_glassheight);
+}
+
+TEST_F(CuttingSettingsStoreTest, RememberedBetweenRunsAndAFileWithoutThemLeavesTheModel)
+{
+    VivData first(nullptr);
+    dbLoadDisplaySettings(&first);  // no file yet
+    const VivData defaults(nullptr);
+    EXPECT_EQ(defaults.m_boardwidth, first.m_boardwidth);
+
+    SetCutting(first);
+    ASSERT_TRUE(dbSetCuttingSettings(&first));
+    VivData next(nullptr);
+    dbLoadDisplaySettings(&next);
+    ExpectCutting(next, 1250, 2500, 4, 35, false, 3210, 2250);
+}
+
+TEST_F(CuttingSettingsStoreTest, ValuesOutOfRangeAreBroughtWithinIt)
+{
+    std::ofstream(home.SettingsFile())
+        << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<kvistborg version=\"4.0\">\n"
+           " <display sizex=\"-1\" sizey=\"-1\" positionx=\"0\" positiony=\"0\" red=\"255\" green=\"255\" blue=\"255\">\n"
+           "  <cutting boardwidth=\"99999\" blade=\"-5\" edgetoedge=\"0\"/>\n </display>\n"
+           " <constructions/>\n <language/>\n</kvistborg>\n";
+    dbInit();
+    VivData m(nullptr);
+    dbLoadDisplaySettings(&m);
+    EXPECT_EQ(10000, m.m_boardwidth);
+    EXPECT_EQ(0, m.m_blade);
+    EXPECT_FALSE(m.m_edgetoedge);
+    EXPECT_EQ(VivData(nullptr).m_boardheight, m.m_boardheight);
+}
