@@ -157,7 +157,6 @@ const Entry kEnglish[] = {
     {T_RULE_SLANT_FRAME, "with trusses the slant must leave room for two boards and two trusses in the depth."},
     {T_INPUT_CLAMPED, "Some values of this construction were outside what the inputs allow and have been brought within their ranges."},
     {T_OPEN_DELETE_SURE, "Delete \"%s\"? This cannot be undone."},
-    {T_NAME_BLANK, "Please enter a name."},
     {T_MANUAL_AT, "No web browser could be started. The manual is at:\n%s"},
     // Cutting plans.
     {T_PART_BOTTOM, "Bottom"},
@@ -479,7 +478,6 @@ const Entry kSwedish[] = {
     {T_RULE_SLANT_FRAME, "med reglar måste lutningen lämna plats för två skivor och två reglar i djupet."},
     {T_INPUT_CLAMPED, "Några värden i konstruktionen låg utanför vad fälten tillåter och har flyttats in i sina intervall."},
     {T_OPEN_DELETE_SURE, "Ta bort \"%s\"? Det går inte att ångra."},
-    {T_NAME_BLANK, "Skriv in ett namn."},
     {T_MANUAL_AT, "Ingen webbläsare kunde startas. Handboken finns här:\n%s"},
     // Skärplaner.
     {T_PART_BOTTOM, "Botten"},

@@ -211,7 +211,6 @@ enum string_t : int {
     T_RULE_SLANT_FRAME,
     T_INPUT_CLAMPED,
     T_OPEN_DELETE_SURE,
-    T_NAME_BLANK,
     T_MANUAL_AT,
     // Cutting plans: part names, the Boards page and its printout.
     T_PART_BOTTOM,
