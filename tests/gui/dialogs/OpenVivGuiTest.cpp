@@ -4,6 +4,7 @@
 
 #include "core/model/VivData.h"
 #include "core/store/DataBase.h"
+#include "core/text/Translate.h"
 #include "support/ModalSteps.h"
 #include "support/TempHome.h"
 
@@ -28,7 +29,11 @@ T* FindChild(wxWindow* parent, const std::function<bool(T*)>& match)
 
 class OpenVivGuiTest : public ::testing::Test {
 protected:
-    void SetUp() override { dbInit(); }
+    void SetUp() override
+    {
+        dbInit();
+        Translate::SetLanguage(EN);
+    }
 
     void Save(const wxString& name)
     {
@@ -210,7 +215,7 @@ TEST_F(OpenVivGuiTest, DeletingAsksFirstAndNoKeepsTheConstruction)
             Click(dialog, "Avbryt");
         });
         ASSERT_EQ(m_asked.size(), 1u) << c.name;
-        EXPECT_TRUE(m_asked[0].Contains("\"Agama\"")) << c.name << ": " << m_asked[0];
+        EXPECT_EQ(m_asked[0], "Delete \"Agama\"? This cannot be undone.") << c.name;
         EXPECT_EQ(dbNameExists("Agama"), c.kept) << c.name;
         EXPECT_EQ(listed, c.kept ? 2u : 1u) << c.name;
         EXPECT_TRUE(dbNameExists("Boa")) << c.name;
