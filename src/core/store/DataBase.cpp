@@ -1,6 +1,7 @@
 #include "core/store/DataBase.h"
 
 #include "core/model/VivData.h"
+#include "core/rules/LoadedValues.h"
 #include "core/store/SettingsDocument.h"
 #include "core/store/SettingsStore.h"
 
@@ -34,7 +35,17 @@ bool ChangeDisplay(Edit edit)
     });
 }
 
+// Set when a load held a number within its range; taken by the window.
+bool g_heldValues = false;
+
 }  // namespace
+
+bool dbTakeHeldValuesNotice()
+{
+    const bool held = g_heldValues;
+    g_heldValues = false;
+    return held;
+}
 
 wxString dbGetFileName()
 {
@@ -159,8 +170,12 @@ int dbSave(wxString name, VivData* model)
 
 int dbLoad(wxString name, VivData* model)
 {
-    if (const wxXmlNode* c = kvistborg::FindConstruction(Doc(), name); c && model)
+    if (const wxXmlNode* c = kvistborg::FindConstruction(Doc(), name); c && model) {
         kvistborg::ReadConstruction(c, model);
+        // Numbers no box allows never reach the pages.
+        if (kvistborg::HoldLoadedValues(*model))
+            g_heldValues = true;
+    }
     return 1;
 }
 

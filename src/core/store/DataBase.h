@@ -56,5 +56,10 @@ bool dbSetLanguage(language_t lang);
 wxArrayString dbGetNames();
 bool dbNameExists(wxString name);
 int dbSave(wxString name, VivData* model);
+// Loads the construction into the model; numbers outside what the input
+// boxes allow are held within their ranges (see dbTakeHeldValuesNotice).
 int dbLoad(wxString name, VivData* model);
+// True once after a load held a number within its range, so the user can
+// be told.
+bool dbTakeHeldValuesNotice();
 int dbRemove(wxString name);

@@ -129,8 +129,9 @@ long ParseLong(const wxString& text)
 
 // Reals: the file may have been written where the decimal separator is a
 // comma or a point, so both are read as the separator whatever the current
-// locale. Anything after the number is ignored; text that is not a finite
-// number reads 0.
+// locale. Anything after the number is ignored; text that is not a number
+// reads 0. A number too large for a double, or written as infinity or NaN,
+// reads NaN, so that holding the loaded values gives it the starting value.
 double ParseReal(const wxString& text)
 {
     std::string s = text.utf8_string();
@@ -139,9 +140,16 @@ double ParseReal(const wxString& text)
             c = '.';
     const char* p = NumberStart(s);
     double value = 0;
-    if (std::from_chars(p, s.c_str() + s.size(), value).ec != std::errc() || !std::isfinite(value))
+    const auto result = std::from_chars(p, s.c_str() + s.size(), value);
+    if (result.ec == std::errc::result_out_of_range) {
+        // Far below the smallest double is as good as zero.
+        const std::string digits(p, result.ptr);
+        const size_t e = digits.find_first_of("eE");
+        return e != std::string::npos && digits.find('-', e) != std::string::npos ? 0.0 : std::nan("");
+    }
+    if (result.ec != std::errc())
         return 0;
-    return value;
+    return std::isfinite(value) ? value : std::nan("");
 }
 
 long GetLong(const wxXmlNode* node, const char* name, const char* def)
@@ -149,7 +157,8 @@ long GetLong(const wxXmlNode* node, const char* name, const char* def)
     return ParseLong(node->GetAttribute(name, def));
 }
 
-double GetReal(const wxXmlNode* node, const char* name)
+// A construction's number (see ParseReal); a missing one reads 0.
+double GetStoredReal(const wxXmlNode* node, const char* name)
 {
     return ParseReal(node->GetAttribute(name, "0"));
 }
@@ -611,7 +620,7 @@ void ReadConstruction(const wxXmlNode* c, VivData* m)
                 fresh.emplace(nullptr);
             f.copy(*m, *fresh);
         } else {
-            f.read(*m, GetReal(c, f.name));
+            f.read(*m, GetStoredReal(c, f.name));
         }
     }
 
@@ -621,7 +630,7 @@ void ReadConstruction(const wxXmlNode* c, VivData* m)
     if (bench && bench->GetName() == "bench") {
         Rack* rack = m->GetRack();
         for (const BenchField& f : kBenchFields)
-            rack->*f.member = GetReal(bench, f.name);
+            rack->*f.member = GetStoredReal(bench, f.name);
     }
     ResetCutting(m);
     if (const wxXmlNode* cutting = FirstChildElement(c, "cutting"))

@@ -40,6 +40,8 @@ const Entry kEnglish[] = {
     {T_SAVE_AS, "Save as"},
     {T_NAME_EXISTS, "That name already exists in the database\nplease choose another"},
     {T_NAME_BLANK, "A name cannot be blank.\nPlease write a name"},
+    {T_LOAD_VALUES_HELD, "Some figures of \"%s\" in the settings file were outside what the program allows.\n"
+                         "They were brought within range: check them before you build."},
     {T_HELP_NOT_OPENED, "No web browser could be started for the manual.\nYou can open it yourself:\n%s"},
     {T_CHOOSE_NAME, "Choose name"},
     {T_RESTART_APP, "The application will restart\nso the changes can take effect"},
@@ -361,6 +363,8 @@ const Entry kSwedish[] = {
     {T_SAVE_AS, "Spara som"},
     {T_NAME_EXISTS, "Det namnet finns redan i databasen\nvälj ett annat"},
     {T_NAME_BLANK, "Namnet kan inte vara tomt.\nSkriv ett namn"},
+    {T_LOAD_VALUES_HELD, "Några värden för \"%s\" i inställningsfilen låg utanför det programmet tillåter.\n"
+                         "De har flyttats in i det tillåtna: kontrollera dem innan du bygger."},
     {T_HELP_NOT_OPENED, "Ingen webbläsare kunde startas för manualen.\nDu kan öppna den själv:\n%s"},
     {T_CHOOSE_NAME, "Välj namn"},
     {T_RESTART_APP, "Programmet kommer att startas om\nför att ändringarna ska gälla"},

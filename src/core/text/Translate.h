@@ -36,6 +36,7 @@ enum string_t : int {
     T_SAVE_AS,
     T_NAME_EXISTS,
     T_NAME_BLANK,
+    T_LOAD_VALUES_HELD,
     T_HELP_NOT_OPENED,
     T_CHOOSE_NAME,
     T_RESTART_APP,

@@ -71,8 +71,11 @@ int ExportWithoutWindow(const CommandLine& cl, bool sayNoView)
     UseStoredLanguage();
     VivData model(nullptr);
     SetStartingConstruction(&model);
-    if (!cl.construction.empty())
+    if (!cl.construction.empty()) {
         dbLoad(wxString::FromUTF8(cl.construction), &model);
+        if (dbTakeHeldValuesNotice())
+            std::cerr << "kvistborg: " << wxString::Format(Translate::String(T_LOAD_VALUES_HELD), wxString::FromUTF8(cl.construction)).utf8_str() << std::endl;
+    }
     DocumentSource source;
     source.model = &model;
     source.name = wxString::FromUTF8(cl.construction);

@@ -255,11 +255,15 @@ bool Habiwright::LoadConstruction(const wxString& name)
 {
     if (!dbNameExists(name))
         return false;
+    dbTakeHeldValuesNotice();
     dbLoad(name, m_model);
     m_name = name;
     // Every page hears of the new construction through the model: the rows
     // of its type, its inputs, then its figures and pictures.
     m_model->Replaced();
+    if (dbTakeHeldValuesNotice())
+        wxMessageBox(wxString::Format(T(T_LOAD_VALUES_HELD), name), T(T_INFORMATION),
+                     wxOK | wxICON_WARNING | wxCENTRE, this);
     return true;
 }
 

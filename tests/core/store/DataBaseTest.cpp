@@ -1,8 +1,11 @@
 #include "core/store/DataBase.h"
 
+#include "core/store/SettingsDocument.h"
+
 #include "core/model/VivData.h"
 #include "support/FileSizeLimit.h"
 #include "support/Files.h"
+#include "support/StartingValues.h"
 #include "support/TempHome.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +13,7 @@
 #include <wx/xml/xml.h>
 
 #include <clocale>
+#include <cmath>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -398,7 +402,11 @@ const ConstructionValueCase kConstructionValues[] = {
     {"TrussBelowHalfIsFalse", "width=\"600.000000\" truss=\"0.4\"", 600, false, NORMAL, OSB},
     {"DecimalComma", "width=\"600,500000\" truss=\"1,000000\"", 600.5, true, NORMAL, OSB},
     {"WidthNotANumber", "width=\"abc\" truss=\"yes\"", 0, false, NORMAL, OSB},
-    {"WidthNotFinite", "width=\"nan\" truss=\"inf\"", 0, false, NORMAL, OSB},
+    // Read as not a number, which holding the loaded values (below) turns
+    // into the starting value.
+    {"WidthNotFinite", "width=\"nan\" truss=\"inf\"", std::nan(""), false, NORMAL, OSB},
+    {"WidthBeyondADouble", "width=\"1e309\"", std::nan(""), false, NORMAL, OSB},
+    {"WidthBelowTheSmallestDouble", "width=\"1e-400\"", 0, false, NORMAL, OSB},
     {"KindsTruncated", "type=\"2.9\" surface=\"6.5\"", 0, false, CORNER, DARK_WOOD},
     {"KindsOutOfRange", "type=\"4\" surface=\"-1\"", 0, false, NORMAL, OSB},
     {"AllMissing", "", 0, false, NORMAL, OSB},
@@ -407,15 +415,23 @@ const ConstructionValueCase kConstructionValues[] = {
 class ConstructionValueTest : public StoreTest,
                               public testing::WithParamInterface<ConstructionValueCase> {};
 
-TEST_P(ConstructionValueTest, LoadsAsTheRulesSay)
+TEST_P(ConstructionValueTest, ReadsAsTheRulesSay)
 {
+    // How the attributes read, before a load holds the numbers within the
+    // boxes' ranges.
     const ConstructionValueCase& c = GetParam();
     WriteSettingsBody(std::string("<display/><constructions><construction name=\"v\" ") + c.attributes +
                       "/></constructions><language/>");
     VivData model(nullptr);
     FillModel(model);
-    EXPECT_EQ(dbLoad("v", &model), 1);
-    EXPECT_EQ(model.m_width, c.width);
+    const std::unique_ptr<wxXmlDocument> doc(GetXmlDoc());
+    const wxXmlNode* stored = kvistborg::FindConstruction(*doc, "v");
+    ASSERT_NE(stored, nullptr);
+    kvistborg::ReadConstruction(stored, &model);
+    if (std::isnan(c.width))
+        EXPECT_TRUE(std::isnan(model.m_width)) << model.m_width;
+    else
+        EXPECT_EQ(model.m_width, c.width);
     EXPECT_EQ(model.m_truss, c.truss);
     EXPECT_EQ(model.m_type, c.type);
     EXPECT_EQ(model.m_surface, c.surface);
@@ -425,6 +441,21 @@ TEST_P(ConstructionValueTest, LoadsAsTheRulesSay)
 
 INSTANTIATE_TEST_SUITE_P(Values, ConstructionValueTest, testing::ValuesIn(kConstructionValues),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StoreTest, LoadingHoldsWhatWasReadWithinTheBoxes)
+{
+    WriteSettingsBody("<display/><constructions><construction name=\"v\" width=\"nan\" height=\"1e309\" "
+                      "depth=\"99999\" thickness=\"12\"/></constructions><language/>");
+    VivData model(nullptr);
+    EXPECT_EQ(dbLoad("v", &model), 1);
+    VivData start(nullptr);
+    SetStartingValues(start);
+    EXPECT_EQ(model.m_width, start.m_width) << "not a number: the starting value";
+    EXPECT_EQ(model.m_height, start.m_height);
+    EXPECT_EQ(model.m_depth, 5000) << "beyond the box: its largest";
+    EXPECT_EQ(model.m_thickness, 12);
+    EXPECT_TRUE(dbTakeHeldValuesNotice());
+}
 
 // --- Missing elements ----------------------------------------------------------
 

@@ -5,6 +5,8 @@
 #include "core/store/SettingsStore.h"
 
 #include "core/model/VivData.h"
+#include "core/reports/VivUtils.h"
+#include "support/StartingValues.h"
 #include "core/text/Translate.h"
 #include "support/FileSizeLimit.h"
 #include "support/Files.h"
@@ -133,6 +135,76 @@ TEST_P(HostileFileTest, StartsAndSavesOrSaysWhyNot)
 
 INSTANTIATE_TEST_SUITE_P(Files, HostileFileTest, testing::ValuesIn(kHostileFiles),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// --- Numbers no box allows ----------------------------------------------------
+
+struct LoadedCase {
+    const char* name;
+    const char* file;
+    const char* construction;
+};
+
+class HeldOnLoadTest : public HostileTest, public testing::WithParamInterface<LoadedCase> {};
+
+TEST_P(HeldOnLoadTest, ReportsShowOnlyNumbersTheBoxesAllow)
+{
+    const LoadedCase& c = GetParam();
+    WriteSettings(ReadFile(std::string(KVISTBORG_HOSTILE_SETTINGS) + "/" + c.file));
+    dbInit();
+    Translate::SetLanguage(EN);
+    dbTakeHeldValuesNotice();
+    VivData model(nullptr);
+    ASSERT_TRUE(dbNameExists(c.construction));
+    dbLoad(c.construction, &model);
+    EXPECT_TRUE(dbTakeHeldValuesNotice()) << "the user is told";
+    EXPECT_FALSE(dbTakeHeldValuesNotice()) << "once";
+
+    std::vector<wxString> lines = GetAllValuesAsString(&model);
+    for (auto more : {GetAllTrussValuesAsString(&model), GetTrussForBenchAsString(&model), GetSafetyAsString(&model)})
+        lines.insert(lines.end(), more.begin(), more.end());
+    for (const wxString& line : lines) {
+        const wxString lower = line.Lower();
+        EXPECT_FALSE(lower.Contains("nan") || lower.Contains("inf") || lower.Contains("2147483648")) << line;
+    }
+    EXPECT_LE(model.m_width, 5000);
+    EXPECT_LE(model.GetRack()->m_width, 100000);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, HeldOnLoadTest,
+                         testing::Values(LoadedCase{"NotANumber", "09_extreme_numbers.xml", "nan"},
+                                         LoadedCase{"Infinite", "09_extreme_numbers.xml", "inf"},
+                                         LoadedCase{"Huge", "09_extreme_numbers.xml", "big"},
+                                         LoadedCase{"Negative", "09_extreme_numbers.xml", "neg"},
+                                         LoadedCase{"MissingNumbers", "10_missing_attrs.xml", "bare"},
+                                         LoadedCase{"BenchTwoBillionWide", "24_bench_wide.xml", "bench 2.1e9"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(HostileTest, NonFiniteNumbersLoadAsTheStartingValues)
+{
+    WriteSettings(ReadFile(std::string(KVISTBORG_HOSTILE_SETTINGS) + "/09_extreme_numbers.xml"));
+    dbInit();
+    VivData model(nullptr);
+    dbLoad("inf", &model);  // width="inf" height="-inf" depth="1e309"
+    const VivData fresh(nullptr);
+    VivData start(nullptr);
+    SetStartingValues(start);
+    EXPECT_EQ(model.m_width, start.m_width);
+    EXPECT_EQ(model.m_height, start.m_height);
+    EXPECT_EQ(model.m_depth, start.m_depth);
+    EXPECT_EQ(model.m_thickness, 12) << "the sound numbers stay";
+}
+
+TEST_F(HostileTest, ASoundConstructionIsLoadedWithoutANotice)
+{
+    VivData saved(nullptr);
+    SetStartingValues(saved);
+    ASSERT_EQ(dbSave("sound", &saved), 1);
+    dbTakeHeldValuesNotice();
+    VivData model(nullptr);
+    dbLoad("sound", &model);
+    EXPECT_FALSE(dbTakeHeldValuesNotice());
+    EXPECT_EQ(model.m_width, saved.m_width);
+}
 
 // --- Nesting -----------------------------------------------------------------
 

@@ -545,6 +545,45 @@ TEST_F(MenuCommandsTest, OpenShowsTheInputsOfTheLoadedType)
     EXPECT_FALSE(panel->m_slant->IsShown());
 }
 
+TEST_F(MenuCommandsTest, OpenHoldsNumbersNoBoxAllowsAndSaysSoOnce)
+{
+    {
+        VivData saved(nullptr);
+        SetStartingValues(saved);
+        saved.m_width = 1e308;
+        saved.GetRack()->m_width = 2.1e9;
+        dbSave("wild", &saved);
+    }
+    Habiwright* frame = Frame();
+    std::vector<wxString> messages;
+    DialogAnswerer answer([&](wxDialog* d) {
+        if (auto* box = dynamic_cast<wxMessageDialog*>(d)) {
+            messages.push_back(box->GetMessage());
+            return int(wxID_OK);
+        }
+        auto* dialog = dynamic_cast<OpenViv*>(d);
+        if (!dialog)
+            return int(wxID_CANCEL);
+        d->CallAfter([dialog] {
+            auto* list = FindChild<wxListBox>(dialog);
+            list->SetStringSelection("wild");
+            wxCommandEvent select(wxEVT_LISTBOX, list->GetId());
+            select.SetEventObject(list);
+            select.SetInt(list->GetSelection());
+            list->ProcessWindowEvent(select);
+            SendClick(FindChild<wxButton>(dialog, [](wxButton* b) { return b->GetLabel() == "OK"; }));
+        });
+        return int(wxID_NONE);
+    });
+    SendMenu(frame, ID_OPEN);
+
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].Contains("\"wild\"")) << messages[0];
+    EXPECT_EQ(frame->GetModel()->m_width, 5000);
+    EXPECT_EQ(frame->GetConstructor()->GetConstructionPanel()->m_width->GetValue(), 5000);
+    EXPECT_EQ(frame->GetModel()->GetRack()->m_width, 100000);
+}
+
 TEST_F(MenuCommandsTest, OpenCancelledChangesNothing)
 {
     {
