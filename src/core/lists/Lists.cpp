@@ -219,6 +219,18 @@ std::vector<LumberGroup> GetLumberList(VivData* viv, const ListSettings& setting
     return out;
 }
 
+ListSettings GetListSettings(const VivData& viv)
+{
+    ListSettings settings;
+    settings.boardWidth = viv.m_boardwidth;
+    settings.boardHeight = viv.m_boardheight;
+    settings.blade = viv.m_blade;
+    settings.edgeToEdge = viv.m_edgetoedge;
+    settings.boardPrice = viv.m_boardprice;
+    settings.battenLength = viv.m_battenlength;
+    return settings;
+}
+
 int GetWholeBoardCount(VivData* viv, const ListSettings& settings)
 {
     const std::vector<PlanPart> parts = GetPlanParts(viv).boards;

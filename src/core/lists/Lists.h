@@ -44,6 +44,10 @@ struct PartRow {
     double Area() const { return count * width * height / 1e6; }
 };
 
+// The board stock and batten length kept with the model (the Boards page's
+// settings).
+ListSettings GetListSettings(const VivData& viv);
+
 // Every board panel and glass pane, every truss of the frame and every
 // piece of the bench. Rows without size (a baffle of height 0, a strut of
 // length 0 or less) are left out.

@@ -33,6 +33,7 @@ VivData::VivData(ModelObserver* tb)
       m_edgetoedge(true),
       m_glasswidth(2550),
       m_glassheight(1605),
+      m_battenlength(2400),
       m_front_glass(4),
       m_holds_water(false),
       m_water_depth(100),

@@ -87,6 +87,8 @@ public:
     bool m_edgetoedge;
     int m_glasswidth;
     int m_glassheight;
+    // The stock length of the battens the frame and the bench are cut from.
+    int m_battenlength;
     // Glass safety and weight (core/safety). Lengths in mm.
     double m_front_glass;       // thickness of the front glass
     bool m_holds_water;         // a vivarium other than an aquarium holds water

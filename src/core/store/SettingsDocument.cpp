@@ -299,6 +299,7 @@ const CuttingField kCuttingFields[] = {
     {"boardwidth", &VivData::m_boardwidth, 1, 10000},   {"boardheight", &VivData::m_boardheight, 1, 10000},
     {"blade", &VivData::m_blade, 0, 100},               {"boardprice", &VivData::m_boardprice, 0, 100000},
     {"glasswidth", &VivData::m_glasswidth, 1, 10000},   {"glassheight", &VivData::m_glassheight, 1, 10000},
+    {"battenlength", &VivData::m_battenlength, 100, 10000},
 };
 
 bool DefaultCutting(const VivData& m)

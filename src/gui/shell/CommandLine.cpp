@@ -78,6 +78,7 @@ int ExportWithoutWindow(const CommandLine& cl, bool sayNoView)
     }
     DocumentSource source;
     source.model = &model;
+    source.settings = GetListSettings(model);
     source.name = wxString::FromUTF8(cl.construction);
     const wxString error = WriteDocument(source, GetPaperPoints(GetDefaultPaper(), false), wxString::FromUTF8(cl.file));
     if (!error.empty()) {

@@ -5,6 +5,7 @@
 #include "gui/pages/bench/BenchCreator.h"
 #include "gui/dialogs/About.h"
 #include "gui/dialogs/ColourSelectionDialog.h"
+#include "gui/pages/construction/ConstructionPanel.h"
 #include "gui/pages/construction/Constructor.h"
 #include "gui/pages/boards/BoardPlanner.h"
 #include "core/model/VivData.h"
@@ -20,6 +21,7 @@
 #include "gui/view3d/VivDisplay.h"
 
 #include <wx/dc.h>
+#include <wx/display.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/icon.h>
@@ -69,12 +71,18 @@ wxString T(string_t key)
 
 // The window's default size: two thirds of the screen, or the screen
 // divided by 1.1 on a low screen.
-wxSize DefaultSize()
+// A part of the screen, but at least as tall as `column` needs (the input
+// column with every row shown) where the screen allows.
+wxSize DefaultSize(int column = 0)
 {
     const int w = wxSystemSettings::GetMetric(wxSYS_SCREEN_X);
     const int h = wxSystemSettings::GetMetric(wxSYS_SCREEN_Y);
     const double divisor = h <= 1023 ? 1.1 : 1.5;
-    return wxSize(static_cast<int>(w / divisor), static_cast<int>(h / divisor));
+    const wxRect area = wxDisplay(0u).GetClientArea();
+    // The menu bar, the page tabs and the frame's borders.
+    const int chrome = 110;
+    const int tall = std::min(std::max(static_cast<int>(h / divisor), column + chrome), area.GetHeight());
+    return wxSize(static_cast<int>(w / divisor), tall);
 }
 
 // The formats of Export image, in the order of its file dialog's filters.
@@ -136,7 +144,7 @@ Habiwright::Habiwright(wxWindow* parent, int id)
     SetSizer(sizer);
     Layout();
 
-    SetSize(DefaultSize());
+    SetSize(DefaultSize(m_constructor->GetConstructionPanel()->GetFullHeight()));
     SetIcon(WindowIcon());
 }
 

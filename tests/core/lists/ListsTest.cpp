@@ -177,6 +177,30 @@ TEST_F(ListsTest, PiecesLongerThanABattenAreListedApart)
     EXPECT_EQ(groups[0].unfit[0].key, "bench_lengthwise");
 }
 
+TEST_F(ListsTest, TheBattenLengthKeptWithTheModelPacksTheLumber)
+{
+    viv().m_truss = true;
+    SetBench(viv(), 0, 0, 0);
+    const struct {
+        const char* name;
+        int length;
+    } cases[] = {{"short", 1200}, {"usual", 2400}, {"long", 4800}};
+    size_t previous = 0;
+    for (const auto& c : cases) {
+        viv().m_battenlength = c.length;
+        const ListSettings settings = GetListSettings(viv());
+        EXPECT_EQ(settings.battenLength, c.length) << c.name;
+        const std::vector<LumberGroup> groups = GetLumberList(&viv(), settings);
+        ASSERT_EQ(groups.size(), 1u) << c.name;
+        EXPECT_EQ(groups[0].stock, c.length) << c.name;
+        EXPECT_TRUE(groups[0].unfit.empty()) << c.name;
+        if (previous) {
+            EXPECT_LT(groups[0].battens.size(), previous) << c.name << ": longer battens, fewer of them";
+        }
+        previous = groups[0].battens.size();
+    }
+}
+
 TEST_F(ListsTest, ShoppingListPricesWholeBoardsAndShowsTheCostByArea)
 {
     viv().m_material_price = 100;

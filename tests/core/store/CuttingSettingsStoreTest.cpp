@@ -23,6 +23,7 @@ void SetCutting(VivData& m)
     m.m_edgetoedge = false;
     m.m_glasswidth = 3210;
     m.m_glassheight = 2250;
+    m.m_battenlength = 3000;
 }
 
 void ExpectCutting(const VivData& m, int width, int height, int blade, int price, bool edge, int gw, int gh)
@@ -53,6 +54,7 @@ TEST_F(CuttingSettingsStoreTest, KeptWithAConstructionAndRestoredWithIt)
     VivData loaded(nullptr);
     ASSERT_EQ(1, dbLoad("Cut", &loaded));
     ExpectCutting(loaded, 1250, 2500, 4, 35, false, 3210, 2250);
+    EXPECT_EQ(loaded.m_battenlength, 3000);
 }
 
 TEST_F(CuttingSettingsStoreTest, ConstructionWithTheDefaultsIsWrittenAsBeforeAndReadsAsTheDefaults)

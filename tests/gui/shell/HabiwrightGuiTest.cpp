@@ -1,6 +1,7 @@
 // The main window: its menu bar, pages, icon, the page change and the Show
 // results command.
 #include "gui/pages/bench/BenchCreator.h"
+#include "gui/pages/construction/ConstructionPanel.h"
 #include "gui/pages/construction/Constructor.h"
 #include "core/model/Rack.h"
 #include "gui/view3d/BenchDisplay.h"
@@ -15,6 +16,9 @@
 #include "support/TempHome.h"
 
 #include <gtest/gtest.h>
+#include <wx/checkbox.h>
+#include <wx/stattext.h>
+#include <wx/scrolwin.h>
 #include <wx/menu.h>
 #include <wx/notebook.h>
 
@@ -121,6 +125,33 @@ TEST_F(HabiwrightTest, PagesShareTheConstructionPagesModel)
     EXPECT_EQ(notebook->GetPage(0), frame->GetConstructor());
     EXPECT_EQ(frame->GetModel(), frame->GetConstructor()->GetVivData());
     EXPECT_EQ(frame->GetModel()->m_width, 796);
+}
+
+TEST_F(HabiwrightTest, TheDefaultWindowShowsTheWholeInputColumn)
+{
+    // No stored size: the window's own. With the frame's rows shown, every
+    // row fits the column's height and every label and unit its width.
+    Habiwright* frame = Frame();
+    ConstructionPanel* panel = frame->GetConstructor()->GetConstructionPanel();
+    wxCommandEvent check(wxEVT_CHECKBOX, panel->m_truss->GetId());
+    check.SetEventObject(panel->m_truss);
+    check.SetInt(1);
+    panel->m_truss->SetValue(true);
+    panel->m_truss->ProcessWindowEvent(check);
+    FlushEvents();
+    ASSERT_TRUE(frame->GetModel()->m_truss);
+    wxScrolledWindow* column = nullptr;
+    for (wxWindow* child : panel->GetChildren())
+        if (auto* scrolled = dynamic_cast<wxScrolledWindow*>(child))
+            column = scrolled;
+    ASSERT_NE(column, nullptr);
+    EXPECT_LE(column->GetVirtualSize().y, column->GetClientSize().y) << "nothing to scroll to";
+    for (wxWindow* child : column->GetChildren()) {
+        if (!child->IsShown() || !dynamic_cast<wxStaticText*>(child))
+            continue;
+        const wxRect r = child->GetRect();
+        EXPECT_LE(r.GetRight(), column->GetClientSize().x) << child->GetLabel();
+    }
 }
 
 TEST_F(HabiwrightTest, StartingResultLinesAreComputedFromTheWholeModel)

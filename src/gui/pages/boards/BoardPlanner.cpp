@@ -29,6 +29,7 @@ const wxWindowID ID_SLIDER = wxNewId();
 const wxWindowID ID_EDGETOEDGE = wxNewId();
 const wxWindowID ID_GLASSWIDTH = wxNewId();
 const wxWindowID ID_GLASSHEIGHT = wxNewId();
+const wxWindowID ID_BATTENLENGTH = wxNewId();
 const wxWindowID ID_SHOWBOARDS = wxNewId();
 const wxWindowID ID_SHOWGLASS = wxNewId();
 
@@ -74,6 +75,7 @@ wxBEGIN_EVENT_TABLE(BoardPlanner, wxPanel)
     EVT_SPINCTRL(ID_GLASSWIDTH, BoardPlanner::OnSpin)
     EVT_SPINCTRL(ID_GLASSHEIGHT, BoardPlanner::OnSpin)
     EVT_SPINCTRL(ID_SAWBLADE, BoardPlanner::OnBladeSize)
+    EVT_SPINCTRL(ID_BATTENLENGTH, BoardPlanner::OnBattenLength)
     EVT_CHECKBOX(ID_EDGETOEDGE, BoardPlanner::OnMode)
     EVT_RADIOBUTTON(ID_SHOWBOARDS, BoardPlanner::OnKind)
     EVT_RADIOBUTTON(ID_SHOWGLASS, BoardPlanner::OnKind)
@@ -119,6 +121,10 @@ BoardPlanner::BoardPlanner(wxWindow* parent, int id, VivData* model)
     wxStaticText* glassby = new wxStaticText(m_panel, wxID_ANY, wxString::FromUTF8("\xC3\x97"));
     m_glassheight = new FocusedSpinCtrl(m_panel, ID_GLASSHEIGHT, wxString::Format("%d", glass.height),
                                         wxDefaultPosition, sizewidth, spinstyle, 0, 10000, glass.height);
+    wxStaticText* battenlabel = new wxStaticText(m_panel, wxID_ANY, Translate::String(T_DOC_BATTEN_LENGTH));
+    m_battenlength = new FocusedSpinCtrl(m_panel, ID_BATTENLENGTH, wxString::Format("%d", m_model->m_battenlength),
+                                         wxDefaultPosition, wxDefaultSize, spinstyle, 100, 10000,
+                                         m_model->m_battenlength);
     for (wxWindow* spin : {static_cast<wxWindow*>(m_width), static_cast<wxWindow*>(m_height),
                            static_cast<wxWindow*>(m_glasswidth), static_cast<wxWindow*>(m_glassheight)})
         FitToToolkit(spin);
@@ -148,6 +154,11 @@ BoardPlanner::BoardPlanner(wxWindow* parent, int id, VivData* model)
     glassbox->Add(glasslabel, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 4);
     glassbox->Add(SizeRow(m_glasswidth, glassby, m_glassheight), 0, wxEXPAND | wxALL, 2);
 
+    // The battens of the lumber list (the frame's trusses and the bench).
+    wxStaticBoxSizer* battenbox = new wxStaticBoxSizer(wxHORIZONTAL, m_panel);
+    battenbox->Add(battenlabel, 1, wxALIGN_CENTER_VERTICAL | wxALL, 4);
+    battenbox->Add(m_battenlength, 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
+
     wxBoxSizer* kinds = new wxBoxSizer(wxHORIZONTAL);
     kinds->Add(m_showboards, 0, wxALL, 4);
     kinds->Add(m_showglassbutton, 0, wxALL, 4);
@@ -155,6 +166,7 @@ BoardPlanner::BoardPlanner(wxWindow* parent, int id, VivData* model)
     wxBoxSizer* column = new wxBoxSizer(wxVERTICAL);
     column->Add(box, 0, wxEXPAND);
     column->Add(glassbox, 0, wxEXPAND | wxTOP, 6);
+    column->Add(battenbox, 0, wxEXPAND | wxTOP, 6);
     column->Add(kinds, 0, wxALIGN_CENTER_HORIZONTAL | wxTOP, 6);
     column->Add(20, 20, 1);
     column->Add(m_summary, 0, wxEXPAND | wxLEFT | wxRIGHT, 6);
@@ -211,6 +223,7 @@ void BoardPlanner::LoadSettings()
     m_edgetoedge->SetValue(m.m_edgetoedge);
     m_glasswidth->SetValue(m.m_glasswidth);
     m_glassheight->SetValue(m.m_glassheight);
+    m_battenlength->SetValue(m.m_battenlength);
 }
 
 void BoardPlanner::StoreSettings()
@@ -219,7 +232,8 @@ void BoardPlanner::StoreSettings()
     const bool same = m.m_boardwidth == m_width->GetValue() && m.m_boardheight == m_height->GetValue() &&
                       m.m_blade == m_sawblade->GetValue() && m.m_boardprice == m_boardprice->GetValue() &&
                       m.m_edgetoedge == m_edgetoedge->GetValue() && m.m_glasswidth == m_glasswidth->GetValue() &&
-                      m.m_glassheight == m_glassheight->GetValue();
+                      m.m_glassheight == m_glassheight->GetValue() &&
+                      m.m_battenlength == m_battenlength->GetValue();
     if (same)
         return;
     m.m_boardwidth = m_width->GetValue();
@@ -229,6 +243,7 @@ void BoardPlanner::StoreSettings()
     m.m_edgetoedge = m_edgetoedge->GetValue();
     m.m_glasswidth = m_glasswidth->GetValue();
     m.m_glassheight = m_glassheight->GetValue();
+    m.m_battenlength = m_battenlength->GetValue();
     dbSetCuttingSettings(m_model);
 }
 
@@ -383,6 +398,12 @@ void BoardPlanner::OnBladeSize(wxSpinEvent&)
     NewCalculation();
 }
 
+void BoardPlanner::OnBattenLength(wxSpinEvent&)
+{
+    // Only the lumber list uses it: kept, no new plan.
+    StoreSettings();
+}
+
 void BoardPlanner::OnMode(wxCommandEvent&)
 {
     NewCalculation();
@@ -411,6 +432,7 @@ ListSettings BoardPlanner::GetListSettings() const
     settings.blade = m_sawblade->GetValue();
     settings.edgeToEdge = m_edgetoedge->GetValue();
     settings.boardPrice = m_boardprice->GetValue();
+    settings.battenLength = m_battenlength->GetValue();
     return settings;
 }
 

@@ -79,6 +79,7 @@ public:
 protected:
     void OnSpin(wxSpinEvent& event);
     void OnBladeSize(wxSpinEvent& event);
+    void OnBattenLength(wxSpinEvent& event);
     void OnScroll(wxScrollEvent& event);
     void OnMode(wxCommandEvent& event);
     void OnKind(wxCommandEvent& event);
@@ -112,6 +113,7 @@ private:
     wxCheckBox* m_edgetoedge;
     wxSpinCtrl* m_glasswidth;
     wxSpinCtrl* m_glassheight;
+    wxSpinCtrl* m_battenlength;
     wxRadioButton* m_showboards;
     wxRadioButton* m_showglassbutton;
     wxStaticText* m_summary;

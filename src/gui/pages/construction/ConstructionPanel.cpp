@@ -12,6 +12,7 @@
 #include <wx/filedlg.h>
 #include <wx/radiobox.h>
 #include <wx/scrolwin.h>
+#include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
@@ -231,6 +232,17 @@ ConstructionPanel::ConstructionPanel(wxWindow* parent, int id, VivData* model)
     SetMinSize(GetMaxPanelWidth(this));
     SetSize(GetMaxPanelWidth(this));
     Relayout();
+    // The column is as wide as on every page, unless the boxes with their
+    // units need more (the toolkit's spin controls are wide): then the
+    // labels wrap as far as they can and the column takes what is left.
+    const int need = m_scrolled->GetSizer()->GetMinSize().x + wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, this) + 8;
+    if (need > GetSize().x) {
+        const wxSize width(need, -1);
+        SetMinSize(width);
+        SetMaxSize(width);
+        SetSize(wxSize(need, GetSize().y));
+        Relayout();
+    }
 
     SaveToModel();
 }
@@ -250,6 +262,16 @@ ConstructionPanel::Row ConstructionPanel::AddRow(wxFlexGridSizer* grid, Input in
     grid->Add(row.box, 0, wxEXPAND | wxALIGN_CENTER_VERTICAL | wxALL, 2);
     grid->Add(row.unit, 0, wxALIGN_CENTER_VERTICAL | wxTOP | wxBOTTOM, 2);
     return row;
+}
+
+int ConstructionPanel::GetFullHeight() const
+{
+    // The rows hidden now (the frame's, a type's baffles) counted in.
+    int height = m_scrolled->GetSizer()->GetMinSize().y;
+    for (FocusedSpinCtrl* box : m_boxes)
+        if (box && !box->IsShown())
+            height += box->GetBestSize().y + 4;
+    return height;
 }
 
 FocusedSpinCtrl* ConstructionPanel::BoxOf(Input input) const

@@ -66,6 +66,9 @@ public:
     FocusedSpinCtrl* BoxOf(kvistborg::Input input) const;
     // What the line below the column says now (empty when nothing).
     wxString GetNotice() const;
+    // The height of the column's rows with every row shown, trusses and
+    // every type's baffles included.
+    int GetFullHeight() const;
 
     VivData* m_model;
     wxChoice* m_type;

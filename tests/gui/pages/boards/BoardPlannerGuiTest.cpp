@@ -222,14 +222,19 @@ TEST_F(BoardPlannerTest, SettingsAreKeptInTheModelAndReadBackFromIt)
     Change(Spin("x", -1), 1250);
     Change(Spin("Blade thickness"), 4);
     Change(Spin("Price entire board"), 30);
+    Change(Spin("Batten length"), 3000);
     EXPECT_EQ(viv().m_boardwidth, 1250);
     EXPECT_EQ(viv().m_blade, 4);
     EXPECT_EQ(viv().m_boardprice, 30);
+    EXPECT_EQ(viv().m_battenlength, 3000);
+    EXPECT_EQ(m_page->GetListSettings().battenLength, 3000) << "the documents' lumber list";
     // Another construction's settings come in with it.
     viv().m_boardwidth = 1000;
     viv().m_boardheight = 2000;
     viv().m_glasswidth = 2000;
+    viv().m_battenlength = 1800;
     m_page->UpdateValues();
+    EXPECT_EQ(Spin("Batten length")->GetValue(), 1800);
     EXPECT_EQ(Spin("x", -1)->GetValue(), 1000);
     EXPECT_EQ(m_page->GetBoardSettings().height, 2000);
     EXPECT_EQ(m_page->GetGlassSettings().width, 2000);

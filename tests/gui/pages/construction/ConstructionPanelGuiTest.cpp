@@ -614,13 +614,15 @@ TEST_F(ConstructionPanelTest, FromFileThatIsNoPictureKeepsTheMaterial)
     ASSERT_EQ(answer.GetSeen().size(), 1u);  // the view told the user
 }
 
-TEST_F(ConstructionPanelTest, InputColumnStays256PixelsWide)
+TEST_F(ConstructionPanelTest, InputColumnKeepsItsWidthWhenTheWindowGrows)
 {
-    EXPECT_EQ(m_panel->GetSize().x, 256);
+    // 256 pixels as on every page, or what the boxes with their units need.
+    const int width = m_panel->GetSize().x;
+    EXPECT_GE(width, 256);
     const int viewwidth = m_page->GetPreferedSize().x;
     m_frame->SetSize(1300, 800);
     ASSERT_TRUE(RunUntil([&] { return m_page->GetPreferedSize().x > viewwidth; }));
-    EXPECT_EQ(m_panel->GetSize().x, 256);
+    EXPECT_EQ(m_panel->GetSize().x, width);
 }
 
 TEST_F(ConstructionPanelTest, FocusSelectsTheWholeNumberInEveryBox)
