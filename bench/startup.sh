@@ -24,6 +24,10 @@ cat >"$home/.kvistborg/kvistborg.xml" <<'XML'
 </kvistborg>
 XML
 
+# The timing runs inside one Xvfb (xvfb-run is a POSIX shell script, which
+# drops exported bash functions, so the loop is a script of its own). It
+# prints "app <us>" and "bare <us>" lines; the medians are taken here.
+cat >"$home/runs.sh" <<'RUNS'
 time_one() {
   local start end
   start=$(date +%s%N)
@@ -31,19 +35,17 @@ time_one() {
   end=$(date +%s%N)
   echo $(((end - start) / 1000))
 }
+time_one "$app" >/dev/null; time_one "$bare" >/dev/null   # warm the caches
+for ((i = 0; i < runs; ++i)); do
+  echo "app $(time_one "$app")"
+  echo "bare $(time_one "$bare")"
+done
+RUNS
 
 median() { sort -n | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR+1)/2] : (a[NR/2] + a[NR/2+1]) / 2}'; }
 
-export -f time_one median
 export home app bare runs
-xvfb-run -a -s "-screen 0 1920x1080x24 +extension GLX" bash -c '
-  time_one "$app" >/dev/null; time_one "$bare" >/dev/null   # warm the caches
-  a=(); b=()
-  for ((i = 0; i < runs; ++i)); do
-    a+=("$(time_one "$app")")
-    b+=("$(time_one "$bare")")
-  done
-  ma=$(printf "%s\n" "${a[@]}" | median)
-  mb=$(printf "%s\n" "${b[@]}" | median)
-  awk -v a="$ma" -v b="$mb" "BEGIN {printf \"application %.1f ms, bare GL frame %.1f ms, ratio %.2f\n\", a / 1000, b / 1000, a / b}"
-'
+times=$(xvfb-run -a -s "-screen 0 1920x1080x24 +extension GLX" bash "$home/runs.sh")
+ma=$(awk '$1 == "app" {print $2}' <<<"$times" | median)
+mb=$(awk '$1 == "bare" {print $2}' <<<"$times" | median)
+awk -v a="$ma" -v b="$mb" 'BEGIN {printf "application %.1f ms, bare GL frame %.1f ms, ratio %.2f\n", a / 1000, b / 1000, a / b}'

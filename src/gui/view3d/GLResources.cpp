@@ -34,30 +34,43 @@ bool GLResources::MakeCurrent(wxGLCanvas* canvas)
     return true;
 }
 
+namespace {
+
+struct BuiltinTexture {
+    const unsigned char* png;
+    unsigned long size;
+};
+
+// The built-in texture of a material; none for glass and "From file".
+BuiltinTexture BuiltinOf(int material)
+{
+    switch (material) {
+    case DARK_WOOD: return {mahogny_png_data, mahogny_png_data_size};
+    case LIGHT_WOOD: return {pine_png_data, pine_png_data_size};
+    case OAK_WOOD: return {oak_png_data, oak_png_data_size};
+    case MARBLE: return {marble_png_data, marble_png_data_size};
+    case CHIPBOARD: return {chipboard_png_data, chipboard_png_data_size};
+    case OSB: return {osb_png_data, osb_png_data_size};
+    default: return {nullptr, 0};
+    }
+}
+
+}  // namespace
+
 void GLResources::Setup()
 {
+    // The built-in textures are decoded when a material is first drawn:
+    // a start shows one of them.
     glGenTextures(MATERIALS, m_textures.data());
-    const struct {
-        int material;
-        const unsigned char* png;
-        unsigned long size;
-    } builtin[] = {{DARK_WOOD, mahogny_png_data, mahogny_png_data_size},
-                   {LIGHT_WOOD, pine_png_data, pine_png_data_size},
-                   {OAK_WOOD, oak_png_data, oak_png_data_size},
-                   {MARBLE, marble_png_data, marble_png_data_size},
-                   {CHIPBOARD, chipboard_png_data, chipboard_png_data_size},
-                   {OSB, osb_png_data, osb_png_data_size}};
-    for (const auto& t : builtin) {
-        glBindTexture(GL_TEXTURE_2D, m_textures[t.material]);
-        LoadTexture(t.png, static_cast<int>(t.size));
-    }
+    m_loaded.fill(false);
     glClearDepth(1.0);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_COLOR_MATERIAL);
     glShadeModel(GL_SMOOTH);
-    glEnable(GL_LINE_SMOOTH);
-    glHint(GL_LINE_SMOOTH_HINT, GL_NICEST);
+    // Plain lines: the edges are a pixel or so wide, and smoothing them
+    // costs a software renderer about a millisecond a frame.
+    glDisable(GL_LINE_SMOOTH);
     glHint(GL_PERSPECTIVE_CORRECTION_HINT, GL_NICEST);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
@@ -69,6 +82,12 @@ void GLResources::Bind(int material) const
     if (material < 0 || material >= MATERIALS)
         return;
     glBindTexture(GL_TEXTURE_2D, m_textures[material]);
+    if (!m_loaded[material]) {
+        const BuiltinTexture builtin = BuiltinOf(material);
+        if (builtin.png)
+            LoadTexture(builtin.png, static_cast<int>(builtin.size));
+        m_loaded[material] = true;
+    }
     glEnable(GL_TEXTURE_2D);
 }
 

@@ -45,6 +45,8 @@ private:
     std::unique_ptr<wxGLContext> m_context;
     bool m_ready = false;
     std::array<GLuint, MATERIALS> m_textures{};
+    // Built-in textures decoded so far (Bind loads one on first use).
+    mutable std::array<bool, MATERIALS> m_loaded{};
     bool m_hasbackground = false;
     kvistborg::Colour m_background;
     wxImage m_ownimage;
