@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Makes the README's screenshots from the real program under Xvfb: the three
-# pages (Vivarium, Boards, Bench) and the cutting plan exported through
-# File > Export image. The program runs with a temporary HOME holding a
+# Makes the README's screenshots from the real program under Xvfb, at the
+# window's default size: the three pages (Vivarium, Boards, Bench), the
+# cutting plan exported through File > Export image, and an aquarium. The program runs with a temporary HOME holding a
 # settings file in English, and is driven with xdotool like a user would.
 # Usage: scripts/screenshots.sh [output folder, default doc/screenshots]
 set -euo pipefail
@@ -26,7 +26,7 @@ mkdir -p "$home/.kvistborg"
 cat >"$home/.kvistborg/kvistborg.xml" <<'XML'
 <?xml version="1.0" encoding="UTF-8"?>
 <kvistborg version="4.0">
-  <display sizex="1280" sizey="800" positionx="0" positiony="0" red="255" green="255" blue="255"/>
+  <display sizex="-1" sizey="-1" positionx="0" positiony="0" red="255" green="255" blue="255"/>
   <constructions/>
   <language value="en"/>
 </kvistborg>
@@ -71,3 +71,11 @@ done
 [[ -s $home/exported-plan.png ]] || { import -window root "$out/failed.png"; echo "no export" >&2; exit 1; }
 cp "$home/exported-plan.png" "$out/exported-plan.png"
 echo "wrote $out/exported-plan.png"
+
+# An aquarium: back on the Vivarium page, the type box's fourth entry.
+click 46 43
+sleep 1
+click 132 122
+sleep 1
+xdotool key Down Down Down Return
+shot aquarium

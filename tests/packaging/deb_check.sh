@@ -21,11 +21,15 @@ echo "Depends: $depends"
 depended=$(tr ',|' '\n\n' <<<"$depends" | awk '{print $1}')
 # Every library the program needs comes from a package that is depended on.
 while read -r lib; do
-  path=$(ldconfig -p | awk -v l="$lib" '$1 == l && /x86-64|x86_64|64bit/ {print $NF; exit}')
-  [[ -n $path ]] || path=$(ldconfig -p | awk -v l="$lib" '$1 == l {print $NF; exit}')
+  # (Every reader below reads its input to the end: a reader that stops
+  # early kills the writer with SIGPIPE, which pipefail counts as failure.)
+  known=$(ldconfig -p)
+  path=$(awk -v l="$lib" '$1 == l && /x86-64|x86_64|64bit/ && !found {print $NF; found = 1}' <<<"$known")
+  [[ -n $path ]] || path=$(awk -v l="$lib" '$1 == l && !found {print $NF; found = 1}' <<<"$known")
   [[ -n $path ]] || fail "$lib is not known to ldconfig"
-  pkg=$(dpkg -S "$(readlink -f "$path")" 2>/dev/null | head -1 | cut -d: -f1) \
-    || pkg=$(dpkg -S "$path" | head -1 | cut -d: -f1)
+  owners=$(dpkg -S "$(readlink -f "$path")" 2>/dev/null || dpkg -S "$path" 2>/dev/null || true)
+  pkg=$(sed -n '1s/:.*//p' <<<"$owners")
+  [[ -n $pkg ]] || fail "$lib ($path) belongs to no package"
   grep -qxF "$pkg" <<<"$depended" || fail "$lib (from $pkg) is not among the dependencies"
 done < <(objdump -p "$build/kvistborg" | awk '$1 == "NEEDED" {print $2}')
 
