@@ -302,7 +302,9 @@ TEST_F(CuttingPlanTest, StartingCornerNeedsOneBoard)
     for (const PlanPart& p : parts)
         area += int64_t(p.width + 3) * (p.height + 3);
     ASSERT_LE(area, int64_t(1203) * 2403);
-    const PlanResult result = MakePlans(parts, DefaultBoardSettings());
+    // What the search finds, not how fast (the benchmark times it): a
+    // loaded machine must not cut it short.
+    const PlanResult result = MakePlans(parts, DefaultBoardSettings(), std::chrono::seconds(5));
     ASSERT_FALSE(result.plans.empty());
     EXPECT_EQ(1u, result.plans[0].boards.size());
     EXPECT_TRUE(result.provenMinimal);
@@ -362,7 +364,7 @@ TEST(CuttingPlanCutsTest, CutsRunAcrossTheWholeBoardFirst)
     // Two strips across a board, the lower one cut in two.
     const PlanSettings s = {1000, 1000, 4, true};
     const std::vector<PlanPart> parts = {{PART_BOTTOM, 1000, 500}, {PART_TOP, 498, 496}, {PART_BACK, 498, 496}};
-    const PlanResult result = MakePlans(parts, s);
+    const PlanResult result = MakePlans(parts, s, std::chrono::seconds(5));
     CheckResult(result, parts, s);
     const PlanBoard& board = result.plans[0].boards.at(0);
     ASSERT_FALSE(board.cuts.empty());
@@ -395,7 +397,7 @@ TEST(CuttingPlanGlassTest, GlassSheetsHaveNoKerfAndCutEdgeToEdge)
     EXPECT_TRUE(s.edgeToEdge);
     // Three panes that tile the sheet's width exactly: no kerf between them.
     const std::vector<PlanPart> panes = {{PART_FRONT, 850, 1605}, {PART_FRONT, 850, 1605}, {PART_BACK, 850, 1605}};
-    const PlanResult result = MakePlans(panes, s);
+    const PlanResult result = MakePlans(panes, s, std::chrono::seconds(5));
     CheckResult(result, panes, s);
     EXPECT_EQ(1u, result.plans[0].boards.size());
     EXPECT_EQ(2, result.plans[0].cutCount);
