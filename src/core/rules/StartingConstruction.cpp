@@ -13,6 +13,11 @@ void SetStartingVivarium(VivData* viv)
 void SetStartingConstruction(VivData* viv)
 {
     SetStartingVivarium(viv);
+    SetStartingBench(viv);
+}
+
+void SetStartingBench(VivData* viv)
+{
     Rack* rack = viv->GetRack();
     rack->m_width = viv->m_width;
     rack->m_depth = viv->m_depth;

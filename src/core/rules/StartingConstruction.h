@@ -13,3 +13,7 @@ void SetStartingVivarium(VivData* viv);
 // OSB, a normal vivarium without frame, trusses 45 x 45, all prices 0; the
 // bench 796 x 560 (the vivarium's footprint), 600 high, struts 45 x 45.
 void SetStartingConstruction(VivData* viv);
+
+// The bench the program starts with under the vivarium as it stands: its
+// footprint, 600 high, struts 45 x 45, no top board, prices 0.
+void SetStartingBench(VivData* viv);

@@ -14,6 +14,8 @@
 #include "gui/shell/CommonUtils.h"
 #include "gui/shell/Kvistborg.h"
 #include "gui/shell/ViewMenu.h"
+#include "gui/widgets/LazyPage.h"
+#include "core/rules/StartingConstruction.h"
 #include "core/text/Translate.h"
 #include "core/store/DataBase.h"
 #include "gui/dialogs/OpenViv.h"
@@ -127,17 +129,31 @@ Habiwright::Habiwright(wxWindow* parent, int id)
     m_notebook = new wxNotebook(this, ID_NB);
     m_constructor = new Constructor(m_notebook, -1, this);
     m_model = m_constructor->GetVivData();
-    m_boardplanner = new BoardPlanner(m_notebook, -1, m_model);
-    m_benchcreator = new BenchCreator(m_notebook, -1, m_model);
+    // The bench starts under the vivarium's footprint, whether or not its
+    // page is ever shown.
+    SetStartingBench(m_model);
+    // The pages that a start does not show are built when first needed.
+    VivData* model = m_model;
+    m_boardspage = new LazyPage(m_notebook, [model](wxWindow* page) { return new BoardPlanner(page, -1, model); });
+    m_benchpage = new LazyPage(m_notebook, [model](wxWindow* page) {
+        auto* bench = new BenchCreator(page, -1, model);
+        ViewMenu::Attach(bench->GetImageView());
+        return bench;
+    });
     m_notebook->AddPage(m_constructor, T(T_VIVARIUM));
-    m_notebook->AddPage(m_boardplanner, T(T_BOARDS));
-    m_notebook->AddPage(m_benchcreator, T(T_BENCH));
+    m_notebook->AddPage(m_boardspage, T(T_BOARDS));
+    m_notebook->AddPage(m_benchpage, T(T_BENCH));
     ViewMenu::Attach(m_constructor->GetImageView());
-    ViewMenu::Attach(m_benchcreator->GetImageView());
+    // Once the vivarium is on screen, the other pages are built, so that
+    // they are ready when first chosen.
+    m_constructor->GetImageView()->AfterFirstFrame([this] {
+        m_boardspage->Get();
+        m_benchpage->Get();
+    });
 
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(m_notebook, 1, wxEXPAND);
-    // Every page is in place and the bench has taken the vivarium's
+    // The construction page is in place and the bench has the vivarium's
     // footprint: the figures (the bench verdict among them) are computed
     // from the whole model.
     m_model->ValuesChanged();
@@ -146,6 +162,16 @@ Habiwright::Habiwright(wxWindow* parent, int id)
 
     SetSize(DefaultSize(m_constructor->GetConstructionPanel()->GetFullHeight()));
     SetIcon(WindowIcon());
+}
+
+BoardPlanner* Habiwright::GetBoardPlanner()
+{
+    return static_cast<BoardPlanner*>(m_boardspage->Get());
+}
+
+BenchCreator* Habiwright::GetBenchCreator()
+{
+    return static_cast<BenchCreator*>(m_benchpage->Get());
 }
 
 Habiwright::~Habiwright()
@@ -331,11 +357,12 @@ DocumentSource Habiwright::MakeDocumentSource()
 {
     DocumentSource source;
     source.model = m_model;
-    source.settings = m_boardplanner->GetListSettings();
+    BoardPlanner* boards = GetBoardPlanner();
+    source.settings = boards->GetListSettings();
     // The boards as the Boards page plans them, with the plan chosen there.
-    m_boardplanner->UpdateValues(true);
-    const PlanResult& planned = m_boardplanner->GetResult(false);
-    const int chosen = m_boardplanner->GetChosenPlan();
+    boards->UpdateValues(true);
+    const PlanResult& planned = boards->GetResult(false);
+    const int chosen = boards->GetChosenPlan();
     if (chosen >= 0 && chosen < int(planned.plans.size()))
         source.shownPlan = planned.plans[chosen];
     source.name = m_name;
@@ -387,18 +414,19 @@ wxString Habiwright::ExportImage(int id, const wxString& chosen, int filterIndex
     } else if (id == ID_EXPORT_BOARD) {
         // The plan shown is the one written; a part that fits no board
         // leaves nothing to write, and the user is told why, once.
-        m_boardplanner->UpdateValues(true);
-        if (!m_boardplanner->SanityCheck()) {
-            wxMessageBox(m_boardplanner->GetMisfitMessage() + "\n\n" + T(T_PLAN_NOTSAVED), T(T_INFORMATION),
+        BoardPlanner* boards = GetBoardPlanner();
+        boards->UpdateValues(true);
+        if (!boards->SanityCheck()) {
+            wxMessageBox(boards->GetMisfitMessage() + "\n\n" + T(T_PLAN_NOTSAVED), T(T_INFORMATION),
                          wxOK | wxICON_WARNING | wxCENTRE, this);
             PostPrint();
             return wxString();
         }
         m_notebook->SetSelection(1);
-        failure = m_boardplanner->SaveCanvasAsImage(path, format.type);
+        failure = boards->SaveCanvasAsImage(path, format.type);
     } else if (id == ID_EXPORT_BENCH) {
         m_notebook->SetSelection(2);
-        failure = m_benchcreator->GetImageView()->SaveCanvasAsImage(path, format.type);
+        failure = GetBenchCreator()->GetImageView()->SaveCanvasAsImage(path, format.type);
     }
     PostPrint();
     if (failure.empty())
@@ -413,9 +441,10 @@ bool Habiwright::OnPrint(int id)
     if (id == ID_PRINT_BOARD) {
         // The plan shown is the one printed; a part that fits no board
         // leaves nothing to print, and the user is told why, once.
-        m_boardplanner->UpdateValues(true);
-        if (!m_boardplanner->SanityCheck()) {
-            wxMessageBox(m_boardplanner->GetMisfitMessage() + "\n\n" + T(T_PLAN_NOTPRINTED), T(T_INFORMATION),
+        BoardPlanner* boards = GetBoardPlanner();
+        boards->UpdateValues(true);
+        if (!boards->SanityCheck()) {
+            wxMessageBox(boards->GetMisfitMessage() + "\n\n" + T(T_PLAN_NOTPRINTED), T(T_INFORMATION),
                          wxOK | wxICON_WARNING | wxCENTRE, this);
             return true;
         }
@@ -538,9 +567,9 @@ void Habiwright::PrintResultsToCairo(cairo_t* cr, wxSize size, int what)
     if (what == ID_PRINT_IMAGE)
         view = m_constructor->GetImageView();
     else if (what == ID_PRINT_BENCH)
-        view = m_benchcreator->GetImageView();
+        view = GetBenchCreator()->GetImageView();
     else if (what == ID_PRINT_BOARD)
-        m_boardplanner->PrintBoardsToCairo(cr, size, nullptr);
+        GetBoardPlanner()->PrintBoardsToCairo(cr, size, nullptr);
     if (!view)
         return;
     // The view paints its picture one unit a pixel: a picture larger than
@@ -585,8 +614,11 @@ void Habiwright::PostPrint()
 
 void Habiwright::OnPageChange(wxBookCtrlEvent& event)
 {
+    // A page shown for the first time is built now.
     if (event.GetSelection() == 1)
-        m_boardplanner->UpdateValues();
+        GetBoardPlanner()->UpdateValues();
+    else if (event.GetSelection() == 2)
+        GetBenchCreator();
 }
 
 void Habiwright::OnSize(wxSizeEvent&)
@@ -606,7 +638,8 @@ void Habiwright::ColourChange(wxColour colour)
 {
     // Both views follow the model's colour.
     ViewMenu::SetBackground(m_model, colour);
-    m_benchcreator->GetImageView()->Refresh(false);
+    if (m_benchpage->IsBuilt())
+        GetBenchCreator()->GetImageView()->Refresh(false);
 }
 
 void Habiwright::Restart()

@@ -11,6 +11,7 @@
 
 class BenchCreator;
 class BoardPlanner;
+class LazyPage;
 class Constructor;
 class ExportPlot;
 class VivData;
@@ -99,8 +100,9 @@ public:
 
     wxNotebook* GetNotebook() { return m_notebook; }
     Constructor* GetConstructor() { return m_constructor; }
-    BoardPlanner* GetBoardPlanner() { return m_boardplanner; }
-    BenchCreator* GetBenchCreator() { return m_benchcreator; }
+    // The Boards and Bench pages, built now if they were not yet.
+    BoardPlanner* GetBoardPlanner();
+    BenchCreator* GetBenchCreator();
     VivData* GetModel() { return m_model; }
 
 private:
@@ -127,8 +129,9 @@ private:
 
     wxNotebook* m_notebook;
     Constructor* m_constructor;
-    BoardPlanner* m_boardplanner;
-    BenchCreator* m_benchcreator;
+    // The Boards and Bench pages are built when first shown or needed.
+    LazyPage* m_boardspage;
+    LazyPage* m_benchpage;
     wxMenuBar* m_menubar;
     VivData* m_model;
     ExportPlot* m_exportplot;

@@ -219,12 +219,23 @@ void ImageView::DrawFrame()
 void ImageView::Render(wxPaintEvent&)
 {
     wxPaintDC dc(this);
-    if (ShowFrame() && std::getenv("KVISTBORG_EXIT_AFTER_FIRST_FRAME")) {
+    if (!ShowFrame())
+        return;
+    if (std::getenv("KVISTBORG_EXIT_AFTER_FIRST_FRAME")) {
         // The start-up timing (bench/startup.sh) ends here, once the first
         // frame is on the screen.
         glFinish();
         _exit(0);
     }
+    if (m_afterfirstframe) {
+        CallAfter(std::move(m_afterfirstframe));
+        m_afterfirstframe = nullptr;
+    }
+}
+
+void ImageView::AfterFirstFrame(std::function<void()> action)
+{
+    m_afterfirstframe = std::move(action);
 }
 
 bool ImageView::ShowFrame()

@@ -19,6 +19,7 @@
 
 #include <cairo.h>
 
+#include <functional>
 #include <vector>
 
 class VivData;
@@ -44,6 +45,9 @@ public:
     // Draws a frame and shows it now, as the paint handler does; false when
     // the view cannot draw (not on screen).
     bool ShowFrame();
+    // Runs `action` once, from the event loop, after the first frame the
+    // view has painted: work that need not hold up the first picture.
+    void AfterFirstFrame(std::function<void()> action);
 
     // "From file": loads the image at `path` as this view's own material
     // texture. A missing or undecodable file shows a message and returns
@@ -112,6 +116,7 @@ private:
     scene::Bounds m_fitbounds;
     wxSize m_fitsize;
     GLenum m_glerror = GL_NO_ERROR;
+    std::function<void()> m_afterfirstframe;
     wxRect m_topcard, m_bottomcard;
     // The note on leaving full screen is showing.
     bool m_fullscreennote = false;

@@ -1,23 +1,45 @@
 #include "gui/view3d/ResultCard.h"
 
 #include "core/text/Translate.h"
-#include "gui/view3d/wxGLString.h"
 
 #include <GL/gl.h>
 #include <GL/glu.h>
+#include <wx/arrstr.h>
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
 #include <wx/settings.h>
 
-#include <wx/arrstr.h>
-
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
 const int MARGIN = 8;   // from the view's edge to the card
 const int PADDING = 6;  // from the card's edge to the text
 const int LEADING = 2;  // between lines
+// Cards kept as textures: the two of a view and the full screen note, with
+// room for a few that change back and forth.
+const size_t KEPT_CARDS = 8;
+
+// A colour with alpha, each part 0 to 1.
+struct Rgba {
+    double r, g, b, a;
+};
+
+// `src` over the pixel at `p` (RGB) with alpha `a`, both not premultiplied.
+void Over(unsigned char* p, unsigned char* a, const Rgba& src)
+{
+    const double below = *a / 255.0;
+    const double out = src.a + below * (1 - src.a);
+    if (out <= 0)
+        return;
+    const double part[3] = {src.r, src.g, src.b};
+    for (int i = 0; i < 3; ++i) {
+        const double c = (part[i] * 255 * src.a + p[i] * below * (1 - src.a)) / out;
+        p[i] = static_cast<unsigned char>(std::lround(std::clamp(c, 0.0, 255.0)));
+    }
+    *a = static_cast<unsigned char>(std::lround(out * 255));
+}
 
 }  // namespace
 
@@ -28,6 +50,7 @@ ResultCard::ResultCard()
     m_font = wxFont(size, wxFONTFAMILY_TELETYPE, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false);
 }
 
+// The textures go with the view's context.
 ResultCard::~ResultCard() = default;
 
 bool ResultCard::IsWarning(const wxString& line)
@@ -35,28 +58,39 @@ bool ResultCard::IsWarning(const wxString& line)
     return line.Contains(Translate::String(T_SAFE_WARNING)) || line.Contains(Translate::String(T_SAFE_ERROR));
 }
 
-wxGLString& ResultCard::Text(const wxString& line)
+const wxImage& ResultCard::Ink(const wxString& line)
 {
     // An unused cache would grow with every edited number: start afresh
     // once it holds far more lines than any report has.
-    if (m_cache.size() > 256)
-        m_cache.clear();
-    std::unique_ptr<wxGLString>& text = m_cache[line];
-    if (!text) {
+    if (m_ink.size() > 256)
+        m_ink.clear();
+    wxImage& ink = m_ink[line];
+    if (!ink.IsOk()) {
         wxBitmap measure(1, 1);
         wxMemoryDC dc(measure);
-        text = std::make_unique<wxGLString>(line);
-        text->setFont(m_font);
-        text->consolidate(&dc);
+        dc.SetFont(m_font);
+        const wxSize extent = dc.GetTextExtent(line);
+        wxBitmap bmp(std::max(extent.x, 1), std::max(extent.y, 1));
+        {
+            wxMemoryDC paper(bmp);
+            paper.SetBackground(*wxWHITE_BRUSH);
+            paper.Clear();
+            paper.SetFont(m_font);
+            paper.SetTextForeground(*wxBLACK);
+            paper.DrawText(line, 0, 0);
+        }
+        ink = bmp.ConvertToImage();
+        unsigned char* data = ink.GetData();
+        const size_t n = static_cast<size_t>(ink.GetWidth()) * ink.GetHeight() * 3;
+        for (size_t i = 0; i < n; i += 3)
+            data[i] = static_cast<unsigned char>(255 - data[i]);
     }
-    return *text;
+    return ink;
 }
 
 void ResultCard::Forget()
 {
-    for (auto& entry : m_cache)
-        entry.second->forgetTexture();
-    m_cache.clear();
+    m_textures.clear();
 }
 
 std::vector<ResultCard::Row> ResultCard::Wrap(const std::vector<wxString>& lines, int room)
@@ -64,16 +98,18 @@ std::vector<ResultCard::Row> ResultCard::Wrap(const std::vector<wxString>& lines
     // A line wider than the view breaks at its spaces; the rest of it goes
     // on the next rows, indented as the line was. A single word wider than
     // the view stays whole.
-    wxBitmap measure(1, 1);
-    wxMemoryDC dc(measure);
-    dc.SetFont(m_font);
+    // Whole lines are measured by their ink, which is kept; only a line
+    // that wraps is measured word by word.
     std::vector<Row> rows;
     for (const wxString& line : lines) {
         const bool warn = IsWarning(line);
-        if (line.Strip(wxString::both).empty() || dc.GetTextExtent(line).GetWidth() <= room) {
+        if (line.Strip(wxString::both).empty() || Ink(line).GetWidth() <= room) {
             rows.push_back({line, warn});
             continue;
         }
+        wxBitmap measure(1, 1);
+        wxMemoryDC dc(measure);
+        dc.SetFont(m_font);
         size_t lead = 0;
         while (lead < line.length() && line[lead] == ' ')
             ++lead;
@@ -97,27 +133,113 @@ std::vector<ResultCard::Row> ResultCard::Wrap(const std::vector<wxString>& lines
     return rows;
 }
 
-void ResultCard::Draw(const std::vector<wxString>& lines, CardPlace place, int w, int h, bool dark)
+wxImage ResultCard::Compose(const std::vector<Row>& rows, bool dark)
 {
-    m_width = m_height = 0;
-    if (lines.empty() || w < 1 || h < 1)
-        return;
-    const std::vector<Row> rows = Wrap(lines, std::max(w - 2 * MARGIN - 2 * PADDING, 1));
-    // Blank report lines keep their place but make no texture.
+    // Blank report lines keep their place but hold no ink.
     int pitch = 0;
     int widest = 0;
     for (const Row& row : rows) {
         if (row.text.Strip(wxString::both).empty())
             continue;
-        wxGLString& text = Text(row.text);
-        pitch = std::max(pitch, text.h + LEADING);
-        widest = std::max(widest, text.w);
+        const wxImage& ink = Ink(row.text);
+        pitch = std::max(pitch, ink.GetHeight() + LEADING);
+        widest = std::max(widest, ink.GetWidth());
     }
     if (pitch == 0)
+        return wxImage();
+    const int w = widest + 2 * PADDING;
+    const int h = static_cast<int>(rows.size()) * pitch + 2 * PADDING - LEADING;
+    wxImage card(w, h);
+    card.InitAlpha();
+    unsigned char* rgb = card.GetData();
+    unsigned char* alpha = card.GetAlpha();
+
+    const Rgba paper = dark ? Rgba{0.08, 0.08, 0.1, 0.78} : Rgba{1, 1, 1, 0.82};
+    const Rgba border = dark ? Rgba{1, 1, 1, 0.25} : Rgba{0, 0, 0, 0.2};
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const size_t i = static_cast<size_t>(y) * w + x;
+            alpha[i] = 0;
+            Over(rgb + i * 3, alpha + i, paper);
+            if (x == 0 || y == 0 || x == w - 1 || y == h - 1)
+                Over(rgb + i * 3, alpha + i, border);
+        }
+    }
+
+    // Each row's text stands on the row's foot, as the lines of a page.
+    int foot = PADDING;
+    for (const Row& row : rows) {
+        foot += pitch;
+        if (row.text.Strip(wxString::both).empty())
+            continue;
+        Rgba colour = dark ? Rgba{1, 1, 1, 1} : Rgba{0, 0, 0, 1};
+        if (row.warn)
+            colour = dark ? Rgba{1, 0.45, 0.4, 1} : Rgba{0.8, 0.05, 0, 1};
+        const wxImage& ink = Ink(row.text);
+        const unsigned char* level = ink.GetData();
+        const int top = foot - LEADING - ink.GetHeight();
+        for (int y = 0; y < ink.GetHeight(); ++y) {
+            for (int x = 0; x < ink.GetWidth(); ++x) {
+                const int k = level[(static_cast<size_t>(y) * ink.GetWidth() + x) * 3];
+                if (k == 0)
+                    continue;
+                const size_t i = static_cast<size_t>(top + y) * w + PADDING + x;
+                colour.a = k / 255.0;
+                Over(rgb + i * 3, alpha + i, colour);
+            }
+        }
+    }
+    return card;
+}
+
+void ResultCard::Draw(const std::vector<wxString>& lines, CardPlace place, int w, int h, bool dark)
+{
+    m_width = m_height = 0;
+    if (lines.empty() || w < 1 || h < 1)
         return;
-    const int n = static_cast<int>(rows.size());
-    m_width = widest + 2 * PADDING;
-    m_height = n * pitch + 2 * PADDING - LEADING;
+    const int room = std::max(w - 2 * MARGIN - 2 * PADDING, 1);
+    const std::vector<Row> rows = Wrap(lines, room);
+    wxString key = dark ? "d\n" : "l\n";
+    for (const Row& row : rows)
+        key << row.text << "\n";
+
+    auto found = m_textures.find(key);
+    if (found == m_textures.end()) {
+        const wxImage card = Compose(rows, dark);
+        if (!card.IsOk())
+            return;
+        if (m_textures.size() >= KEPT_CARDS) {
+            for (auto& kept : m_textures)
+                glDeleteTextures(1, &kept.second.id);
+            m_textures.clear();
+        }
+        // RGBA rows from the top, as the 2D frame runs.
+        const int cw = card.GetWidth();
+        const int ch = card.GetHeight();
+        std::vector<unsigned char> texels(static_cast<size_t>(cw) * ch * 4);
+        const unsigned char* rgb = card.GetData();
+        const unsigned char* alpha = card.GetAlpha();
+        for (size_t i = 0; i < static_cast<size_t>(cw) * ch; ++i) {
+            texels[i * 4] = rgb[i * 3];
+            texels[i * 4 + 1] = rgb[i * 3 + 1];
+            texels[i * 4 + 2] = rgb[i * 3 + 2];
+            texels[i * 4 + 3] = alpha[i];
+        }
+        GLuint id = 0;
+        glGenTextures(1, &id);
+        glBindTexture(GL_TEXTURE_2D, id);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, cw, ch, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+        // One texel a pixel.
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        found = m_textures.emplace(key, Texture{id, cw, ch}).first;
+    }
+    const Texture& card = found->second;
+    m_width = card.width;
+    m_height = card.height;
     m_left = place == CardPlace::TopCentre ? std::max(MARGIN, (w - m_width) / 2) : MARGIN;
     m_top = place == CardPlace::BottomLeft ? std::max(0, h - MARGIN - m_height) : MARGIN;
 
@@ -132,41 +254,21 @@ void ResultCard::Draw(const std::vector<wxString>& lines, CardPlace place, int w
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-
-    glDisable(GL_TEXTURE_2D);
-    if (dark)
-        glColor4f(0.08f, 0.08f, 0.1f, 0.78f);
-    else
-        glColor4f(1.0f, 1.0f, 1.0f, 0.82f);
-    glRecti(m_left, m_top, m_left + m_width, m_top + m_height);
-    if (dark)
-        glColor4f(1.0f, 1.0f, 1.0f, 0.25f);
-    else
-        glColor4f(0.0f, 0.0f, 0.0f, 0.2f);
-    glLineWidth(1.0f);
-    glBegin(GL_LINE_LOOP);
-    glVertex2f(m_left + 0.5f, m_top + 0.5f);
-    glVertex2f(m_left + m_width - 0.5f, m_top + 0.5f);
-    glVertex2f(m_left + m_width - 0.5f, m_top + m_height - 0.5f);
-    glVertex2f(m_left + 0.5f, m_top + m_height - 0.5f);
-    glEnd();
-
     glEnable(GL_TEXTURE_2D);
-    int bottom = m_top + PADDING;
-    for (const Row& row : rows) {
-        bottom += pitch;
-        if (row.text.Strip(wxString::both).empty())
-            continue;
-        if (row.warn)
-            glColor3f(dark ? 1.0f : 0.8f, dark ? 0.45f : 0.05f, dark ? 0.4f : 0.0f);
-        else if (dark)
-            glColor3f(1, 1, 1);
-        else
-            glColor3f(0, 0, 0);
-        wxGLString& text = Text(row.text);
-        text.bind();
-        text.render(m_left + PADDING, bottom - LEADING);
-    }
+    glBindTexture(GL_TEXTURE_2D, card.id);
+    glColor4f(1, 1, 1, 1);
+    const float x0 = static_cast<float>(m_left), y0 = static_cast<float>(m_top);
+    const float x1 = x0 + m_width, y1 = y0 + m_height;
+    glBegin(GL_QUADS);
+    glTexCoord2f(0, 0);
+    glVertex2f(x0, y0);
+    glTexCoord2f(1, 0);
+    glVertex2f(x1, y0);
+    glTexCoord2f(1, 1);
+    glVertex2f(x1, y1);
+    glTexCoord2f(0, 1);
+    glVertex2f(x0, y1);
+    glEnd();
     glDisable(GL_TEXTURE_2D);
     glDisable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);

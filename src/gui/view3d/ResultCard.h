@@ -3,16 +3,18 @@
 // font of the system font's size. A line that warns (the safety figures'
 // warnings and errors) stands out in red. A line wider than the view wraps
 // at its spaces. Drawn in a 2D frame of window pixels, y down.
+//
+// A card is composed on the CPU (background, border and text in one
+// picture with alpha) and drawn as one textured quad: one texture and one
+// set of GL states per card, which a software renderer compiles once.
 #pragma once
 
 #include <wx/font.h>
+#include <wx/image.h>
 #include <wx/string.h>
 
 #include <map>
-#include <memory>
 #include <vector>
-
-class wxGLString;
 
 // Where a card stands in the view.
 enum class CardPlace { TopLeft, BottomLeft, TopCentre };
@@ -27,7 +29,7 @@ public:
     // Draws `lines` on a card in a view of width w and height h. Sets up
     // its own 2D projection and leaves depth testing on.
     void Draw(const std::vector<wxString>& lines, CardPlace place, int w, int h, bool dark);
-    // The text textures belong to a context that is gone: drop them without
+    // The card textures belong to a context that is gone: drop them without
     // GL calls.
     void Forget();
 
@@ -46,11 +48,21 @@ private:
         wxString text;
         bool warn;
     };
+    // A card uploaded as a texture, by what it shows.
+    struct Texture {
+        unsigned id;
+        int width;
+        int height;
+    };
     // The lines as rows that fit `room` pixels, where their words allow.
     std::vector<Row> Wrap(const std::vector<wxString>& lines, int room);
-    wxGLString& Text(const wxString& line);
+    // The ink of a line of text: 0 paper to 255 full ink in the red channel.
+    const wxImage& Ink(const wxString& line);
+    // The card of `rows` as a picture with alpha, as it stands over the view.
+    wxImage Compose(const std::vector<Row>& rows, bool dark);
 
     wxFont m_font;
-    std::map<wxString, std::unique_ptr<wxGLString>> m_cache;
+    std::map<wxString, wxImage> m_ink;
+    std::map<wxString, Texture> m_textures;
     int m_left = 0, m_top = 0, m_width = 0, m_height = 0;
 };

@@ -52,14 +52,15 @@ BenchCreator::BenchCreator(wxWindow* parent, int id, VivData* model)
         grid->Add(label, 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
         grid->Add(spin, 0, wxEXPAND | wxALL, 2);
     };
-    add(l1, m_height, T_HEIGHT, 600);
-    add(l2, m_depth, T_DEPTH, 500);
-    add(l3, m_width, T_WIDTH, 500);
-    add(l4, m_trussw, T_TRUSSW, 45);
-    add(l5, m_trussh, T_TRUSSH, 45);
-    add(l6, m_boardthickness, T_MTRLTHICKNESS, 0);
-    add(l7, m_boardprice, T_MTRLPRICE, 0, false);
-    add(l8, m_trussprice, T_TRUSS_PRICE, 0);
+    const Rack& rack = *m_model->GetRack();
+    add(l1, m_height, T_HEIGHT, static_cast<int>(rack.m_height));
+    add(l2, m_depth, T_DEPTH, static_cast<int>(rack.m_depth));
+    add(l3, m_width, T_WIDTH, static_cast<int>(rack.m_width));
+    add(l4, m_trussw, T_TRUSSW, static_cast<int>(rack.m_trussw));
+    add(l5, m_trussh, T_TRUSSH, static_cast<int>(rack.m_trussh));
+    add(l6, m_boardthickness, T_MTRLTHICKNESS, static_cast<int>(rack.m_boardthickness));
+    add(l7, m_boardprice, T_MTRLPRICE, static_cast<int>(rack.m_boardprice), false);
+    add(l8, m_trussprice, T_TRUSS_PRICE, static_cast<int>(rack.m_trussprice));
 
     m_frombuilder = new wxButton(side, wxID_ANY, Translate::String(T_GETVALUES));
     m_verdict = new wxStaticText(side, wxID_ANY, wxString());
@@ -88,9 +89,6 @@ BenchCreator::BenchCreator(wxWindow* parent, int id, VivData* model)
     row->Add(m_bench, 1, wxEXPAND | wxALL, 4);
     SetSizer(row);
 
-    m_depth->SetValue(static_cast<int>(m_model->m_depth));
-    m_width->SetValue(static_cast<int>(m_model->m_width));
-    ReReadValues();
     UpdateVerdict();
     Layout();
     m_model->AddObserver(this);

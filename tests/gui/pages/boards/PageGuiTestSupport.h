@@ -5,6 +5,7 @@
 
 #include "gui/widgets/WxTypes.h"
 #include "core/model/ModelTestSupport.h"
+#include "core/rules/StartingConstruction.h"
 #include "support/GuiTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -23,6 +24,8 @@ protected:
         StartingModelTest::SetUp();
         viv().m_backgroundcolour = FromWx(*wxWHITE);
         viv().m_showresults = false;
+        // The bench under the vivarium, as the window starts it.
+        SetStartingBench(&viv());
         m_frame = new wxFrame(nullptr, wxID_ANY, "page", wxDefaultPosition, wxSize(1000, 700));
         m_page = new Page(m_frame, wxID_ANY, &viv());
         m_frame->Show();
