@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Start-up to the first frame shown: the application (with a settings file
-# present) against a bare wx frame with one GL canvas, each ended by
+# present) against a bare wx frame with one GL canvas at the application's
+# default window size (bench/BareGLFrame.cpp), each ended by
 # KVISTBORG_EXIT_AFTER_FIRST_FRAME once its first frame is on screen. Runs
 # them alternately under one Xvfb and prints the medians and their ratio.
 #

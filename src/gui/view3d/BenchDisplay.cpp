@@ -6,6 +6,7 @@
 BenchDisplay::BenchDisplay(wxWindow* parent, int id, VivData* model)
     : ImageView(parent, id, model)
 {
+    PrefetchTexture(scene::BEAM_TEXTURE);
 }
 
 scene::Mesh BenchDisplay::BuildScene()

@@ -77,15 +77,23 @@ void GLResources::Setup()
     m_ready = true;
 }
 
+void GLResources::Prefetch(int material)
+{
+    if (material < 0 || material >= MATERIALS || m_loaded[material] || m_decoding[material].valid())
+        return;
+    m_decoding[material] = std::async(std::launch::async, DecodeBuiltinTexture, material);
+}
+
 void GLResources::Bind(int material) const
 {
     if (material < 0 || material >= MATERIALS)
         return;
     glBindTexture(GL_TEXTURE_2D, m_textures[material]);
     if (!m_loaded[material]) {
-        const BuiltinTexture builtin = BuiltinOf(material);
-        if (builtin.png)
-            LoadTexture(builtin.png, static_cast<int>(builtin.size));
+        const DecodedTexture decoded =
+            m_decoding[material].valid() ? m_decoding[material].get() : DecodeBuiltinTexture(material);
+        if (!decoded.pixels.empty())
+            UploadTexture(decoded);
         m_loaded[material] = true;
     }
     glEnable(GL_TEXTURE_2D);
@@ -106,26 +114,38 @@ void GLResources::SetOwnImage(const wxImage& img)
     m_ownpending = true;
 }
 
-void LoadTexture(const unsigned char* png, int length)
+DecodedTexture DecodeBuiltinTexture(int material)
 {
-    std::vector<unsigned char> copy(png, png + length);
-    closure_t closure{copy.data(), 0, length};
+    const BuiltinTexture builtin = BuiltinOf(material);
+    DecodedTexture decoded;
+    if (!builtin.png)
+        return decoded;
+    closure_t closure{builtin.png, 0, static_cast<int>(builtin.size)};
     cairo_surface_t* surf = cairo_image_surface_create_from_png_stream(read_png_data, &closure);
     Require(cairo_surface_status(surf) == CAIRO_STATUS_SUCCESS, "built-in texture decodes");
-    const int w = cairo_image_surface_get_width(surf);
-    const int h = cairo_image_surface_get_height(surf);
-    Require(w == (w & -w) && h == (h & -h), "built-in texture has power-of-two sides");
     cairo_surface_flush(surf);
+    decoded.width = cairo_image_surface_get_width(surf);
+    decoded.height = cairo_image_surface_get_height(surf);
+    decoded.stride = cairo_image_surface_get_stride(surf);
+    Require(decoded.width == (decoded.width & -decoded.width) && decoded.height == (decoded.height & -decoded.height),
+            "built-in texture has power-of-two sides");
+    const unsigned char* data = cairo_image_surface_get_data(surf);
+    decoded.pixels.assign(data, data + static_cast<size_t>(decoded.stride) * decoded.height);
+    cairo_surface_destroy(surf);
+    return decoded;
+}
+
+void UploadTexture(const DecodedTexture& texture)
+{
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glPixelStorei(GL_UNPACK_ROW_LENGTH, cairo_image_surface_get_stride(surf) / 4);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, texture.stride / 4);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_BGRA, GL_UNSIGNED_BYTE,
-                 cairo_image_surface_get_data(surf));
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, texture.width, texture.height, 0, GL_BGRA, GL_UNSIGNED_BYTE,
+                 texture.pixels.data());
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-    cairo_surface_destroy(surf);
 }
 
 void UploadOwnTexture(const wxImage& img, int* textureWidth, int* textureHeight)

@@ -10,7 +10,24 @@
 #include <wx/image.h>
 
 #include <array>
+#include <future>
 #include <memory>
+#include <vector>
+
+// A built-in texture decoded from its PNG: BGRA rows of `stride` bytes.
+struct DecodedTexture {
+    int width = 0;
+    int height = 0;
+    int stride = 0;
+    std::vector<unsigned char> pixels;
+};
+
+// Decodes the built-in texture of `material`; empty for one without
+// (glass, "From file"). Touches no GL state, so any thread may call it.
+DecodedTexture DecodeBuiltinTexture(int material);
+// Uploads `texture` into the bound texture with repeat wrapping and linear
+// filters.
+void UploadTexture(const DecodedTexture& texture);
 
 class GLResources {
 public:
@@ -29,6 +46,9 @@ public:
     // True once the context exists and is set up.
     bool IsReady() const { return m_ready; }
 
+    // Starts decoding the built-in texture of `material` on a thread of
+    // its own, so that it is ready by the time it is first drawn.
+    void Prefetch(int material);
     // Binds the texture of material `material` with repeat wrapping and
     // linear filters and turns texturing on.
     void Bind(int material) const;
@@ -45,16 +65,15 @@ private:
     std::unique_ptr<wxGLContext> m_context;
     bool m_ready = false;
     std::array<GLuint, MATERIALS> m_textures{};
-    // Built-in textures decoded so far (Bind loads one on first use).
+    // Built-in textures uploaded so far (Bind loads one on first use), and
+    // those being decoded ahead.
     mutable std::array<bool, MATERIALS> m_loaded{};
+    mutable std::array<std::future<DecodedTexture>, MATERIALS> m_decoding;
     bool m_hasbackground = false;
     kvistborg::Colour m_background;
     wxImage m_ownimage;
     bool m_ownpending = false;
 };
-
-// Decodes built-in PNG data and uploads it into the bound texture.
-void LoadTexture(const unsigned char* png, int length);
 
 // Uploads `img` into the bound texture: a power-of-two image whole, any
 // other its bottom-left part of the largest power-of-two size that fits.

@@ -82,6 +82,8 @@ public:
 protected:
     // The scene of the current model.
     virtual scene::Mesh BuildScene() = 0;
+    // Starts decoding the texture of `material` ahead of the first frame.
+    void PrefetchTexture(int material) { m_gl.Prefetch(material); }
     // The result lines over the scene, at the top and at the bottom.
     virtual std::vector<wxString> TopResults() { return {}; }
     virtual std::vector<wxString> BottomResults() { return {}; }

@@ -26,10 +26,10 @@ struct Rgba {
     double r, g, b, a;
 };
 
-// `src` over the pixel at `p` (RGB) with alpha `a`, both not premultiplied.
-void Over(unsigned char* p, unsigned char* a, const Rgba& src)
+// `src` over the RGBA pixel `p`, neither premultiplied.
+void Over(unsigned char* p, const Rgba& src)
 {
-    const double below = *a / 255.0;
+    const double below = p[3] / 255.0;
     const double out = src.a + below * (1 - src.a);
     if (out <= 0)
         return;
@@ -38,7 +38,7 @@ void Over(unsigned char* p, unsigned char* a, const Rgba& src)
         const double c = (part[i] * 255 * src.a + p[i] * below * (1 - src.a)) / out;
         p[i] = static_cast<unsigned char>(std::lround(std::clamp(c, 0.0, 255.0)));
     }
-    *a = static_cast<unsigned char>(std::lround(out * 255));
+    p[3] = static_cast<unsigned char>(std::lround(out * 255));
 }
 
 }  // namespace
@@ -133,7 +133,7 @@ std::vector<ResultCard::Row> ResultCard::Wrap(const std::vector<wxString>& lines
     return rows;
 }
 
-wxImage ResultCard::Compose(const std::vector<Row>& rows, bool dark)
+ResultCard::Picture ResultCard::Compose(const std::vector<Row>& rows, bool dark)
 {
     // Blank report lines keep their place but hold no ink.
     int pitch = 0;
@@ -145,25 +145,31 @@ wxImage ResultCard::Compose(const std::vector<Row>& rows, bool dark)
         pitch = std::max(pitch, ink.GetHeight() + LEADING);
         widest = std::max(widest, ink.GetWidth());
     }
+    Picture card;
     if (pitch == 0)
-        return wxImage();
-    const int w = widest + 2 * PADDING;
-    const int h = static_cast<int>(rows.size()) * pitch + 2 * PADDING - LEADING;
-    wxImage card(w, h);
-    card.InitAlpha();
-    unsigned char* rgb = card.GetData();
-    unsigned char* alpha = card.GetAlpha();
+        return card;
+    const int w = card.width = widest + 2 * PADDING;
+    const int h = card.height = static_cast<int>(rows.size()) * pitch + 2 * PADDING - LEADING;
 
-    const Rgba paper = dark ? Rgba{0.08, 0.08, 0.1, 0.78} : Rgba{1, 1, 1, 0.82};
-    const Rgba border = dark ? Rgba{1, 1, 1, 0.25} : Rgba{0, 0, 0, 0.2};
+    // The paper, and its edge drawn over it, once; then copied.
+    unsigned char paper[4] = {0, 0, 0, 0};
+    Over(paper, dark ? Rgba{0.08, 0.08, 0.1, 0.78} : Rgba{1, 1, 1, 0.82});
+    unsigned char edge[4] = {paper[0], paper[1], paper[2], paper[3]};
+    Over(edge, dark ? Rgba{1, 1, 1, 0.25} : Rgba{0, 0, 0, 0.2});
+    card.rgba.resize(static_cast<size_t>(w) * h * 4);
     for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
-            const size_t i = static_cast<size_t>(y) * w + x;
-            alpha[i] = 0;
-            Over(rgb + i * 3, alpha + i, paper);
-            if (x == 0 || y == 0 || x == w - 1 || y == h - 1)
-                Over(rgb + i * 3, alpha + i, border);
-        }
+        unsigned char* p = &card.rgba[static_cast<size_t>(y) * w * 4];
+        for (int x = 0; x < w; ++x, p += 4)
+            std::copy(paper, paper + 4, p);
+    }
+    auto edgeAt = [&](int x, int y) { std::copy(edge, edge + 4, &card.rgba[(static_cast<size_t>(y) * w + x) * 4]); };
+    for (int x = 0; x < w; ++x) {
+        edgeAt(x, 0);
+        edgeAt(x, h - 1);
+    }
+    for (int y = 1; y < h - 1; ++y) {
+        edgeAt(0, y);
+        edgeAt(w - 1, y);
     }
 
     // Each row's text stands on the row's foot, as the lines of a page.
@@ -183,9 +189,8 @@ wxImage ResultCard::Compose(const std::vector<Row>& rows, bool dark)
                 const int k = level[(static_cast<size_t>(y) * ink.GetWidth() + x) * 3];
                 if (k == 0)
                     continue;
-                const size_t i = static_cast<size_t>(top + y) * w + PADDING + x;
                 colour.a = k / 255.0;
-                Over(rgb + i * 3, alpha + i, colour);
+                Over(&card.rgba[(static_cast<size_t>(top + y) * w + PADDING + x) * 4], colour);
             }
         }
     }
@@ -205,37 +210,26 @@ void ResultCard::Draw(const std::vector<wxString>& lines, CardPlace place, int w
 
     auto found = m_textures.find(key);
     if (found == m_textures.end()) {
-        const wxImage card = Compose(rows, dark);
-        if (!card.IsOk())
+        const Picture card = Compose(rows, dark);
+        if (card.rgba.empty())
             return;
         if (m_textures.size() >= KEPT_CARDS) {
             for (auto& kept : m_textures)
                 glDeleteTextures(1, &kept.second.id);
             m_textures.clear();
         }
-        // RGBA rows from the top, as the 2D frame runs.
-        const int cw = card.GetWidth();
-        const int ch = card.GetHeight();
-        std::vector<unsigned char> texels(static_cast<size_t>(cw) * ch * 4);
-        const unsigned char* rgb = card.GetData();
-        const unsigned char* alpha = card.GetAlpha();
-        for (size_t i = 0; i < static_cast<size_t>(cw) * ch; ++i) {
-            texels[i * 4] = rgb[i * 3];
-            texels[i * 4 + 1] = rgb[i * 3 + 1];
-            texels[i * 4 + 2] = rgb[i * 3 + 2];
-            texels[i * 4 + 3] = alpha[i];
-        }
         GLuint id = 0;
         glGenTextures(1, &id);
         glBindTexture(GL_TEXTURE_2D, id);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, cw, ch, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, card.width, card.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     card.rgba.data());
         // One texel a pixel.
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        found = m_textures.emplace(key, Texture{id, cw, ch}).first;
+        found = m_textures.emplace(key, Texture{id, card.width, card.height}).first;
     }
     const Texture& card = found->second;
     m_width = card.width;

@@ -58,8 +58,14 @@ private:
     std::vector<Row> Wrap(const std::vector<wxString>& lines, int room);
     // The ink of a line of text: 0 paper to 255 full ink in the red channel.
     const wxImage& Ink(const wxString& line);
-    // The card of `rows` as a picture with alpha, as it stands over the view.
-    wxImage Compose(const std::vector<Row>& rows, bool dark);
+    // A card as it stands over the view: RGBA rows from the top, alpha not
+    // premultiplied.
+    struct Picture {
+        int width = 0;
+        int height = 0;
+        std::vector<unsigned char> rgba;
+    };
+    Picture Compose(const std::vector<Row>& rows, bool dark);
 
     wxFont m_font;
     std::map<wxString, wxImage> m_ink;

@@ -4,7 +4,10 @@
 #include "core/reports/VivUtils.h"
 #include "core/scene/VivScene.h"
 
-VivDisplay::VivDisplay(wxWindow* parent, int id, VivData* model) : ImageView(parent, id, model) {}
+VivDisplay::VivDisplay(wxWindow* parent, int id, VivData* model) : ImageView(parent, id, model)
+{
+    PrefetchTexture(model->m_surface);
+}
 
 scene::Mesh VivDisplay::BuildScene()
 {
