@@ -5,10 +5,13 @@
 #include "gui/widgets/SafeFile.h"
 
 #include <wx/dcclient.h>
+#include <wx/evtloop.h>
 #include <wx/filename.h>
 #include <wx/log.h>
 #include <wx/msgdlg.h>
+#include <wx/stopwatch.h>
 #include <wx/toplevel.h>
+#include <wx/utils.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -221,6 +224,7 @@ void ImageView::Render(wxPaintEvent&)
     wxPaintDC dc(this);
     if (!ShowFrame())
         return;
+    m_painted = true;
     if (std::getenv("KVISTBORG_EXIT_AFTER_FIRST_FRAME")) {
         // The start-up timing (bench/startup.sh) ends here, once the first
         // frame is on the screen.
@@ -251,6 +255,20 @@ bool ImageView::ShowFrame()
 
 wxImage ImageView::GrabImage()
 {
+    // A view just put on screen gets its size from the toolkit on a later
+    // pass of the event loop, before its first paint; until then its GL
+    // surface may be smaller than the window says. Wait for that paint
+    // (nothing the user does is handled meanwhile).
+    if (!m_painted && IsShownOnScreen()) {
+        wxEventLoopGuarantor guarantor;
+        wxEventLoopBase* loop = wxEventLoopBase::GetActive();
+        const wxStopWatch watch;
+        while (!m_painted && watch.Time() < 2000) {
+            loop->YieldFor(wxEVT_CATEGORY_UI);
+            if (!m_painted)
+                wxMilliSleep(1);
+        }
+    }
     if (!m_gl.MakeCurrent(this))
         return wxImage();
     // What the front buffer holds after a swap is undefined (black under

@@ -119,6 +119,8 @@ private:
     wxSize m_fitsize;
     GLenum m_glerror = GL_NO_ERROR;
     std::function<void()> m_afterfirstframe;
+    // A frame has been painted: the toolkit has given the view its size.
+    bool m_painted = false;
     wxRect m_topcard, m_bottomcard;
     // The note on leaving full screen is showing.
     bool m_fullscreennote = false;
