@@ -437,6 +437,10 @@ bool SettingsStore::ChangeLocked(Folder folder, bool tidy, const std::function<b
         return false;
 
     std::string bytes = SerializeSettings(*m_doc);
+    // The file already holds exactly these bytes (a start with a sound
+    // file, a setting set to what it was): nothing to write.
+    if (m_loaded && !m_unreadable && !m_bytes.empty() && bytes == m_bytes)
+        return true;
     std::string kept;
     const timespec writtenAt = Now();
     if (auto failure = WriteAtomically(path, bytes, m_unreadable, kept)) {

@@ -8,9 +8,11 @@
 #include "support/TempHome.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <string>
 #include <sys/wait.h>
@@ -73,6 +75,32 @@ TEST_F(SettingsStoreTest, ReadingAnUnchangedFileDoesNotParseIt)
         EXPECT_TRUE(dbNameExists("kept"));
     }
     EXPECT_EQ(Parses(), before) << "neither the writes nor the reads since parsed the file";
+}
+
+TEST_F(SettingsStoreTest, AChangeThatChangesNothingLeavesTheFileAlone)
+{
+    dbInit();
+    ASSERT_TRUE(dbSetLanguage(SV));
+    const std::string path = home.SettingsFile();
+    struct stat before {};
+    ASSERT_EQ(::stat(path.c_str(), &before), 0);
+    const std::string text = ReadFile(path);
+
+    const struct {
+        const char* name;
+        std::function<void()> change;
+    } cases[] = {{"a second start", [] { dbInit(); }},
+                 {"the language it has", [] { ASSERT_TRUE(dbSetLanguage(SV)); }}};
+    for (const auto& c : cases) {
+        c.change();
+        struct stat after {};
+        ASSERT_EQ(::stat(path.c_str(), &after), 0) << c.name;
+        EXPECT_EQ(after.st_ino, before.st_ino) << c.name << ": the file was not replaced";
+        EXPECT_EQ(ReadFile(path), text) << c.name;
+    }
+    // A real change is still written.
+    ASSERT_TRUE(dbSetLanguage(EN));
+    EXPECT_NE(ReadFile(path), text);
 }
 
 struct OutsideChange {
