@@ -16,14 +16,8 @@ bare=build/bench/BareGLFrame
 home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
 mkdir -p "$home/.kvistborg"
-cat >"$home/.kvistborg/kvistborg.xml" <<'XML'
-<?xml version="1.0" encoding="UTF-8"?>
-<kvistborg version="4.0">
-  <display sizex="-1" sizey="-1" positionx="0" positiony="0" red="255" green="255" blue="255"/>
-  <constructions/>
-  <language value="en"/>
-</kvistborg>
-XML
+# A settings file in English, with the program's default window size.
+cp scripts/english-settings.xml "$home/.kvistborg/kvistborg.xml"
 
 # The timing runs inside one Xvfb (xvfb-run is a POSIX shell script, which
 # drops exported bash functions, so the loop is a script of its own). It

@@ -23,14 +23,8 @@ cleanup() {
 }
 trap cleanup EXIT
 mkdir -p "$home/.kvistborg"
-cat >"$home/.kvistborg/kvistborg.xml" <<'XML'
-<?xml version="1.0" encoding="UTF-8"?>
-<kvistborg version="4.0">
-  <display sizex="-1" sizey="-1" positionx="0" positiony="0" red="255" green="255" blue="255"/>
-  <constructions/>
-  <language value="en"/>
-</kvistborg>
-XML
+# A settings file in English, with the program's default window size.
+cp scripts/english-settings.xml "$home/.kvistborg/kvistborg.xml"
 
 HOME=$home build/kvistborg &
 pid=$!

@@ -17,6 +17,7 @@
 #include "gui/widgets/LazyPage.h"
 #include "core/rules/StartingConstruction.h"
 #include "core/text/Translate.h"
+#include "core/lists/Lists.h"
 #include "core/store/DataBase.h"
 #include "gui/dialogs/OpenViv.h"
 #include "gui/view3d/BenchDisplay.h"
@@ -357,8 +358,10 @@ DocumentSource Habiwright::MakeDocumentSource()
 {
     DocumentSource source;
     source.model = m_model;
+    // The board settings are the model's: the Boards page keeps every
+    // change there.
+    source.settings = GetListSettings(*m_model);
     BoardPlanner* boards = GetBoardPlanner();
-    source.settings = boards->GetListSettings();
     // The boards as the Boards page plans them, with the plan chosen there.
     boards->UpdateValues(true);
     const PlanResult& planned = boards->GetResult(false);

@@ -74,14 +74,6 @@ wxRect CardRect(const ResultCard& card)
 
 }  // namespace
 
-int clp(int x)
-{
-    int p = 1;
-    while (p < x)
-        p <<= 1;
-    return p;
-}
-
 bool loadImage(wxString path, int* imageWidth, int* imageHeight, int* textureWidth,
                int* textureHeight)
 {

@@ -127,9 +127,6 @@ private:
     wxTimer m_notetimer;
 };
 
-// The smallest power of two that is at least x (x >= 1).
-int clp(int x);
-
 // "From file": loads the image at `path` into the bound texture of the
 // current GL context and reports the image's and the texture's size. A
 // missing or undecodable file shows a message and returns false, leaving

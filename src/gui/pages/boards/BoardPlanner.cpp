@@ -424,18 +424,6 @@ int BoardPlanner::GetPrice()
     return m_boardprice->GetValue();
 }
 
-ListSettings BoardPlanner::GetListSettings() const
-{
-    ListSettings settings;
-    settings.boardWidth = m_width->GetValue();
-    settings.boardHeight = m_height->GetValue();
-    settings.blade = m_sawblade->GetValue();
-    settings.edgeToEdge = m_edgetoedge->GetValue();
-    settings.boardPrice = m_boardprice->GetValue();
-    settings.battenLength = m_battenlength->GetValue();
-    return settings;
-}
-
 void BoardPlanner::PrintBoardsToCairo(cairo_t* cr, wxSize size, ImageView* view)
 {
     m_boarddesigner->PrintBoardsToCairo(cr, size, view);

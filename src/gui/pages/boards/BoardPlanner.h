@@ -4,7 +4,6 @@
 // numbered cut order, the glass order and the price of the boards.
 #pragma once
 
-#include "core/lists/Lists.h"
 #include "core/model/ModelObserver.h"
 #include "core/plan/CuttingPlan.h"
 
@@ -55,9 +54,6 @@ public:
     wxString SaveCanvasAsImage(wxString name, int type);
 
     int GetPrice();
-    // The board size, blade and whole-board price of the controls, for the
-    // builder's lists.
-    ListSettings GetListSettings() const;
     VivData* GetModel() { return m_model; }
 
     // Shows the glass plan (true) or the board plan.

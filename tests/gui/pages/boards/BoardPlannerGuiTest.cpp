@@ -3,6 +3,7 @@
 // fit, and the image export.
 #include "gui/pages/boards/BoardDraw.h"
 #include "gui/pages/boards/BoardPlanner.h"
+#include "core/lists/Lists.h"
 #include "gui/pages/boards/PageGuiTestSupport.h"
 #include "support/Typing.h"
 
@@ -227,7 +228,7 @@ TEST_F(BoardPlannerTest, SettingsAreKeptInTheModelAndReadBackFromIt)
     EXPECT_EQ(viv().m_blade, 4);
     EXPECT_EQ(viv().m_boardprice, 30);
     EXPECT_EQ(viv().m_battenlength, 3000);
-    EXPECT_EQ(m_page->GetListSettings().battenLength, 3000) << "the documents' lumber list";
+    EXPECT_EQ(GetListSettings(viv()).battenLength, 3000) << "the documents' lumber list";
     // Another construction's settings come in with it.
     viv().m_boardwidth = 1000;
     viv().m_boardheight = 2000;
