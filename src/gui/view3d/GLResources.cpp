@@ -6,8 +6,13 @@
 
 #include <cairo.h>
 
+#include <wx/utils.h>
+
 #include <cmath>
 #include <vector>
+
+// Xlib last: its macros (None, Bool, Status) clash with names in wx.
+#include <GL/glx.h>
 
 KVISTBORG_EMBEDDED(osb_png_data)
 KVISTBORG_EMBEDDED(pine_png_data)
@@ -16,13 +21,50 @@ KVISTBORG_EMBEDDED(marble_png_data)
 KVISTBORG_EMBEDDED(chipboard_png_data)
 KVISTBORG_EMBEDDED(mahogny_png_data)
 
+GLResources::~GLResources()
+{
+    Finish();
+    if (!m_context)
+        return;
+    Display* display = static_cast<Display*>(m_display);
+    GLXContext context = static_cast<GLXContext>(m_context);
+    if (glXGetCurrentContext() == context)
+        glXMakeCurrent(display, None, nullptr);
+    glXDestroyContext(display, context);
+}
+
+bool GLResources::CreateContext(wxGLCanvas* canvas)
+{
+    const wxDisplayInfo info = wxGetDisplayInfo();
+    GLXFBConfig* configs = canvas->GetGLXFBConfig();
+    if (info.type != wxDisplayX11 || !info.dpy || !configs)
+        return false;
+    m_display = info.dpy;
+    m_context = glXCreateNewContext(static_cast<Display*>(m_display), configs[0], GLX_RGBA_TYPE, nullptr, True);
+    return m_context != nullptr;
+}
+
+void GLResources::Finish()
+{
+    if (m_warming.valid())
+        m_warming.get();
+}
+
+bool GLResources::IsReady()
+{
+    Finish();
+    return m_ready;
+}
+
 bool GLResources::MakeCurrent(wxGLCanvas* canvas)
 {
+    Finish();
     if (!canvas->IsShownOnScreen())
         return false;
-    if (!m_context)
-        m_context = std::make_unique<wxGLContext>(canvas);
-    if (!m_context->IsOK() || !m_context->SetCurrent(*canvas))
+    if (!m_context && !CreateContext(canvas))
+        return false;
+    const Window window = canvas->GetXWindow();
+    if (!window || !glXMakeCurrent(static_cast<Display*>(m_display), window, static_cast<GLXContext>(m_context)))
         return false;
     if (!m_ready)
         Setup();
@@ -32,6 +74,48 @@ bool GLResources::MakeCurrent(wxGLCanvas* canvas)
         m_ownpending = false;
     }
     return true;
+}
+
+void GLResources::WarmUp(wxGLCanvas* canvas, std::function<void()> draw)
+{
+    if (m_context || m_warming.valid())
+        return;
+    const wxDisplayInfo info = wxGetDisplayInfo();
+    GLXFBConfig* configs = canvas->GetGLXFBConfig();
+    const XVisualInfo* visual = static_cast<const XVisualInfo*>(canvas->GetXVisualInfo());
+    if (info.type != wxDisplayX11 || !info.dpy || !configs || !visual)
+        return;
+    m_display = info.dpy;
+    Display* display = static_cast<Display*>(info.dpy);
+    m_warming = std::async(std::launch::async, [this, display, config = configs[0], visual = *visual,
+                                                draw = std::move(draw)] {
+        // Xlib serialises the calls of several threads on one display
+        // (libX11 turns that on itself since 1.8); GTK makes no GLX calls
+        // of its own meanwhile, and this context is current nowhere else.
+        GLXContext context = glXCreateNewContext(display, config, GLX_RGBA_TYPE, nullptr, True);
+        if (!context)
+            return;
+        const Window root = RootWindow(display, visual.screen);
+        const Colormap colormap = XCreateColormap(display, root, visual.visual, AllocNone);
+        XSetWindowAttributes attributes{};
+        attributes.colormap = colormap;
+        attributes.border_pixel = 0;
+        const Window window = XCreateWindow(display, root, 0, 0, WARM_UP_SIDE, WARM_UP_SIDE, 0, visual.depth,
+                                            InputOutput, visual.visual, CWColormap | CWBorderPixel, &attributes);
+        if (glXMakeCurrent(display, window, context)) {
+            Setup();
+            draw();
+            glFinish();
+            // The context's error flags are the views' to read.
+            while (glGetError() != GL_NO_ERROR) {
+            }
+            glXMakeCurrent(display, None, nullptr);
+        }
+        XDestroyWindow(display, window);
+        XFreeColormap(display, colormap);
+        XFlush(display);
+        m_context = context;
+    });
 }
 
 namespace {

@@ -1,6 +1,10 @@
 // What a 3D view keeps in its own GL context: the context itself, the
 // material textures (names from glGenTextures), the one-time GL state and
 // the clear colour last applied.
+//
+// The context is a GLX context of the canvas's pixel format, kept here
+// rather than in a wxGLContext so that it can be created, and drawn with,
+// on another thread before the canvas is on screen (see WarmUp).
 #pragma once
 
 #include "core/model/Types.h"
@@ -10,6 +14,7 @@
 #include <wx/image.h>
 
 #include <array>
+#include <functional>
 #include <future>
 #include <memory>
 #include <vector>
@@ -33,9 +38,11 @@ class GLResources {
 public:
     // Texture slots, by the model's surface number.
     static constexpr int MATERIALS = 8;
+    // The side of the hidden window a warm-up draws into, in pixels.
+    static constexpr int WARM_UP_SIDE = 64;
 
     GLResources() = default;
-    ~GLResources() = default;
+    ~GLResources();
     GLResources(const GLResources&) = delete;
     GLResources& operator=(const GLResources&) = delete;
 
@@ -44,7 +51,18 @@ public:
     // screen yet).
     bool MakeCurrent(wxGLCanvas* canvas);
     // True once the context exists and is set up.
-    bool IsReady() const { return m_ready; }
+    bool IsReady();
+
+    // A software renderer compiles a pipeline for each set of GL states the
+    // first time it draws with it, which makes the first frame of a view
+    // slow. This creates the context on a thread of its own, sets it up and
+    // runs `draw` in it once, into a hidden window of the canvas's pixel
+    // format, while the caller goes on building the window. `draw` runs on
+    // that thread: it may make GL calls and use this object, and nothing
+    // else. MakeCurrent waits for it. Nothing happens where the display is
+    // not X11 or the canvas has no pixel format; the first frame then does
+    // the work.
+    void WarmUp(wxGLCanvas* canvas, std::function<void()> draw);
 
     // Starts decoding the built-in texture of `material` on a thread of
     // its own, so that it is ready by the time it is first drawn.
@@ -61,8 +79,15 @@ public:
 
 private:
     void Setup();
+    // Waits for a warm-up still running.
+    void Finish();
+    bool CreateContext(wxGLCanvas* canvas);
 
-    std::unique_ptr<wxGLContext> m_context;
+    // The X display (as void*, so that Xlib stays out of this header) and
+    // the GLX context.
+    void* m_display = nullptr;
+    void* m_context = nullptr;
+    std::future<void> m_warming;
     bool m_ready = false;
     std::array<GLuint, MATERIALS> m_textures{};
     // Built-in textures uploaded so far (Bind loads one on first use), and

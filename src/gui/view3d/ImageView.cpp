@@ -172,33 +172,8 @@ void ImageView::DrawFrame()
     const int h = std::max(size.y, 1);
     const scene::Mesh mesh = BuildScene();
     FollowScene(mesh, w, h);
-    const scene::Camera& camera = m_control.GetCamera();
-
-    glViewport(0, 0, w, h);
-    m_gl.ApplyBackground(m_model->m_backgroundcolour);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-
-    glMatrixMode(GL_PROJECTION);
-    const scene::Matrix projection = camera.Projection(static_cast<double>(w) / h);
-    glLoadMatrixd(projection.data());
-    glMatrixMode(GL_MODELVIEW);
-    // The light stands over the viewer's shoulder and stays there while the
-    // scene turns.
-    glLoadIdentity();
-    const GLfloat ambient[] = {0.65f, 0.65f, 0.65f, 1};
-    const GLfloat diffuse[] = {0.45f, 0.45f, 0.45f, 1};
-    const GLfloat none[] = {0, 0, 0, 1};
-    const GLfloat position[] = {0.3f, 0.8f, 0.8f, 0};
-    glLightfv(GL_LIGHT0, GL_AMBIENT, ambient);
-    glLightfv(GL_LIGHT0, GL_DIFFUSE, diffuse);
-    glLightfv(GL_LIGHT0, GL_SPECULAR, none);
-    glLightfv(GL_LIGHT0, GL_POSITION, position);
-    glEnable(GL_LIGHT0);
-    const scene::Matrix modelview = camera.ModelView();
-    glLoadMatrixd(modelview.data());
-
     m_look.dark = m_model->GetDarkness() <= 130;
-    DrawScene(mesh, m_gl, m_look);
+    DrawView(m_gl, mesh, m_control.GetCamera(), w, h, m_model->m_backgroundcolour, m_look);
 
     m_topcard = m_bottomcard = wxRect();
     if (m_model->m_showresults) {
@@ -209,6 +184,24 @@ void ImageView::DrawFrame()
     }
     if (m_fullscreennote)
         m_card.Draw({Translate::String(T_FULLSCREEN_NOTE)}, CardPlace::TopCentre, w, h, true);
+}
+
+void ImageView::WarmUp()
+{
+    // The scene as it stands now, at the size of the hidden window: the GL
+    // states are what counts, not the pixels.
+    const int side = GLResources::WARM_UP_SIDE;
+    scene::Mesh mesh = BuildScene();
+    CameraControl control = m_control;
+    control.Fit(mesh.GetBounds(), side, side);
+    SceneLook look = m_look;
+    look.dark = m_model->GetDarkness() <= 130;
+    GLResources& gl = m_gl;
+    m_gl.WarmUp(this, [&gl, mesh = std::move(mesh), camera = control.GetCamera(),
+                       background = m_model->m_backgroundcolour, look, side] {
+        DrawView(gl, mesh, camera, side, side, background, look);
+        ResultCard::WarmUp(side, side);
+    });
 }
 
 void ImageView::Render(wxPaintEvent&)

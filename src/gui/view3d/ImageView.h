@@ -48,6 +48,11 @@ public:
     // Runs `action` once, from the event loop, after the first frame the
     // view has painted: work that need not hold up the first picture.
     void AfterFirstFrame(std::function<void()> action);
+    // Gets the GL context and what the first frame draws with ready on a
+    // thread of its own, while the window is still being built (see
+    // GLResources::WarmUp). Call once the model holds what the view will
+    // first show.
+    void WarmUp();
 
     // "From file": loads the image at `path` as this view's own material
     // texture. A missing or undecodable file shows a message and returns

@@ -218,17 +218,7 @@ void ResultCard::Draw(const std::vector<wxString>& lines, CardPlace place, int w
                 glDeleteTextures(1, &kept.second.id);
             m_textures.clear();
         }
-        GLuint id = 0;
-        glGenTextures(1, &id);
-        glBindTexture(GL_TEXTURE_2D, id);
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, card.width, card.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     card.rgba.data());
-        // One texel a pixel.
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        const GLuint id = Upload(card);
         found = m_textures.emplace(key, Texture{id, card.width, card.height}).first;
     }
     const Texture& card = found->second;
@@ -237,6 +227,27 @@ void ResultCard::Draw(const std::vector<wxString>& lines, CardPlace place, int w
     m_left = place == CardPlace::TopCentre ? std::max(MARGIN, (w - m_width) / 2) : MARGIN;
     m_top = place == CardPlace::BottomLeft ? std::max(0, h - MARGIN - m_height) : MARGIN;
 
+    DrawQuad(card.id, m_left, m_top, m_width, m_height, w, h);
+}
+
+unsigned ResultCard::Upload(const Picture& card)
+{
+    GLuint id = 0;
+    glGenTextures(1, &id);
+    glBindTexture(GL_TEXTURE_2D, id);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, card.width, card.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 card.rgba.data());
+    // One texel a pixel.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return id;
+}
+
+void ResultCard::DrawQuad(unsigned id, int left, int top, int width, int height, int w, int h)
+{
     glViewport(0, 0, w, h);
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
@@ -249,10 +260,10 @@ void ResultCard::Draw(const std::vector<wxString>& lines, CardPlace place, int w
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glEnable(GL_TEXTURE_2D);
-    glBindTexture(GL_TEXTURE_2D, card.id);
+    glBindTexture(GL_TEXTURE_2D, id);
     glColor4f(1, 1, 1, 1);
-    const float x0 = static_cast<float>(m_left), y0 = static_cast<float>(m_top);
-    const float x1 = x0 + m_width, y1 = y0 + m_height;
+    const float x0 = static_cast<float>(left), y0 = static_cast<float>(top);
+    const float x1 = x0 + width, y1 = y0 + height;
     glBegin(GL_QUADS);
     glTexCoord2f(0, 0);
     glVertex2f(x0, y0);
@@ -266,4 +277,16 @@ void ResultCard::Draw(const std::vector<wxString>& lines, CardPlace place, int w
     glDisable(GL_TEXTURE_2D);
     glDisable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);
+}
+
+void ResultCard::WarmUp(int w, int h)
+{
+    // A card's sides are seldom powers of two, which the renderer tells
+    // apart: so neither are these.
+    Picture blank;
+    blank.width = blank.height = 3;
+    blank.rgba.assign(3 * 3 * 4, 0);
+    const GLuint id = Upload(blank);
+    DrawQuad(id, 0, 0, blank.width, blank.height, w, h);
+    glDeleteTextures(1, &id);
 }

@@ -32,6 +32,10 @@ public:
     // The card textures belong to a context that is gone: drop them without
     // GL calls.
     void Forget();
+    // Draws a blank card in a view of width w and height h with the GL
+    // states of Draw, and deletes its texture: touches nothing but GL, so
+    // another thread may call it (see GLResources::WarmUp).
+    static void WarmUp(int w, int h);
 
     // The card's rectangle at the last Draw: left, top, width, height.
     int GetLeft() const { return m_left; }
@@ -66,6 +70,11 @@ private:
         std::vector<unsigned char> rgba;
     };
     Picture Compose(const std::vector<Row>& rows, bool dark);
+    // Uploads `card` as a new texture, one texel a pixel.
+    static unsigned Upload(const Picture& card);
+    // Draws texture `id` at left, top, width by height pixels in a view of
+    // width w and height h.
+    static void DrawQuad(unsigned id, int left, int top, int width, int height, int w, int h);
 
     wxFont m_font;
     std::map<wxString, wxImage> m_ink;

@@ -79,3 +79,32 @@ void DrawScene(const scene::Mesh& mesh, const GLResources& gl, const SceneLook& 
     glDisable(GL_BLEND);
     glDisableClientState(GL_VERTEX_ARRAY);
 }
+
+void DrawView(GLResources& gl, const scene::Mesh& mesh, const scene::Camera& camera, int w, int h,
+              kvistborg::Colour background, const SceneLook& look)
+{
+    glViewport(0, 0, w, h);
+    gl.ApplyBackground(background);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    glMatrixMode(GL_PROJECTION);
+    const scene::Matrix projection = camera.Projection(static_cast<double>(w) / h);
+    glLoadMatrixd(projection.data());
+    glMatrixMode(GL_MODELVIEW);
+    // The light stands over the viewer's shoulder and stays there while the
+    // scene turns.
+    glLoadIdentity();
+    const GLfloat ambient[] = {0.65f, 0.65f, 0.65f, 1};
+    const GLfloat diffuse[] = {0.45f, 0.45f, 0.45f, 1};
+    const GLfloat none[] = {0, 0, 0, 1};
+    const GLfloat position[] = {0.3f, 0.8f, 0.8f, 0};
+    glLightfv(GL_LIGHT0, GL_AMBIENT, ambient);
+    glLightfv(GL_LIGHT0, GL_DIFFUSE, diffuse);
+    glLightfv(GL_LIGHT0, GL_SPECULAR, none);
+    glLightfv(GL_LIGHT0, GL_POSITION, position);
+    glEnable(GL_LIGHT0);
+    const scene::Matrix modelview = camera.ModelView();
+    glLoadMatrixd(modelview.data());
+
+    DrawScene(mesh, gl, look);
+}

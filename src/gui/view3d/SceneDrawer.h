@@ -3,6 +3,8 @@
 // so that what stands behind it still shows.
 #pragma once
 
+#include "core/model/Types.h"
+#include "core/scene/Camera.h"
 #include "core/scene/Mesh.h"
 
 class GLResources;
@@ -16,3 +18,9 @@ struct SceneLook {
 };
 
 void DrawScene(const scene::Mesh& mesh, const GLResources& gl, const SceneLook& look);
+
+// A whole view of `mesh` through `camera` in a viewport of w by h pixels:
+// cleared to `background`, lit by a light over the viewer's shoulder, then
+// DrawScene. Leaves the modelview matrix at the camera's.
+void DrawView(GLResources& gl, const scene::Mesh& mesh, const scene::Camera& camera, int w, int h,
+              kvistborg::Colour background, const SceneLook& look);

@@ -3,6 +3,7 @@
 #include "gui/pages/bench/BenchCreator.h"
 #include "gui/pages/construction/ConstructionPanel.h"
 #include "gui/pages/construction/Constructor.h"
+#include "gui/pages/construction/SafetyPanel.h"
 #include "core/model/Rack.h"
 #include "gui/view3d/BenchDisplay.h"
 #include "gui/view3d/VivDisplay.h"
@@ -23,6 +24,7 @@
 #include <wx/notebook.h>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -125,6 +127,20 @@ TEST_F(HabiwrightTest, PagesShareTheConstructionPagesModel)
     EXPECT_EQ(notebook->GetPage(0), frame->GetConstructor());
     EXPECT_EQ(frame->GetModel(), frame->GetConstructor()->GetVivData());
     EXPECT_EQ(frame->GetModel()->m_width, 796);
+}
+
+TEST_F(HabiwrightTest, TheInputsComeBeforeTheViewInTheTabOrder)
+{
+    // The view is created first (its GL work starts early); Tab still goes
+    // from the inputs to the view and on to the safety figures.
+    Constructor* page = Frame()->GetConstructor();
+    wxWindow* inputs = page->GetConstructionPanel();
+    const wxWindowList& order = inputs->GetParent()->GetChildren();
+    const std::vector<wxWindow*> children(order.begin(), order.end());
+    ASSERT_EQ(children.size(), 3u);
+    EXPECT_EQ(children[0], inputs);
+    EXPECT_EQ(children[1], page->GetImageView());
+    EXPECT_NE(dynamic_cast<SafetyPanel*>(children[2]), nullptr);
 }
 
 TEST_F(HabiwrightTest, TheDefaultWindowShowsTheWholeInputColumn)

@@ -345,6 +345,32 @@ TEST_F(ImageViewTest, ExportOfA600By400ViewIs595By390AndShowsTheScene)
     }
 }
 
+TEST_F(ImageViewTest, AViewWarmedUpBeforeItIsShownDrawsWhatAColdOneDraws)
+{
+    // A second view of the same model, warmed up before it is on screen:
+    // its frames are the cold view's, texture, result card and all, and
+    // the warm-up leaves no GL error behind.
+    viv().m_showresults = true;
+    const wxImage cold = Grab();
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "warm", wxDefaultPosition, wxDefaultSize);
+    auto* warm = new VivDisplay(frame, wxID_ANY, &viv());
+    warm->WarmUp();
+    frame->SetClientSize(600, 400);
+    frame->Show();
+    ASSERT_TRUE(RunUntil([&] {
+        const wxSize border = warm->GetSize() - warm->GetClientSize();
+        if (frame->GetClientSize() != wxSize(600 + border.x, 400 + border.y))
+            frame->SetClientSize(600 + border.x, 400 + border.y);
+        return warm->GetClientSize() == wxSize(600, 400) && warm->IsShownOnScreen();
+    }));
+    const wxImage image = warm->GrabImage();
+    EXPECT_EQ(warm->GetLastGLError(), static_cast<GLenum>(GL_NO_ERROR));
+    ASSERT_TRUE(image.IsOk());
+    EXPECT_EQ(CountDifferent(image, cold), 0);
+    frame->Destroy();
+    FlushEvents();
+}
+
 TEST_F(ImageViewTest, CairoSnapshotShowsTheSceneAtOneUnitPerPixel)
 {
     const wxImage screen = Grab();

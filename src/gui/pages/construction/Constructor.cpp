@@ -1,6 +1,7 @@
 #include "gui/pages/construction/Constructor.h"
 #include "core/store/DataBase.h"
 #include "core/reports/VivUtils.h"
+#include "core/rules/InputFields.h"
 
 #include "gui/pages/construction/ConstructionPanel.h"
 #include "gui/pages/construction/SafetyPanel.h"
@@ -22,8 +23,15 @@ Constructor::Constructor(wxWindow* parent, int id, Habiwright* frame)
     m_vb = frame;
 
     auto* row = new wxBoxSizer(wxHORIZONTAL);
-    m_constructionpanel = new ConstructionPanel(inner, wxID_ANY, m_model);
+    // The view first, so that its GL work runs alongside the building of
+    // the inputs (in the tab order it stays after them). It warms up on the
+    // starting vivarium, which the construction panel writes again once
+    // built.
+    kvistborg::WriteInputs(kvistborg::StartingInputs(), *m_model);
     m_imageview = new VivDisplay(inner, wxID_ANY, m_model);
+    m_imageview->WarmUp();
+    m_constructionpanel = new ConstructionPanel(inner, wxID_ANY, m_model);
+    m_imageview->MoveAfterInTabOrder(m_constructionpanel);
     m_constructionpanel->SetImageView(m_imageview);
     row->Add(m_constructionpanel, 0, wxEXPAND | wxALL, 4);
     row->Add(m_safetypanel = new SafetyPanel(inner, m_model), 0, wxEXPAND | wxALL, 4);
