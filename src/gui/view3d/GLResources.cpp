@@ -2,6 +2,7 @@
 
 #include "core/model/VivData.h"
 #include "gui/Embedded.h"
+#include "gui/view3d/GlxErrorTrap.h"
 #include "gui/view3d/OpenGLUtils.h"
 
 #include <cairo.h>
@@ -39,8 +40,16 @@ bool GLResources::CreateContext(wxGLCanvas* canvas)
     GLXFBConfig* configs = canvas->GetGLXFBConfig();
     if (info.type != wxDisplayX11 || !info.dpy || !configs)
         return false;
-    m_display = info.dpy;
-    m_context = glXCreateNewContext(static_cast<Display*>(m_display), configs[0], GLX_RGBA_TYPE, nullptr, True);
+    Display* display = static_cast<Display*>(info.dpy);
+    m_display = display;
+    GlxErrorTrap trap(display);
+    GLXContext context = glXCreateNewContext(display, configs[0], GLX_RGBA_TYPE, nullptr, True);
+    XSync(display, False);
+    if (context && trap.Caught()) {
+        glXDestroyContext(display, context);
+        context = nullptr;
+    }
+    m_context = context;
     return m_context != nullptr;
 }
 
@@ -48,6 +57,7 @@ void GLResources::Finish()
 {
     if (m_warming.valid())
         m_warming.get();
+    m_warmuptrap.reset();
 }
 
 bool GLResources::IsReady()
@@ -82,38 +92,46 @@ void GLResources::WarmUp(wxGLCanvas* canvas, std::function<void()> draw)
         return;
     const wxDisplayInfo info = wxGetDisplayInfo();
     GLXFBConfig* configs = canvas->GetGLXFBConfig();
-    const XVisualInfo* visual = static_cast<const XVisualInfo*>(canvas->GetXVisualInfo());
-    if (info.type != wxDisplayX11 || !info.dpy || !configs || !visual)
+    if (info.type != wxDisplayX11 || !info.dpy || !configs)
         return;
-    m_display = info.dpy;
     Display* display = static_cast<Display*>(info.dpy);
-    m_warming = std::async(std::launch::async, [this, display, config = configs[0], visual = *visual,
-                                                draw = std::move(draw)] {
+    // The warm-up draws into a pbuffer of the canvas's pixel format, so
+    // that its framebuffer is the window's in all the renderer tells apart.
+    int drawables = 0;
+    if (glXGetFBConfigAttrib(display, configs[0], GLX_DRAWABLE_TYPE, &drawables) != Success ||
+        !(drawables & GLX_PBUFFER_BIT))
+        return;
+    m_display = display;
+    m_warmuptrap = std::make_shared<GlxErrorTrap>(display);
+    m_warming = std::async(std::launch::async, [this, display, config = configs[0], draw = std::move(draw),
+                                                trap = m_warmuptrap] {
         // Xlib serialises the calls of several threads on one display
-        // (libX11 turns that on itself since 1.8); GTK makes no GLX calls
-        // of its own meanwhile, and this context is current nowhere else.
+        // (main calls XInitThreads); GTK makes no GLX calls of its own
+        // meanwhile, and this context is current nowhere else.
         GLXContext context = glXCreateNewContext(display, config, GLX_RGBA_TYPE, nullptr, True);
         if (!context)
             return;
-        const Window root = RootWindow(display, visual.screen);
-        const Colormap colormap = XCreateColormap(display, root, visual.visual, AllocNone);
-        XSetWindowAttributes attributes{};
-        attributes.colormap = colormap;
-        attributes.border_pixel = 0;
-        const Window window = XCreateWindow(display, root, 0, 0, WARM_UP_SIDE, WARM_UP_SIDE, 0, visual.depth,
-                                            InputOutput, visual.visual, CWColormap | CWBorderPixel, &attributes);
-        if (glXMakeCurrent(display, window, context)) {
+        const int size[] = {GLX_PBUFFER_WIDTH, WARM_UP_SIDE, GLX_PBUFFER_HEIGHT, WARM_UP_SIDE, None};
+        const GLXPbuffer pbuffer = glXCreatePbuffer(display, config, size);
+        XSync(display, False);
+        if (!trap->Caught() && glXMakeContextCurrent(display, pbuffer, pbuffer, context)) {
             Setup();
             draw();
             glFinish();
             // The context's error flags are the views' to read.
             while (glGetError() != GL_NO_ERROR) {
             }
-            glXMakeCurrent(display, None, nullptr);
+            glXMakeContextCurrent(display, None, None, nullptr);
         }
-        XDestroyWindow(display, window);
-        XFreeColormap(display, colormap);
-        XFlush(display);
+        glXDestroyPbuffer(display, pbuffer);
+        XSync(display, False);
+        if (trap->Caught()) {
+            // Set up or not, the context goes; the first frame makes one.
+            glXDestroyContext(display, context);
+            m_ready = false;
+            m_loaded.fill(false);
+            return;
+        }
         m_context = context;
     });
 }

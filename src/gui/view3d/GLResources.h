@@ -34,6 +34,8 @@ DecodedTexture DecodeBuiltinTexture(int material);
 // filters.
 void UploadTexture(const DecodedTexture& texture);
 
+class GlxErrorTrap;
+
 class GLResources {
 public:
     // Texture slots, by the model's surface number.
@@ -60,8 +62,9 @@ public:
     // format, while the caller goes on building the window. `draw` runs on
     // that thread: it may make GL calls and use this object, and nothing
     // else. MakeCurrent waits for it. Nothing happens where the display is
-    // not X11 or the canvas has no pixel format; the first frame then does
-    // the work.
+    // not X11, or the canvas's pixel format has no pbuffers; the first
+    // frame then does the work, as it does when the display refuses the
+    // context.
     void WarmUp(wxGLCanvas* canvas, std::function<void()> draw);
 
     // Starts decoding the built-in texture of `material` on a thread of
@@ -88,6 +91,8 @@ private:
     void* m_display = nullptr;
     void* m_context = nullptr;
     std::future<void> m_warming;
+    // Keeps the warm-up's X errors from ending the program until it is over.
+    std::shared_ptr<GlxErrorTrap> m_warmuptrap;
     bool m_ready = false;
     std::array<GLuint, MATERIALS> m_textures{};
     // Built-in textures uploaded so far (Bind loads one on first use), and
