@@ -69,6 +69,8 @@ BenchCreator::BenchCreator(wxWindow* parent, int id, VivData* model)
     // The vivarium's weight may change on another page: the verdict follows.
     m_verdict->Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent&) { UpdateVerdict(); });
     m_bench = new BenchDisplay(this, wxID_ANY, m_model);
+    // Ready by the time the page is first chosen.
+    m_bench->WarmUp();
 
     wxStaticBoxSizer* box = new wxStaticBoxSizer(wxVERTICAL, inner);
     box->Add(grid, 1, wxEXPAND);
