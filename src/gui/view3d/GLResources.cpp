@@ -119,17 +119,17 @@ void GLResources::WarmUp(wxGLCanvas* canvas, std::function<void()> draw)
             draw();
             glFinish();
             // The context's error flags are the views' to read.
-            while (glGetError() != GL_NO_ERROR) {
+            for (int i = 0; i < 16 && glGetError() != GL_NO_ERROR; ++i) {
             }
             glXMakeContextCurrent(display, None, None, nullptr);
         }
         glXDestroyPbuffer(display, pbuffer);
         XSync(display, False);
         if (trap->Caught()) {
-            // Set up or not, the context goes; the first frame makes one.
+            // Set up or not, the context goes; the first frame makes one
+            // (and sets it up afresh).
             glXDestroyContext(display, context);
             m_ready = false;
-            m_loaded.fill(false);
             return;
         }
         m_context = context;
@@ -165,6 +165,7 @@ void GLResources::Setup()
     // a start shows one of them.
     glGenTextures(MATERIALS, m_textures.data());
     m_loaded.fill(false);
+    m_hasbackground = false;  // a new context clears to black
     glClearDepth(1.0);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
