@@ -22,6 +22,8 @@ KVISTBORG_EMBEDDED(marble_png_data)
 KVISTBORG_EMBEDDED(chipboard_png_data)
 KVISTBORG_EMBEDDED(mahogny_png_data)
 
+GLResources::GLResources() = default;
+
 GLResources::~GLResources()
 {
     Finish();
@@ -34,16 +36,37 @@ GLResources::~GLResources()
     glXDestroyContext(display, context);
 }
 
-bool GLResources::CreateContext(wxGLCanvas* canvas)
+namespace {
+
+// The X display and the canvas's pixel format; false where the display is
+// not X11 or the canvas has no pixel format.
+bool DisplayAndConfig(wxGLCanvas* canvas, Display** display, GLXFBConfig* config)
 {
     const wxDisplayInfo info = wxGetDisplayInfo();
     GLXFBConfig* configs = canvas->GetGLXFBConfig();
     if (info.type != wxDisplayX11 || !info.dpy || !configs)
         return false;
-    Display* display = static_cast<Display*>(info.dpy);
+    *display = static_cast<Display*>(info.dpy);
+    *config = configs[0];
+    return true;
+}
+
+GLXContext NewContext(Display* display, GLXFBConfig config)
+{
+    return glXCreateNewContext(display, config, GLX_RGBA_TYPE, nullptr, True);
+}
+
+}  // namespace
+
+bool GLResources::CreateContext(wxGLCanvas* canvas)
+{
+    Display* display = nullptr;
+    GLXFBConfig config = nullptr;
+    if (!DisplayAndConfig(canvas, &display, &config))
+        return false;
     m_display = display;
     GlxErrorTrap trap(display);
-    GLXContext context = glXCreateNewContext(display, configs[0], GLX_RGBA_TYPE, nullptr, True);
+    GLXContext context = NewContext(display, config);
     XSync(display, False);
     if (context && trap.Caught()) {
         glXDestroyContext(display, context);
@@ -90,25 +113,25 @@ void GLResources::WarmUp(wxGLCanvas* canvas, std::function<void()> draw)
 {
     if (m_context || m_warming.valid())
         return;
-    const wxDisplayInfo info = wxGetDisplayInfo();
-    GLXFBConfig* configs = canvas->GetGLXFBConfig();
-    if (info.type != wxDisplayX11 || !info.dpy || !configs)
+    Display* display = nullptr;
+    GLXFBConfig config = nullptr;
+    if (!DisplayAndConfig(canvas, &display, &config))
         return;
-    Display* display = static_cast<Display*>(info.dpy);
     // The warm-up draws into a pbuffer of the canvas's pixel format, so
     // that its framebuffer is the window's in all the renderer tells apart.
     int drawables = 0;
-    if (glXGetFBConfigAttrib(display, configs[0], GLX_DRAWABLE_TYPE, &drawables) != Success ||
+    if (glXGetFBConfigAttrib(display, config, GLX_DRAWABLE_TYPE, &drawables) != Success ||
         !(drawables & GLX_PBUFFER_BIT))
         return;
     m_display = display;
-    m_warmuptrap = std::make_shared<GlxErrorTrap>(display);
-    m_warming = std::async(std::launch::async, [this, display, config = configs[0], draw = std::move(draw),
-                                                trap = m_warmuptrap] {
+    // Lifted by Finish, on this thread, once the warm-up is over.
+    m_warmuptrap = std::make_unique<GlxErrorTrap>(display);
+    m_warming = std::async(std::launch::async, [this, display, config, draw = std::move(draw),
+                                                trap = m_warmuptrap.get()] {
         // Xlib serialises the calls of several threads on one display
         // (main calls XInitThreads); GTK makes no GLX calls of its own
         // meanwhile, and this context is current nowhere else.
-        GLXContext context = glXCreateNewContext(display, config, GLX_RGBA_TYPE, nullptr, True);
+        GLXContext context = NewContext(display, config);
         if (!context)
             return;
         const int size[] = {GLX_PBUFFER_WIDTH, WARM_UP_SIDE, GLX_PBUFFER_HEIGHT, WARM_UP_SIDE, None};

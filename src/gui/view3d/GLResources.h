@@ -43,7 +43,7 @@ public:
     // The side of the hidden window a warm-up draws into, in pixels.
     static constexpr int WARM_UP_SIDE = 64;
 
-    GLResources() = default;
+    GLResources();
     ~GLResources();
     GLResources(const GLResources&) = delete;
     GLResources& operator=(const GLResources&) = delete;
@@ -92,7 +92,7 @@ private:
     void* m_context = nullptr;
     std::future<void> m_warming;
     // Keeps the warm-up's X errors from ending the program until it is over.
-    std::shared_ptr<GlxErrorTrap> m_warmuptrap;
+    std::unique_ptr<GlxErrorTrap> m_warmuptrap;
     bool m_ready = false;
     std::array<GLuint, MATERIALS> m_textures{};
     // Built-in textures uploaded so far (Bind loads one on first use), and

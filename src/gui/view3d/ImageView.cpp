@@ -172,7 +172,7 @@ void ImageView::DrawFrame()
     const int h = std::max(size.y, 1);
     const scene::Mesh mesh = BuildScene();
     FollowScene(mesh, w, h);
-    m_look.dark = m_model->GetDarkness() <= 130;
+    m_look.dark = IsDark();
     DrawView(m_gl, mesh, m_control.GetCamera(), w, h, m_model->m_backgroundcolour, m_look);
 
     m_topcard = m_bottomcard = wxRect();
@@ -186,6 +186,11 @@ void ImageView::DrawFrame()
         m_card.Draw({Translate::String(T_FULLSCREEN_NOTE)}, CardPlace::TopCentre, w, h, true);
 }
 
+bool ImageView::IsDark() const
+{
+    return m_model->GetDarkness() <= 130;
+}
+
 void ImageView::WarmUp()
 {
     // The scene as it stands now, at the size of the hidden window: the GL
@@ -195,9 +200,8 @@ void ImageView::WarmUp()
     CameraControl control = m_control;
     control.Fit(mesh.GetBounds(), side, side);
     SceneLook look = m_look;
-    look.dark = m_model->GetDarkness() <= 130;
-    GLResources& gl = m_gl;
-    m_gl.WarmUp(this, [&gl, mesh = std::move(mesh), camera = control.GetCamera(),
+    look.dark = IsDark();
+    m_gl.WarmUp(this, [&gl = m_gl, mesh = std::move(mesh), camera = control.GetCamera(),
                        background = m_model->m_backgroundcolour, look, side] {
         DrawView(gl, mesh, camera, side, side, background, look);
         ResultCard::WarmUp(side, side);

@@ -98,6 +98,9 @@ protected:
 private:
     // Draws the whole frame into the back buffer (no swap).
     void DrawFrame();
+    // The background is dark: outlines, glass edges and cards are drawn
+    // light.
+    bool IsDark() const;
     // Fits again when the scene's extent changed, or the view's shape while
     // the fitted view is showing.
     void FollowScene(const scene::Mesh& mesh, int w, int h);
