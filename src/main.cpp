@@ -1,9 +1,6 @@
 #include "gui/shell/CommandLine.h"
 #include "gui/shell/Kvistborg.h"
-
-#include <fontconfig/fontconfig.h>
-
-#include <thread>
+#include "gui/shell/StartupPreload.h"
 
 // Xlib last: its macros clash with names in wx.
 #include <X11/Xlib.h>
@@ -15,11 +12,9 @@ int main(int argc, char** argv)
     // A 3D view makes GLX calls on a thread of its own while the window is
     // being built (libX11 1.8 and later do this by themselves).
     XInitThreads();
-    // The font configuration takes a while to read; the toolkit would
-    // read it on a thread of its own only once it needs its first font.
-    std::thread([] { FcInit(); }).detach();
     int status = 0;
     if (RunCommandLine(argc, argv, status))
         return status;
+    PreloadOnAThread();
     return wxEntry(argc, argv);
 }

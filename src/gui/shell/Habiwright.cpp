@@ -15,7 +15,6 @@
 #include "gui/shell/Kvistborg.h"
 #include "gui/shell/ViewMenu.h"
 #include "gui/widgets/LazyPage.h"
-#include "core/rules/StartingConstruction.h"
 #include "core/text/Translate.h"
 #include "core/lists/Lists.h"
 #include "core/store/DataBase.h"
@@ -130,9 +129,6 @@ Habiwright::Habiwright(wxWindow* parent, int id)
     m_notebook = new wxNotebook(this, ID_NB);
     m_constructor = new Constructor(m_notebook, -1, this);
     m_model = m_constructor->GetVivData();
-    // The bench starts under the vivarium's footprint, whether or not its
-    // page is ever shown.
-    SetStartingBench(m_model);
     // The pages that a start does not show are built when first needed.
     VivData* model = m_model;
     m_boardspage = new LazyPage(m_notebook, [model](wxWindow* page) { return new BoardPlanner(page, -1, model); });

@@ -10,6 +10,7 @@
 #include <wx/utils.h>
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 // Xlib last: its macros (None, Bool, Status) clash with names in wx.
@@ -78,9 +79,18 @@ bool GLResources::CreateContext(wxGLCanvas* canvas)
 
 void GLResources::Finish()
 {
-    if (m_warming.valid())
+    if (m_warming.valid()) {
+        if (m_beforewait)
+            std::exchange(m_beforewait, nullptr)();
         m_warming.get();
+    }
     m_warmuptrap.reset();
+}
+
+bool GLResources::WarmedUp()
+{
+    Finish();
+    return m_warmedup && m_context;
 }
 
 bool GLResources::IsReady()
@@ -109,7 +119,8 @@ bool GLResources::MakeCurrent(wxGLCanvas* canvas)
     return true;
 }
 
-void GLResources::WarmUp(wxGLCanvas* canvas, std::function<void()> draw)
+void GLResources::WarmUp(wxGLCanvas* canvas, std::function<void()> draw,
+                         std::function<void()> beforewait)
 {
     if (m_context || m_warming.valid())
         return;
@@ -124,6 +135,7 @@ void GLResources::WarmUp(wxGLCanvas* canvas, std::function<void()> draw)
         !(drawables & GLX_PBUFFER_BIT))
         return;
     m_display = display;
+    m_beforewait = std::move(beforewait);
     // Lifted by Finish, on this thread, once the warm-up is over.
     m_warmuptrap = std::make_unique<GlxErrorTrap>(display);
     m_warming = std::async(std::launch::async, [this, display, config, draw = std::move(draw),
@@ -156,6 +168,7 @@ void GLResources::WarmUp(wxGLCanvas* canvas, std::function<void()> draw)
             return;
         }
         m_context = context;
+        m_warmedup = true;
     });
 }
 

@@ -64,8 +64,13 @@ public:
     // else. MakeCurrent waits for it. Nothing happens where the display is
     // not X11, or the canvas's pixel format has no pbuffers; the first
     // frame then does the work, as it does when the display refuses the
-    // context.
-    void WarmUp(wxGLCanvas* canvas, std::function<void()> draw);
+    // context. `beforewait` runs on this thread before anything waits for
+    // the warm-up: it tells `draw` whatever it may still be waiting for.
+    void WarmUp(wxGLCanvas* canvas, std::function<void()> draw,
+                std::function<void()> beforewait = nullptr);
+    // True when a warm-up ran and its context is the one the views draw in
+    // (what it left in GL is theirs). Waits for a warm-up still running.
+    bool WarmedUp();
 
     // Starts decoding the built-in texture of `material` on a thread of
     // its own, so that it is ready by the time it is first drawn.
@@ -91,9 +96,11 @@ private:
     void* m_display = nullptr;
     void* m_context = nullptr;
     std::future<void> m_warming;
+    std::function<void()> m_beforewait;
     // Keeps the warm-up's X errors from ending the program until it is over.
     std::unique_ptr<GlxErrorTrap> m_warmuptrap;
     bool m_ready = false;
+    bool m_warmedup = false;
     std::array<GLuint, MATERIALS> m_textures{};
     // Built-in textures uploaded so far (Bind loads one on first use), and
     // those being decoded ahead.

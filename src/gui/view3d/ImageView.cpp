@@ -170,6 +170,11 @@ void ImageView::DrawFrame()
     const wxSize size = GetClientSize();
     const int w = std::max(size.x, 1);
     const int h = std::max(size.y, 1);
+    if (m_ahead) {
+        if (m_gl.WarmedUp())
+            m_card.TakeAhead(*m_ahead);
+        m_ahead.reset();
+    }
     const scene::Mesh mesh = BuildScene();
     FollowScene(mesh, w, h);
     m_look.dark = IsDark();
@@ -201,11 +206,26 @@ void ImageView::WarmUp()
     control.Fit(mesh.GetBounds(), side, side);
     SceneLook look = m_look;
     look.dark = IsDark();
-    m_gl.WarmUp(this, [&gl = m_gl, mesh = std::move(mesh), camera = control.GetCamera(),
-                       background = m_model->m_backgroundcolour, look, side] {
-        DrawView(gl, mesh, camera, side, side, background, look);
-        ResultCard::WarmUp(side, side);
-    });
+    // The result cards as the first frame will show them, unless the view
+    // turns out too narrow for a line (that card is then made again).
+    std::shared_ptr<ResultCard::Ahead> ahead;
+    if (m_model->m_showresults)
+        ahead = m_card.PlanAhead({TopResults(), BottomResults()}, look.dark);
+    m_ahead = ahead;
+    m_gl.WarmUp(
+        this,
+        [&gl = m_gl, mesh = std::move(mesh), camera = control.GetCamera(),
+         background = m_model->m_backgroundcolour, look, side, ahead] {
+            DrawView(gl, mesh, camera, side, side, background, look);
+            ResultCard::WarmUp(side, side);
+            if (ahead)
+                ResultCard::MakeAhead(*ahead);
+        },
+        // Untold by then, the width stays unknown.
+        [ahead] {
+            if (ahead)
+                ResultCard::TellWidth(*ahead, 0);
+        });
 }
 
 void ImageView::Render(wxPaintEvent&)
@@ -416,6 +436,12 @@ void ImageView::OnFocus(wxFocusEvent& event)
 
 void ImageView::OnSize(wxSizeEvent& event)
 {
+    // The first size in a window on screen is the one the first frame has:
+    // the cards made ahead are made for it.
+    const wxWindow* top = wxGetTopLevelParent(this);
+    const int w = GetClientSize().x;
+    if (m_ahead && w > 1 && top && top->IsShown())
+        ResultCard::TellWidth(*m_ahead, w);
     Refresh(false);
     event.Skip();
 }

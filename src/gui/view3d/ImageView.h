@@ -80,6 +80,7 @@ public:
     // The card of the upper and of the lower result lines in the last frame
     // (empty when none was drawn).
     wxRect GetTopCard() const { return m_topcard; }
+    const ResultCard& GetResultCard() const { return m_card; }
     wxRect GetBottomCard() const { return m_bottomcard; }
     // The note about leaving full screen is showing.
     bool IsShowingFullScreenNote() const { return m_fullscreennote; }
@@ -122,6 +123,8 @@ private:
     GLResources m_gl;
     CameraControl m_control;
     ResultCard m_card;
+    // The first cards, made by the warm-up.
+    std::shared_ptr<ResultCard::Ahead> m_ahead;
     SceneLook m_look;
     scene::Bounds m_fitbounds;
     wxSize m_fitsize;

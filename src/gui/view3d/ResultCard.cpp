@@ -5,12 +5,13 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 #include <wx/arrstr.h>
-#include <wx/bitmap.h>
-#include <wx/dcmemory.h>
+#include <wx/font.h>
 #include <wx/settings.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <future>
 
 namespace {
 
@@ -47,7 +48,8 @@ ResultCard::ResultCard()
 {
     const wxFont system = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
     const int size = std::max(system.IsOk() ? system.GetPointSize() : 10, 8);
-    m_font = wxFont(size, wxFONTFAMILY_TELETYPE, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false);
+    const wxFont font(size, wxFONTFAMILY_TELETYPE, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false);
+    m_font = font.GetNativeFontInfoDesc().utf8_string();
 }
 
 // The textures go with the view's context.
@@ -58,34 +60,23 @@ bool ResultCard::IsWarning(const wxString& line)
     return line.Contains(Translate::String(T_SAFE_WARNING)) || line.Contains(Translate::String(T_SAFE_ERROR));
 }
 
-const wxImage& ResultCard::Ink(const wxString& line)
+const TextInk& ResultCard::Inks::Of(const wxString& line)
 {
     // An unused cache would grow with every edited number: start afresh
     // once it holds far more lines than any report has.
-    if (m_ink.size() > 256)
-        m_ink.clear();
-    wxImage& ink = m_ink[line];
-    if (!ink.IsOk()) {
-        wxBitmap measure(1, 1);
-        wxMemoryDC dc(measure);
-        dc.SetFont(m_font);
-        const wxSize extent = dc.GetTextExtent(line);
-        wxBitmap bmp(std::max(extent.x, 1), std::max(extent.y, 1));
-        {
-            wxMemoryDC paper(bmp);
-            paper.SetBackground(*wxWHITE_BRUSH);
-            paper.Clear();
-            paper.SetFont(m_font);
-            paper.SetTextForeground(*wxBLACK);
-            paper.DrawText(line, 0, 0);
-        }
-        ink = bmp.ConvertToImage();
-        unsigned char* data = ink.GetData();
-        const size_t n = static_cast<size_t>(ink.GetWidth()) * ink.GetHeight() * 3;
-        for (size_t i = 0; i < n; i += 3)
-            data[i] = static_cast<unsigned char>(255 - data[i]);
-    }
-    return ink;
+    if (ink.size() > 256)
+        ink.clear();
+    auto found = ink.find(line);
+    if (found == ink.end())
+        found = ink.emplace(line, text.Ink(line.utf8_string())).first;
+    return found->second;
+}
+
+ResultCard::Inks& ResultCard::GetInks()
+{
+    if (!m_inks)
+        m_inks = std::make_unique<Inks>(m_font);
+    return *m_inks;
 }
 
 void ResultCard::Forget()
@@ -93,7 +84,7 @@ void ResultCard::Forget()
     m_textures.clear();
 }
 
-std::vector<ResultCard::Row> ResultCard::Wrap(const std::vector<wxString>& lines, int room)
+std::vector<ResultCard::Row> ResultCard::Wrap(const std::vector<Row>& lines, int room, Inks& inks)
 {
     // A line wider than the view breaks at its spaces; the rest of it goes
     // on the next rows, indented as the line was. A single word wider than
@@ -101,15 +92,12 @@ std::vector<ResultCard::Row> ResultCard::Wrap(const std::vector<wxString>& lines
     // Whole lines are measured by their ink, which is kept; only a line
     // that wraps is measured word by word.
     std::vector<Row> rows;
-    for (const wxString& line : lines) {
-        const bool warn = IsWarning(line);
-        if (line.Strip(wxString::both).empty() || Ink(line).GetWidth() <= room) {
+    for (const auto& [line, warn] : lines) {
+        if (line.Strip(wxString::both).empty() || inks.Of(line).width <= room) {
             rows.push_back({line, warn});
             continue;
         }
-        wxBitmap measure(1, 1);
-        wxMemoryDC dc(measure);
-        dc.SetFont(m_font);
+        const CardText& text = inks.text;
         size_t lead = 0;
         while (lead < line.length() && line[lead] == ' ')
             ++lead;
@@ -120,7 +108,7 @@ std::vector<ResultCard::Row> ResultCard::Wrap(const std::vector<wxString>& lines
             if (word.empty())
                 continue;
             const wxString longer = row.length() == lead ? row + word : row + " " + word;
-            if (row.length() > lead && dc.GetTextExtent(longer).GetWidth() > room) {
+            if (row.length() > lead && text.Width(longer.utf8_string()) > room) {
                 rows.push_back({row, warn});
                 row = indent + (first ? "  " : "") + word;
                 first = false;
@@ -133,7 +121,7 @@ std::vector<ResultCard::Row> ResultCard::Wrap(const std::vector<wxString>& lines
     return rows;
 }
 
-ResultCard::Picture ResultCard::Compose(const std::vector<Row>& rows, bool dark)
+ResultCard::Picture ResultCard::Compose(const std::vector<Row>& rows, bool dark, Inks& inks)
 {
     // Blank report lines keep their place but hold no ink.
     int pitch = 0;
@@ -141,9 +129,9 @@ ResultCard::Picture ResultCard::Compose(const std::vector<Row>& rows, bool dark)
     for (const Row& row : rows) {
         if (row.text.Strip(wxString::both).empty())
             continue;
-        const wxImage& ink = Ink(row.text);
-        pitch = std::max(pitch, ink.GetHeight() + LEADING);
-        widest = std::max(widest, ink.GetWidth());
+        const TextInk& ink = inks.Of(row.text);
+        pitch = std::max(pitch, ink.height + LEADING);
+        widest = std::max(widest, ink.width);
     }
     Picture card;
     if (pitch == 0)
@@ -181,12 +169,11 @@ ResultCard::Picture ResultCard::Compose(const std::vector<Row>& rows, bool dark)
         Rgba colour = dark ? Rgba{1, 1, 1, 1} : Rgba{0, 0, 0, 1};
         if (row.warn)
             colour = dark ? Rgba{1, 0.45, 0.4, 1} : Rgba{0.8, 0.05, 0, 1};
-        const wxImage& ink = Ink(row.text);
-        const unsigned char* level = ink.GetData();
-        const int top = foot - LEADING - ink.GetHeight();
-        for (int y = 0; y < ink.GetHeight(); ++y) {
-            for (int x = 0; x < ink.GetWidth(); ++x) {
-                const int k = level[(static_cast<size_t>(y) * ink.GetWidth() + x) * 3];
+        const TextInk& ink = inks.Of(row.text);
+        const int top = foot - LEADING - ink.height;
+        for (int y = 0; y < ink.height; ++y) {
+            for (int x = 0; x < ink.width; ++x) {
+                const int k = ink.level[static_cast<size_t>(y) * ink.width + x];
                 if (k == 0)
                     continue;
                 colour.a = k / 255.0;
@@ -202,15 +189,16 @@ void ResultCard::Draw(const std::vector<wxString>& lines, CardPlace place, int w
     m_width = m_height = 0;
     if (lines.empty() || w < 1 || h < 1)
         return;
-    const int room = std::max(w - 2 * MARGIN - 2 * PADDING, 1);
-    const std::vector<Row> rows = Wrap(lines, room);
-    wxString key = dark ? "d\n" : "l\n";
-    for (const Row& row : rows)
-        key << row.text << "\n";
+    std::vector<Row> marked;
+    for (const wxString& line : lines)
+        marked.push_back({line, IsWarning(line)});
+    const std::vector<Row> rows = Wrap(marked, RoomIn(w), GetInks());
+    const wxString key = KeyOf(rows, dark);
 
     auto found = m_textures.find(key);
     if (found == m_textures.end()) {
-        const Picture card = Compose(rows, dark);
+        const Picture card = Compose(rows, dark, GetInks());
+        ++m_composed;
         if (card.rgba.empty())
             return;
         if (m_textures.size() >= KEPT_CARDS) {
@@ -228,6 +216,92 @@ void ResultCard::Draw(const std::vector<wxString>& lines, CardPlace place, int w
     m_top = place == CardPlace::BottomLeft ? std::max(0, h - MARGIN - m_height) : MARGIN;
 
     DrawQuad(card.id, m_left, m_top, m_width, m_height, w, h);
+}
+
+wxString ResultCard::KeyOf(const std::vector<Row>& rows, bool dark)
+{
+    wxString key = dark ? "d\n" : "l\n";
+    for (const Row& row : rows)
+        key << row.text << "\n";
+    return key;
+}
+
+int ResultCard::RoomIn(int w)
+{
+    return std::max(w - 2 * MARGIN - 2 * PADDING, 1);
+}
+
+struct ResultCard::Ahead {
+    std::string font;
+    bool dark = false;
+    std::vector<std::vector<Row>> cards;
+    // The view's width, once told (0: not known).
+    std::promise<int> width;
+    std::future<int> told = width.get_future();
+    std::atomic<bool> telling{false};
+    // Made by MakeAhead.
+    std::map<wxString, TextInk> ink;
+    std::map<wxString, Texture> textures;
+    bool made = false;
+};
+
+std::shared_ptr<ResultCard::Ahead> ResultCard::PlanAhead(const std::vector<std::vector<wxString>>& cards,
+                                                         bool dark) const
+{
+    auto ahead = std::make_shared<Ahead>();
+    ahead->font = m_font;
+    ahead->dark = dark;
+    for (const std::vector<wxString>& lines : cards) {
+        if (lines.empty())
+            continue;
+        std::vector<Row> rows;
+        for (const wxString& line : lines)
+            rows.push_back({line, IsWarning(line)});
+        ahead->cards.push_back(std::move(rows));
+    }
+    return ahead;
+}
+
+void ResultCard::TellWidth(Ahead& ahead, int w)
+{
+    if (!ahead.telling.exchange(true))
+        ahead.width.set_value(w);
+}
+
+void ResultCard::MakeAhead(Ahead& ahead)
+{
+    // The text first, which does not depend on the view's size.
+    Inks inks(ahead.font);
+    for (const std::vector<Row>& lines : ahead.cards)
+        for (const Row& line : lines)
+            if (!line.text.Strip(wxString::both).empty())
+                inks.Of(line.text);
+    const int w = ahead.told.get();
+    for (const std::vector<Row>& lines : ahead.cards) {
+        if (w < 1)
+            break;
+        const std::vector<Row> rows = Wrap(lines, RoomIn(w), inks);
+        const Picture card = Compose(rows, ahead.dark, inks);
+        if (card.rgba.empty() || ahead.textures.size() >= KEPT_CARDS)
+            continue;
+        ahead.textures.emplace(KeyOf(rows, ahead.dark), Texture{Upload(card), card.width, card.height});
+    }
+    ahead.ink = std::move(inks.ink);
+    ahead.made = true;
+}
+
+void ResultCard::TakeAhead(Ahead& ahead)
+{
+    if (!ahead.made)
+        return;
+    Inks& inks = GetInks();
+    inks.ink.merge(ahead.ink);
+    for (auto& [key, texture] : ahead.textures) {
+        if (m_textures.size() >= KEPT_CARDS || !m_textures.emplace(key, texture).second)
+            glDeleteTextures(1, &texture.id);
+    }
+    ahead.textures.clear();
+    ahead.made = false;
 }
 
 unsigned ResultCard::Upload(const Picture& card)

@@ -7,13 +7,18 @@
 // A card is composed on the CPU (background, border and text in one
 // picture with alpha) and drawn as one textured quad: one texture and one
 // set of GL states per card, which a software renderer compiles once.
+//
+// The first cards of a view can be made ahead, on the thread that warms up
+// its context (see PlanAhead), so that its first frame only draws them.
 #pragma once
 
-#include <wx/font.h>
-#include <wx/image.h>
+#include "gui/view3d/CardText.h"
+
 #include <wx/string.h>
 
 #include <map>
+#include <memory>
+#include <string>
 #include <vector>
 
 // Where a card stands in the view.
@@ -37,11 +42,33 @@ public:
     // another thread may call it (see GLResources::WarmUp).
     static void WarmUp(int w, int h);
 
+    // Cards made ahead: planned on the GUI thread, made on another one
+    // with the view's context current there, then taken by the card.
+    struct Ahead;
+    // Plans the cards of `cards` (each a list of lines) as Draw would show
+    // them unwrapped.
+    std::shared_ptr<Ahead> PlanAhead(const std::vector<std::vector<wxString>>& cards,
+                                     bool dark) const;
+    // Tells the plan the width of the view the cards will stand in, once it
+    // is settled (0: it will not be known; only the text is set ahead).
+    // Only the first call counts.
+    static void TellWidth(Ahead& ahead, int w);
+    // Sets the planned cards' text, then waits for their view's width and
+    // composes and uploads them into the current context: touches nothing
+    // but the plan, pango, cairo and GL.
+    static void MakeAhead(Ahead& ahead);
+    // Takes what MakeAhead made, once its thread is done and when its
+    // textures belong to the context the card now draws in; a card that
+    // Draw then shows is not made again.
+    void TakeAhead(Ahead& ahead);
+
     // The card's rectangle at the last Draw: left, top, width, height.
     int GetLeft() const { return m_left; }
     int GetTop() const { return m_top; }
     int GetWidth() const { return m_width; }
     int GetHeight() const { return m_height; }
+    // How many cards Draw has composed itself (not made ahead).
+    int GetComposed() const { return m_composed; }
 
     // A result line that warns: it holds the word of a warning or an error
     // in the interface language.
@@ -58,10 +85,19 @@ private:
         int width;
         int height;
     };
+    // The ink of each line set so far, and the text that sets more. One of
+    // each thread: the GUI's is made at its first use.
+    struct Inks {
+        explicit Inks(const std::string& font) : text(font) {}
+        const TextInk& Of(const wxString& line);
+        CardText text;
+        std::map<wxString, TextInk> ink;
+    };
+    Inks& GetInks();
     // The lines as rows that fit `room` pixels, where their words allow.
-    std::vector<Row> Wrap(const std::vector<wxString>& lines, int room);
-    // The ink of a line of text: 0 paper to 255 full ink in the red channel.
-    const wxImage& Ink(const wxString& line);
+    static std::vector<Row> Wrap(const std::vector<Row>& lines, int room, Inks& inks);
+    // The room for text on a card in a view of width w.
+    static int RoomIn(int w);
     // A card as it stands over the view: RGBA rows from the top, alpha not
     // premultiplied.
     struct Picture {
@@ -69,15 +105,19 @@ private:
         int height = 0;
         std::vector<unsigned char> rgba;
     };
-    Picture Compose(const std::vector<Row>& rows, bool dark);
+    static Picture Compose(const std::vector<Row>& rows, bool dark, Inks& inks);
+    // What a card's texture is kept by: its rows and its paper.
+    static wxString KeyOf(const std::vector<Row>& rows, bool dark);
     // Uploads `card` as a new texture, one texel a pixel.
     static unsigned Upload(const Picture& card);
     // Draws texture `id` at left, top, width by height pixels in a view of
     // width w and height h.
     static void DrawQuad(unsigned id, int left, int top, int width, int height, int w, int h);
 
-    wxFont m_font;
-    std::map<wxString, wxImage> m_ink;
+    // The font, as a pango description.
+    std::string m_font;
+    std::unique_ptr<Inks> m_inks;
     std::map<wxString, Texture> m_textures;
     int m_left = 0, m_top = 0, m_width = 0, m_height = 0;
+    int m_composed = 0;
 };

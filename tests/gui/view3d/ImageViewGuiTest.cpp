@@ -371,6 +371,32 @@ TEST_F(ImageViewTest, AViewWarmedUpBeforeItIsShownDrawsWhatAColdOneDraws)
     FlushEvents();
 }
 
+TEST_F(ImageViewTest, AWarmedUpViewsFirstFrameShowsTheCardsItsWarmUpMade)
+{
+    // The warm-up sets the cards' text and, once the view is on screen,
+    // wraps and composes them for its width: the first frame composes no
+    // card of its own and shows what a cold view shows, in a view narrow
+    // enough for lines to wrap and wide enough for others not to.
+    viv().m_showresults = true;
+    viv().m_truss = true;
+    UpdateResultString(&viv());
+    Resize(420, 400);
+    const wxImage cold = Grab();
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "warm", wxDefaultPosition, wxDefaultSize);
+    auto* warm = new VivDisplay(frame, wxID_ANY, &viv());
+    warm->WarmUp();
+    frame->SetClientSize(warm->GetSize() - warm->GetClientSize() + wxSize(420, 400));
+    frame->Show();
+    ASSERT_TRUE(RunUntil([&] { return warm->GetClientSize() == wxSize(420, 400) && warm->IsShownOnScreen(); }));
+    const wxImage image = warm->GrabImage();
+    ASSERT_TRUE(image.IsOk());
+    EXPECT_EQ(warm->GetResultCard().GetComposed(), 0);
+    EXPECT_EQ(CountDifferent(image, cold), 0);
+    EXPECT_GT(view()->GetResultCard().GetComposed(), 1) << "the cold view composes both cards";
+    frame->Destroy();
+    FlushEvents();
+}
+
 TEST_F(ImageViewTest, CairoSnapshotShowsTheSceneAtOneUnitPerPixel)
 {
     const wxImage screen = Grab();

@@ -2,6 +2,7 @@
 #include "core/store/DataBase.h"
 #include "core/reports/VivUtils.h"
 #include "core/rules/InputFields.h"
+#include "core/rules/StartingConstruction.h"
 
 #include "gui/pages/construction/ConstructionPanel.h"
 #include "gui/pages/construction/SafetyPanel.h"
@@ -25,9 +26,12 @@ Constructor::Constructor(wxWindow* parent, int id, Habiwright* frame)
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     // The view first, so that its GL work runs alongside the building of
     // the inputs (in the tab order it stays after them). It warms up on the
-    // starting vivarium, which the construction panel writes again once
-    // built.
+    // starting construction and its result lines: the starting vivarium
+    // (which the construction panel writes again once built) on a bench
+    // under its footprint (whether or not the bench's page is ever shown).
     kvistborg::WriteInputs(kvistborg::StartingInputs(), *m_model);
+    SetStartingBench(m_model);
+    UpdateResultString(m_model);
     m_imageview = new VivDisplay(inner, wxID_ANY, m_model);
     m_imageview->WarmUp();
     m_constructionpanel = new ConstructionPanel(inner, wxID_ANY, m_model);
