@@ -15,6 +15,8 @@ int main(int argc, char** argv)
     int status = 0;
     if (RunCommandLine(argc, argv, status))
         return status;
-    PreloadOnAThread();
-    return wxEntry(argc, argv);
+    StartPreloads();
+    status = wxEntry(argc, argv);
+    EndPreloads();
+    return status;
 }

@@ -14,6 +14,7 @@
 #include "gui/shell/CommonUtils.h"
 #include "gui/shell/Kvistborg.h"
 #include "gui/shell/ViewMenu.h"
+#include "gui/shell/StartupPreload.h"
 #include "gui/widgets/LazyPage.h"
 #include "core/text/Translate.h"
 #include "core/lists/Lists.h"
@@ -127,6 +128,8 @@ Habiwright::Habiwright(wxWindow* parent, int id)
     BuildMenuBar();
 
     m_notebook = new wxNotebook(this, ID_NB);
+    // The vivarium's view starts its GL first thing.
+    WaitForGLDriver();
     m_constructor = new Constructor(m_notebook, -1, this);
     m_model = m_constructor->GetVivData();
     // The pages that a start does not show are built when first needed.
@@ -141,9 +144,10 @@ Habiwright::Habiwright(wxWindow* parent, int id)
     m_notebook->AddPage(m_boardspage, T(T_BOARDS));
     m_notebook->AddPage(m_benchpage, T(T_BENCH));
     ViewMenu::Attach(m_constructor->GetImageView());
-    // Once the vivarium is on screen, the other pages are built, so that
-    // they are ready when first chosen.
+    // Once the vivarium is on screen, the start-up's preloads are over and
+    // the other pages are built, so that they are ready when first chosen.
     m_constructor->GetImageView()->AfterFirstFrame([this] {
+        EndPreloads();
         m_boardspage->Get();
         m_benchpage->Get();
     });

@@ -1,4 +1,5 @@
 #include "gui/shell/Kvistborg.h"
+#include "gui/shell/StartupPreload.h"
 #include "gui/widgets/WxTypes.h"
 
 #include "gui/shell/CommonUtils.h"
@@ -11,6 +12,7 @@
 #include <wx/image.h>
 #include <wx/msgdlg.h>
 #include <wx/settings.h>
+#include <wx/utils.h>
 
 #include <algorithm>
 
@@ -54,6 +56,8 @@ wxEND_EVENT_TABLE()
 
 bool Kvistborg::OnInit()
 {
+    const wxDisplayInfo display = wxGetDisplayInfo();
+    ToolkitStarted(display.type == wxDisplayX11 ? display.dpy : nullptr);
     UseUserLocale();
     wxInitAllImageHandlers();
     if (!dbIsInitiated() && !AskLanguageOnFirstStart()) {

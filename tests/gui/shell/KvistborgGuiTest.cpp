@@ -28,6 +28,8 @@
 #include <filesystem>
 #include <memory>
 #include <signal.h>
+#include <string>
+#include <vector>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -302,6 +304,47 @@ TEST_F(KvistborgTest, ProgramEndsWithStatus1WhenTheFirstLanguageChoiceIsClosed)
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 1);
     EXPECT_FALSE(std::filesystem::exists(m_home->SettingsDir()));
+}
+
+// Starts the real program with a settings file present, as a user would,
+// and returns its exit status once it has shown its first frame (it ends
+// itself there), or -1 if it did not end within a minute.
+int RunToFirstFrame()
+{
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e)
+        env.emplace_back(*e);
+    env.emplace_back("KVISTBORG_EXIT_AFTER_FIRST_FRAME=1");
+    std::vector<char*> envp;
+    for (std::string& e : env)
+        envp.push_back(e.data());
+    envp.push_back(nullptr);
+    char binary[] = KVISTBORG_BINARY;
+    char* argv[] = {binary, nullptr};
+    pid_t pid = 0;
+    if (posix_spawn(&pid, binary, nullptr, nullptr, argv, envp.data()) != 0)
+        return -1;
+    int status = 0;
+    wxStopWatch watch;
+    while (waitpid(pid, &status, WNOHANG) != pid) {
+        if (watch.Time() > 60000) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            return -1;
+        }
+        wxMilliSleep(10);
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+// The start loads the GL driver, the fonts and the picture loader on
+// threads of their own while the toolkit starts and the window is built;
+// how they meet the main thread changes from one start to the next.
+TEST_F(KvistborgTest, ProgramStartsToItsFirstFrameTimeAfterTime)
+{
+    Settings();
+    for (int start = 0; start < 5; ++start)
+        EXPECT_EQ(RunToFirstFrame(), 0) << "start " << start;
 }
 
 struct GeometryCase {
