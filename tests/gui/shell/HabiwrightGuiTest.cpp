@@ -131,8 +131,9 @@ TEST_F(HabiwrightTest, PagesShareTheConstructionPagesModel)
 
 TEST_F(HabiwrightTest, TheInputsComeBeforeTheViewInTheTabOrder)
 {
-    // The view is created first (its GL work starts early); Tab still goes
-    // from the inputs to the view and on to the safety figures.
+    // The construction inputs are created last (the view's GL work runs
+    // alongside); Tab still goes from them to the view and on to the safety
+    // figures.
     Constructor* page = Frame()->GetConstructor();
     wxWindow* inputs = page->GetConstructionPanel();
     const wxWindowList& order = inputs->GetParent()->GetChildren();

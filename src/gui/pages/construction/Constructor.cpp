@@ -13,7 +13,8 @@
 
 wxIMPLEMENT_CLASS(Constructor, wxPanel);
 
-Constructor::Constructor(wxWindow* parent, int id, Habiwright* frame)
+Constructor::Constructor(wxWindow* parent, int id, Habiwright* frame,
+                         const std::function<void()>& beforeview)
     : wxPanel(parent, id, wxDefaultPosition, wxSize(800, 600), wxTAB_TRAVERSAL | wxNO_BORDER,
               "panel")
 {
@@ -24,21 +25,26 @@ Constructor::Constructor(wxWindow* parent, int id, Habiwright* frame)
     m_vb = frame;
 
     auto* row = new wxBoxSizer(wxHORIZONTAL);
-    // The view first, so that its GL work runs alongside the building of
-    // the inputs (in the tab order it stays after them). It warms up on the
-    // starting construction and its result lines: the starting vivarium
+    // The starting construction and its result lines: the starting vivarium
     // (which the construction panel writes again once built) on a bench
     // under its footprint (whether or not the bench's page is ever shown).
     kvistborg::WriteInputs(kvistborg::StartingInputs(), *m_model);
     SetStartingBench(m_model);
     UpdateResultString(m_model);
+    // The safety inputs first, the view next, so that its GL work runs
+    // alongside the building of the construction inputs; Tab still goes
+    // from the construction inputs to the view and on to the safety ones.
+    m_safetypanel = new SafetyPanel(inner, m_model);
+    if (beforeview)
+        beforeview();
     m_imageview = new VivDisplay(inner, wxID_ANY, m_model);
     m_imageview->WarmUp();
     m_constructionpanel = new ConstructionPanel(inner, wxID_ANY, m_model);
-    m_imageview->MoveAfterInTabOrder(m_constructionpanel);
+    m_constructionpanel->MoveBeforeInTabOrder(m_imageview);
+    m_safetypanel->MoveAfterInTabOrder(m_imageview);
     m_constructionpanel->SetImageView(m_imageview);
     row->Add(m_constructionpanel, 0, wxEXPAND | wxALL, 4);
-    row->Add(m_safetypanel = new SafetyPanel(inner, m_model), 0, wxEXPAND | wxALL, 4);
+    row->Add(m_safetypanel, 0, wxEXPAND | wxALL, 4);
     row->Add(m_imageview, 1, wxEXPAND | wxALL, 4);
     inner->SetSizer(row);
 

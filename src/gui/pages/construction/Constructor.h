@@ -7,6 +7,8 @@
 
 #include <wx/panel.h>
 
+#include <functional>
+
 class ConstructionPanel;
 class SafetyPanel;
 class Habiwright;
@@ -15,7 +17,10 @@ class VivDisplay;
 
 class Constructor : public wxPanel, public ModelObserver {
 public:
-    Constructor(wxWindow* parent, int id, Habiwright* frame);
+    // `beforeview`, if given, is called once the inputs that the view's GL
+    // work does not run alongside are built, just before the view starts.
+    Constructor(wxWindow* parent, int id, Habiwright* frame,
+                const std::function<void()>& beforeview = {});
     ~Constructor() override;
 
     VivData* GetVivData() { return m_model; }
