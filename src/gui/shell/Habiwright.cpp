@@ -130,7 +130,7 @@ Habiwright::Habiwright(wxWindow* parent, int id)
     m_notebook = new wxNotebook(this, ID_NB);
     // The vivarium's page builds its safety inputs, then waits for the GL
     // driver that the start loads ahead, before its view starts.
-    m_constructor = new Constructor(m_notebook, -1, this, [] { WaitForGLDriver(); });
+    m_constructor = new Constructor(m_notebook, -1, this, WaitForGLDriver);
     m_model = m_constructor->GetVivData();
     // The pages that a start does not show are built when first needed.
     VivData* model = m_model;

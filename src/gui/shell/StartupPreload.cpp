@@ -68,6 +68,16 @@ void SetProgramDisplay(Display* display)
     }
 }
 
+// Waits for the driver's thread; without the program's display by then, it
+// sets up none.
+void TakeDriver()
+{
+    if (g_driver.valid()) {
+        SetProgramDisplay(nullptr);
+        g_driverdisplay = g_driver.get();
+    }
+}
+
 }  // namespace
 
 void StartPreloads()
@@ -98,14 +108,13 @@ void WaitForGLDriver()
         // The main thread would wait here: it loads the picture loader
         // meanwhile, which the toolkit would otherwise do on it later.
         LoadSvgLoader();
-        SetProgramDisplay(nullptr);
-        g_driverdisplay = g_driver.get();
+        TakeDriver();
     }
 }
 
 void EndPreloads()
 {
-    WaitForGLDriver();
+    TakeDriver();
     if (g_fonts.valid())
         g_fonts.get();
     if (g_driverdisplay) {

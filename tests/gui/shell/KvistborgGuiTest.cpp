@@ -337,9 +337,9 @@ int RunToFirstFrame()
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
-// The start loads the GL driver, the fonts and the picture loader on
-// threads of their own while the toolkit starts and the window is built;
-// how they meet the main thread changes from one start to the next.
+// The start loads the GL driver and the font configuration on threads of
+// their own while the toolkit starts and the window is built; how they meet
+// the main thread changes from one start to the next.
 TEST_F(KvistborgTest, ProgramStartsToItsFirstFrameTimeAfterTime)
 {
     Settings();
