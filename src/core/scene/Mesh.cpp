@@ -33,13 +33,17 @@ void Mesh::Use(int texture, Layer layer)
 {
     m_texture = texture;
     m_layer = layer;
+    m_closed = false;
     m_current = -1;
 }
 
-void Mesh::Solid(const double* centre)
+void Mesh::Solid(const double* centre, bool closed)
 {
     m_solid = Moved(centre);
     m_hassolid = true;
+    if (closed != m_closed)
+        m_current = -1;
+    m_closed = closed;
 }
 
 void Mesh::Push(double dx, double dy, double dz)
@@ -64,10 +68,11 @@ Batch& Mesh::Current()
 {
     if (m_current < 0) {
         for (size_t i = 0; i < m_batches.size(); ++i)
-            if (m_batches[i].texture == m_texture && m_batches[i].layer == m_layer)
+            if (m_batches[i].texture == m_texture && m_batches[i].layer == m_layer &&
+                m_batches[i].closed == m_closed)
                 m_current = static_cast<int>(i);
         if (m_current < 0) {
-            m_batches.push_back(Batch{m_texture, m_layer, {}, {}, {}, {}});
+            m_batches.push_back(Batch{m_texture, m_layer, m_closed, {}, {}, {}, {}});
             m_current = static_cast<int>(m_batches.size()) - 1;
         }
     }
@@ -108,15 +113,20 @@ void Mesh::Face(const double* const* corners, const double (*tc)[2], int n)
         normal = {normal.x / len, normal.y / len, normal.z / len};
     else
         normal = {0, 0, 1};
+    // Corners that wind clockwise around the outward normal are taken in
+    // the other order.
+    bool reversed = false;
     if (m_hassolid) {
         const Vec3 out{centre.x - m_solid.x, centre.y - m_solid.y, centre.z - m_solid.z};
-        if (out.x * normal.x + out.y * normal.y + out.z * normal.z < 0)
+        if (out.x * normal.x + out.y * normal.y + out.z * normal.z < 0) {
             normal = {-normal.x, -normal.y, -normal.z};
+            reversed = true;
+        }
     }
 
     Batch& b = Current();
     for (int i = 1; i + 1 < n; ++i) {
-        for (int k : {0, i, i + 1}) {
+        for (int k : {0, reversed ? i + 1 : i, reversed ? i : i + 1}) {
             Put(b.positions, p[k]);
             Put(b.normals, normal);
             b.texcoords.push_back(static_cast<float>(tc[k][0]));

@@ -24,6 +24,10 @@ constexpr int NO_TEXTURE = -1;
 struct Batch {
     int texture = NO_TEXTURE;
     Layer layer = Layer::Solid;
+    // Every face belongs to a closed solid and winds counter-clockwise seen
+    // from outside it: the faces turned away from the eye are hidden by the
+    // solid itself and need not be drawn.
+    bool closed = false;
     std::vector<float> positions;  // x, y, z per triangle vertex
     std::vector<float> texcoords;  // s, t per triangle vertex
     std::vector<float> normals;    // x, y, z per triangle vertex
@@ -49,8 +53,10 @@ public:
     // Faces and lines from now on go to the batch of this texture and layer.
     void Use(int texture, Layer layer = Layer::Solid);
     // Faces from now on belong to a solid around `centre`: their normals
-    // point away from it, whatever the order of their corners.
-    void Solid(const double* centre);
+    // point away from it and their corners wind counter-clockwise seen from
+    // outside, whatever the order they are given in. A closed solid (one
+    // that gets all its faces) has its faces in batches of their own.
+    void Solid(const double* centre, bool closed = true);
 
     // Everything added from now on is moved by (dx, dy, dz), on top of the
     // moves already in force, until the matching Pop.
@@ -77,6 +83,7 @@ private:
     Layer m_layer = Layer::Solid;
     Vec3 m_solid;
     bool m_hassolid = false;
+    bool m_closed = false;
     std::vector<Vec3> m_moves{Vec3{}};
 };
 

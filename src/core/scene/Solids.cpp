@@ -95,7 +95,7 @@ void Beam(Mesh& mesh, const double* start, const double* end, const Vec3& u, con
     };
     double centre[3];
     middle(start, end, centre);
-    mesh.Solid(centre);
+    mesh.Solid(centre, faces == BEAM_ALL);
 
     double c[4][3];
     const double* p[4] = {c[0], c[1], c[2], c[3]};
@@ -145,7 +145,7 @@ void Box(Mesh& mesh, const double* const s[4], const double* const e[4], double 
     const double* all[8] = {s[0], s[1], s[2], s[3], e[0], e[1], e[2], e[3]};
     double centre[3];
     Centre(all, 8, centre);
-    mesh.Solid(centre);
+    mesh.Solid(centre, faces == BEAM_ALL);
     if (faces & BEAM_START)
         Plane(mesh, s[0], s[1], s[2], s[3], w, 2 * h);
     if (faces & BEAM_END)

@@ -36,13 +36,22 @@ void DrawScene(const scene::Mesh& mesh, const GLResources& gl, const SceneLook& 
     // the viewer's shoulder, so that faces at different angles differ.
     glEnable(GL_LIGHTING);
     glColor4f(0.9f, 1.0f, 0.9f, 1.0f);
+    // A closed solid hides its own faces that turn away from the eye: the
+    // renderer skips them rather than shading them to be covered.
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CCW);
     for (const scene::Batch& b : mesh.Batches()) {
         if (b.layer != scene::Layer::Solid || b.positions.empty())
             continue;
+        if (b.closed)
+            glEnable(GL_CULL_FACE);
+        else
+            glDisable(GL_CULL_FACE);
         gl.Bind(b.texture);
         Arrays(b);
         glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(b.VertexCount()));
     }
+    glDisable(GL_CULL_FACE);
     glDisable(GL_TEXTURE_2D);
     glDisable(GL_LIGHTING);
     glDisableClientState(GL_NORMAL_ARRAY);

@@ -1,6 +1,6 @@
 // Scene geometry without a display: the vivarium's and the bench's extent
 // in scene units, exploded and trusses-only, glass in its own layer, the
-// beam and the outward normals.
+// beam, the outward normals and the closed solids.
 #include "core/model/Rack.h"
 #include "core/model/VivData.h"
 #include "core/scene/BenchScene.h"
@@ -11,6 +11,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <map>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -21,6 +25,18 @@ using scene::Mesh;
 class SceneTest : public testing::Test {
 protected:
     SceneTest() : viv(nullptr) { SetStartingValues(viv); }
+    // A bench of 1000 x 600 x 400 of 45 x 70 beams.
+    Rack* SetBench(double board)
+    {
+        Rack* rack = viv.GetRack();
+        rack->m_width = 1000;
+        rack->m_height = 600;
+        rack->m_depth = 400;
+        rack->m_trussw = 45;
+        rack->m_trussh = 70;
+        rack->m_boardthickness = board;
+        return rack;
+    }
     VivData viv;
 };
 
@@ -142,14 +158,68 @@ TEST_F(SceneTest, GlassIsDrawnInItsOwnLayer)
     }
 }
 
+// In a batch of closed solids every edge of a triangle is met, the other
+// way round, by a triangle of the same solid: no face is missing, and all
+// wind the same way seen from outside. Otherwise leaving out the faces
+// turned away from the eye would open a hole.
+void ExpectClosedBatchesAreClosed(const Mesh& mesh, const std::string& name)
+{
+    using Point = std::array<float, 3>;
+    bool any = false;
+    for (const scene::Batch& b : mesh.Batches()) {
+        if (!b.closed)
+            continue;
+        any = true;
+        std::map<std::pair<Point, Point>, int> edges;
+        const auto at = [&](size_t v) {
+            return Point{b.positions[v * 3], b.positions[v * 3 + 1], b.positions[v * 3 + 2]};
+        };
+        for (size_t t = 0; t + 2 < b.VertexCount(); t += 3)
+            for (size_t k = 0; k < 3; ++k)
+                ++edges[{at(t + k), at(t + (k + 1) % 3)}];
+        int unmatched = 0;
+        for (const auto& [edge, count] : edges) {
+            const auto back = edges.find({edge.second, edge.first});
+            if (back == edges.end() || back->second != count)
+                ++unmatched;
+        }
+        EXPECT_EQ(unmatched, 0) << name << ", texture " << b.texture;
+    }
+    EXPECT_TRUE(any) << name << " has no closed solid";
+}
+
+TEST_F(SceneTest, ClosedSolidsHaveNoHoles)
+{
+    const struct {
+        const char* name;
+        type_t type;
+        bool truss, trussonly;
+        double explode;
+    } cases[] = {{"rectangular", NORMAL, false, false, 0},
+                 {"rectangular with trusses", NORMAL, true, false, 0},
+                 {"rectangular exploded with trusses", NORMAL, true, false, 0.075},
+                 {"trusses only", NORMAL, true, true, 0},
+                 {"slanted with trusses", SLANT, true, false, 0},
+                 {"corner with trusses", CORNER, true, false, 0},
+                 {"corner exploded", CORNER, true, false, 0.075}};
+    for (const auto& c : cases) {
+        viv.m_type = c.type;
+        viv.m_truss = c.truss;
+        viv.m_trussonly = c.trussonly;
+        viv.m_explode = c.explode;
+        if (c.type == SLANT)
+            viv.m_slant = 100;
+        if (c.type == CORNER)
+            viv.m_depth = viv.m_width;
+        ExpectClosedBatchesAreClosed(scene::BuildVivScene(&viv), c.name);
+    }
+    SetBench(22);
+    ExpectClosedBatchesAreClosed(scene::BuildBenchScene(&viv), "bench with a top");
+}
+
 TEST_F(SceneTest, BenchFillsItsOwnBoxWithItsTopAbove)
 {
-    Rack* rack = viv.GetRack();
-    rack->m_width = 1000;
-    rack->m_height = 600;
-    rack->m_depth = 400;
-    rack->m_trussw = 45;
-    rack->m_trussh = 70;
+    Rack* rack = SetBench(0);
     const double M = 1000;
     const double W = 0.5, H = 0.3, D = 0.2, th = rack->m_trussh / M;
     const struct {
@@ -201,8 +271,10 @@ TEST(SceneBeam, FacesAreChosenByTheirBits)
 }
 
 // Whatever order a face's corners come in, its normal points out of the
-// solid it belongs to, so that the light falls on the outside.
-TEST(SceneBoard, NormalsPointOutOfTheBoard)
+// solid it belongs to, so that the light falls on the outside, and its
+// triangles wind counter-clockwise seen from outside, so that the faces a
+// closed solid turns away from the eye can be left undrawn.
+TEST(SceneBoard, NormalsPointOutOfTheBoardAndFacesWindAroundThem)
 {
     const double a[3] = {-1, 0, -1}, b[3] = {1, 0, -1}, c[3] = {1, 0, 1}, d[3] = {-1, 0, 1};
     for (int order = 0; order < 2; ++order) {
@@ -220,8 +292,33 @@ TEST(SceneBoard, NormalsPointOutOfTheBoard)
                     mid[j] += batch.positions[(i + k) * 3 + j] / 3;
             const float* n = &batch.normals[i * 3];
             EXPECT_GT(mid[0] * n[0] + mid[1] * n[1] + mid[2] * n[2], 0) << "order " << order << " triangle " << i / 3;
+            const float* p = &batch.positions[i * 3];
+            const double u[3] = {p[3] - p[0], p[4] - p[1], p[5] - p[2]};
+            const double v[3] = {p[6] - p[0], p[7] - p[1], p[8] - p[2]};
+            const double cross[3] = {u[1] * v[2] - u[2] * v[1], u[2] * v[0] - u[0] * v[2],
+                                     u[0] * v[1] - u[1] * v[0]};
+            EXPECT_GT(cross[0] * n[0] + cross[1] * n[1] + cross[2] * n[2], 0)
+                << "order " << order << " triangle " << i / 3 << " winds clockwise";
         }
+        EXPECT_TRUE(batch.closed) << "a board has all its faces";
     }
+}
+
+// Only a solid with all its faces may have the faces it turns away left
+// undrawn: through a missing face they can be seen.
+TEST(SceneBeam, OnlyABeamWithAllItsFacesIsClosed)
+{
+    const double start[3] = {0, 0, 0};
+    const double end[3] = {1, 0, 0};
+    Mesh mesh;
+    scene::Beam(mesh, start, end, {0, 0, 1}, {0, 1, 0}, 0.1, 0.1, scene::BEAM_ALL);
+    scene::Beam(mesh, start, end, {0, 0, 1}, {0, 1, 0}, 0.1, 0.1, scene::BEAM_ALL & ~scene::BEAM_END);
+    scene::Beam(mesh, start, end, {0, 0, 1}, {0, 1, 0}, 0.1, 0.1, scene::BEAM_ALL);
+    ASSERT_EQ(mesh.Batches().size(), 2u);
+    EXPECT_TRUE(mesh.Batches()[0].closed);
+    EXPECT_EQ(mesh.Batches()[0].VertexCount(), 2 * 6u * 6) << "both whole beams";
+    EXPECT_FALSE(mesh.Batches()[1].closed);
+    EXPECT_EQ(mesh.Batches()[1].VertexCount(), 5u * 6) << "the open one";
 }
 
 TEST(SceneMesh, MovesAddUpAndComeOffAgain)
