@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace scene {
 
@@ -157,6 +158,21 @@ void Camera::ZoomAt(double factor, double nx, double ny, double aspect)
     const double d = -Transform(ModelView(), pivot).z;
     xalignment += nx * aspect * d * (1 / after - 1 / before);
     yalignment += ny * d * (1 / after - 1 / before);
+}
+
+std::vector<Part> NearestFirst(const Batch& batch, const Matrix& modelview)
+{
+    std::vector<std::pair<double, Part>> parts;
+    parts.reserve(batch.parts.size());
+    for (const Part& p : batch.parts)
+        parts.emplace_back(-Transform(modelview, p.centre).z, p);
+    std::stable_sort(parts.begin(), parts.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<Part> order;
+    order.reserve(parts.size());
+    for (const auto& p : parts)
+        order.push_back(p.second);
+    return order;
 }
 
 }  // namespace scene

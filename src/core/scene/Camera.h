@@ -7,6 +7,7 @@
 #include "core/scene/Mesh.h"
 
 #include <array>
+#include <vector>
 
 namespace scene {
 
@@ -52,5 +53,10 @@ public:
 
 Matrix Multiply(const Matrix& a, const Matrix& b);
 Vec3 Transform(const Matrix& m, const Vec3& p);
+
+// A batch's parts, the one whose middle is nearest the eye first (parts
+// equally near keep their order). Solids drawn in this order let the depth
+// test turn away most hidden pixels before they are shaded.
+std::vector<Part> NearestFirst(const Batch& batch, const Matrix& modelview);
 
 }  // namespace scene

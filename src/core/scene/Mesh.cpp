@@ -41,6 +41,7 @@ void Mesh::Solid(const double* centre, bool closed)
 {
     m_solid = Moved(centre);
     m_hassolid = true;
+    ++m_solidnumber;
     if (closed != m_closed)
         m_current = -1;
     m_closed = closed;
@@ -72,7 +73,8 @@ Batch& Mesh::Current()
                 m_batches[i].closed == m_closed)
                 m_current = static_cast<int>(i);
         if (m_current < 0) {
-            m_batches.push_back(Batch{m_texture, m_layer, m_closed, {}, {}, {}, {}});
+            m_batches.push_back(Batch{m_texture, m_layer, m_closed, {}, {}, {}, {}, {}});
+            m_lastsolid.push_back(-1);
             m_current = static_cast<int>(m_batches.size()) - 1;
         }
     }
@@ -125,6 +127,13 @@ void Mesh::Face(const double* const* corners, const double (*tc)[2], int n)
     }
 
     Batch& b = Current();
+    // Faces outside any solid are parts of their own.
+    const int solid = m_hassolid ? m_solidnumber : 0;
+    int& last = m_lastsolid[m_current];
+    if (b.parts.empty() || solid == 0 || solid != last)
+        b.parts.push_back(Part{b.VertexCount(), 0, m_hassolid ? m_solid : centre});
+    last = solid;
+    b.parts.back().count += 3 * static_cast<std::size_t>(n - 2);
     for (int i = 1; i + 1 < n; ++i) {
         for (int k : {0, reversed ? i + 1 : i, reversed ? i : i + 1}) {
             Put(b.positions, p[k]);

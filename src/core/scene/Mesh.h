@@ -21,6 +21,14 @@ enum class Layer { Solid, Glass };
 // A texture that is not a material: the batch is drawn untextured.
 constexpr int NO_TEXTURE = -1;
 
+// The vertices of one solid within a batch (or of faces that belong to
+// none), with the solid's middle.
+struct Part {
+    std::size_t first = 0;  // the first vertex
+    std::size_t count = 0;
+    Vec3 centre;
+};
+
 struct Batch {
     int texture = NO_TEXTURE;
     Layer layer = Layer::Solid;
@@ -32,6 +40,7 @@ struct Batch {
     std::vector<float> texcoords;  // s, t per triangle vertex
     std::vector<float> normals;    // x, y, z per triangle vertex
     std::vector<float> edges;      // x, y, z per line end, two per segment
+    std::vector<Part> parts;       // the triangles solid by solid, in order
 
     std::size_t VertexCount() const { return positions.size() / 3; }
     std::size_t EdgeVertexCount() const { return edges.size() / 3; }
@@ -84,6 +93,8 @@ private:
     Vec3 m_solid;
     bool m_hassolid = false;
     bool m_closed = false;
+    int m_solidnumber = 0;  // counts the solids begun
+    std::vector<int> m_lastsolid;  // per batch, the solid of its last part
     std::vector<Vec3> m_moves{Vec3{}};
 };
 

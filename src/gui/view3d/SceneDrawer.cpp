@@ -23,7 +23,8 @@ void Edges(const scene::Batch& b)
 
 }  // namespace
 
-void DrawScene(const scene::Mesh& mesh, const GLResources& gl, const SceneLook& look)
+void DrawScene(const scene::Mesh& mesh, const GLResources& gl, const SceneLook& look,
+               const scene::Matrix& modelview)
 {
     glEnableClientState(GL_VERTEX_ARRAY);
     glEnableClientState(GL_NORMAL_ARRAY);
@@ -49,7 +50,11 @@ void DrawScene(const scene::Mesh& mesh, const GLResources& gl, const SceneLook& 
             glDisable(GL_CULL_FACE);
         gl.Bind(b.texture);
         Arrays(b);
-        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(b.VertexCount()));
+        // Nearest first: a software renderer then shades little that is
+        // covered later.
+        for (const scene::Part& part : scene::NearestFirst(b, modelview))
+            glDrawArrays(GL_TRIANGLES, static_cast<GLint>(part.first),
+                         static_cast<GLsizei>(part.count));
     }
     glDisable(GL_CULL_FACE);
     glDisable(GL_TEXTURE_2D);
@@ -115,5 +120,5 @@ void DrawView(GLResources& gl, const scene::Mesh& mesh, const scene::Camera& cam
     const scene::Matrix modelview = camera.ModelView();
     glLoadMatrixd(modelview.data());
 
-    DrawScene(mesh, gl, look);
+    DrawScene(mesh, gl, look, modelview);
 }

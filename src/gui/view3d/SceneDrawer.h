@@ -17,7 +17,10 @@ struct SceneLook {
     double glassopacity = 0.28;
 };
 
-void DrawScene(const scene::Mesh& mesh, const GLResources& gl, const SceneLook& look);
+// The modelview matrix in force is `modelview`: the solids are drawn
+// nearest first.
+void DrawScene(const scene::Mesh& mesh, const GLResources& gl, const SceneLook& look,
+               const scene::Matrix& modelview);
 
 // A whole view of `mesh` through `camera` in a viewport of w by h pixels:
 // cleared to `background`, lit by a light over the viewer's shoulder, then

@@ -1,7 +1,9 @@
 // The camera's fit and zoom without a display: a fitted box lies inside
 // the view with its margin and touches it, whatever the turn and the
-// shape of the view; zooming keeps the point under the pointer in place.
+// shape of the view; zooming keeps the point under the pointer in place;
+// solids are drawn nearest first.
 #include "core/scene/Camera.h"
+#include "core/scene/Solids.h"
 
 #include <gtest/gtest.h>
 
@@ -107,3 +109,49 @@ TEST(CameraZoom, StaysWithinItsLimits)
 }
 
 }  // namespace
+
+// Solids are drawn nearest the eye first, so the order follows the turn;
+// faces outside any solid are parts of their own, and together the parts
+// hold every triangle once.
+TEST(CameraOrder, SolidsComeNearestFirstWhateverTheTurn)
+{
+    scene::Mesh mesh;
+    for (double z : {0.0, -0.5, 0.5}) {
+        const double a[3] = {-0.2, -0.2, z}, b[3] = {0.2, -0.2, z}, c[3] = {0.2, 0.2, z},
+                     d[3] = {-0.2, 0.2, z};
+        scene::Board(mesh, a, b, c, d, 1, 1, 0.05, 2);
+    }
+    ASSERT_EQ(mesh.Batches().size(), 1u);
+    const scene::Batch& batch = mesh.Batches()[0];
+    ASSERT_EQ(batch.parts.size(), 3u);
+    std::size_t next = 0;
+    for (const scene::Part& p : batch.parts) {
+        EXPECT_EQ(p.first, next);
+        next += p.count;
+    }
+    EXPECT_EQ(next, batch.VertexCount());
+
+    const struct {
+        const char* name;
+        double yrot;
+        double nearest, farthest;
+    } cases[] = {{"facing", 0, 0.5, -0.5}, {"turned round", 540, -0.5, 0.5}};
+    for (const auto& c : cases) {
+        Camera camera;
+        camera.xrot = 0;
+        camera.yrot = c.yrot;
+        const std::vector<scene::Part> order = scene::NearestFirst(batch, camera.ModelView());
+        ASSERT_EQ(order.size(), 3u) << c.name;
+        EXPECT_NEAR(order.front().centre.z, c.nearest, 1e-9) << c.name;
+        EXPECT_NEAR(order[1].centre.z, 0, 1e-9) << c.name;
+        EXPECT_NEAR(order.back().centre.z, c.farthest, 1e-9) << c.name;
+    }
+
+    scene::Mesh loose;
+    const double p[3] = {0, 0, 0}, q[3] = {1, 0, 0}, r[3] = {1, 1, 0};
+    const double* corners[3] = {p, q, r};
+    const double tc[3][2] = {{0, 0}, {1, 0}, {1, 1}};
+    loose.Face(corners, tc, 3);
+    loose.Face(corners, tc, 3);
+    EXPECT_EQ(loose.Batches().at(0).parts.size(), 2u) << "faces outside a solid";
+}
