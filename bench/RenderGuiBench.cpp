@@ -91,6 +91,10 @@ int Dump(const wxString& dir)
         save((std::string("normal_") + m.name).c_str());
     }
     viv.m_surface = OSB;
+    const double thickness = viv.m_thickness;
+    viv.m_thickness = 0;
+    save("normal_no_thickness");
+    viv.m_thickness = thickness;
     viv.m_truss = true;
     save("normal_truss");
     viv.m_explode = 0.075;

@@ -65,20 +65,23 @@ Vec3 Mesh::Moved(const double* p) const
     return {p[0] + m.x, p[1] + m.y, p[2] + m.z};
 }
 
-Batch& Mesh::Current()
+int Mesh::BatchIndex(bool closed)
 {
-    if (m_current < 0) {
-        for (size_t i = 0; i < m_batches.size(); ++i)
-            if (m_batches[i].texture == m_texture && m_batches[i].layer == m_layer &&
-                m_batches[i].closed == m_closed)
-                m_current = static_cast<int>(i);
-        if (m_current < 0) {
-            m_batches.push_back(Batch{m_texture, m_layer, m_closed, {}, {}, {}, {}, {}});
-            m_lastsolid.push_back(-1);
-            m_current = static_cast<int>(m_batches.size()) - 1;
-        }
+    if (closed == m_closed && m_current >= 0)
+        return m_current;
+    int found = -1;
+    for (size_t i = 0; i < m_batches.size(); ++i)
+        if (m_batches[i].texture == m_texture && m_batches[i].layer == m_layer &&
+            m_batches[i].closed == closed)
+            found = static_cast<int>(i);
+    if (found < 0) {
+        m_batches.push_back(Batch{m_texture, m_layer, closed, {}, {}, {}, {}, {}});
+        m_lastsolid.push_back(-1);
+        found = static_cast<int>(m_batches.size()) - 1;
     }
-    return m_batches[m_current];
+    if (closed == m_closed)
+        m_current = found;
+    return found;
 }
 
 namespace {
@@ -116,20 +119,25 @@ void Mesh::Face(const double* const* corners, const double (*tc)[2], int n)
     else
         normal = {0, 0, 1};
     // Corners that wind clockwise around the outward normal are taken in
-    // the other order.
+    // the other order. A face through the solid's middle (a board of no
+    // thickness) or of no area has no outside: it is drawn from both sides.
     bool reversed = false;
-    if (m_hassolid) {
+    bool flat = !(len > 0);
+    if (m_hassolid && !flat) {
         const Vec3 out{centre.x - m_solid.x, centre.y - m_solid.y, centre.z - m_solid.z};
-        if (out.x * normal.x + out.y * normal.y + out.z * normal.z < 0) {
+        const double away = out.x * normal.x + out.y * normal.y + out.z * normal.z;
+        flat = std::abs(away) < 1e-9;
+        if (away < 0 && !flat) {
             normal = {-normal.x, -normal.y, -normal.z};
             reversed = true;
         }
     }
 
-    Batch& b = Current();
+    const int index = BatchIndex(m_closed && !flat);
+    Batch& b = m_batches[index];
     // Faces outside any solid are parts of their own.
     const int solid = m_hassolid ? m_solidnumber : 0;
-    int& last = m_lastsolid[m_current];
+    int& last = m_lastsolid[index];
     if (b.parts.empty() || solid == 0 || solid != last)
         b.parts.push_back(Part{b.VertexCount(), 0, m_hassolid ? m_solid : centre});
     last = solid;
@@ -150,7 +158,7 @@ void Mesh::Face(const double* const* corners, const double (*tc)[2], int n)
 
 void Mesh::Line(const double* a, const double* b)
 {
-    Batch& batch = Current();
+    Batch& batch = m_batches[BatchIndex(m_closed)];
     Put(batch.edges, Moved(a));
     Put(batch.edges, Moved(b));
 }

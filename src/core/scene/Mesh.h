@@ -84,7 +84,8 @@ public:
 
 private:
     Vec3 Moved(const double* p) const;
-    Batch& Current();
+    // The batch of the current texture and layer, of closed solids or not.
+    int BatchIndex(bool closed);
 
     std::vector<Batch> m_batches;
     int m_current = -1;

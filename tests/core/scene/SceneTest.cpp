@@ -304,6 +304,30 @@ TEST(SceneBoard, NormalsPointOutOfTheBoardAndFacesWindAroundThem)
     }
 }
 
+// A board of no thickness has no inside to hide its far side: it is drawn
+// from both sides. A thin one is a closed solid.
+TEST(SceneBoard, ABoardOfNoThicknessIsSeenFromBothSides)
+{
+    const double a[3] = {-1, 0, -1}, b[3] = {1, 0, -1}, c[3] = {1, 0, 1}, d[3] = {-1, 0, 1};
+    const struct {
+        const char* name;
+        double thickness;
+        bool closed;
+    } cases[] = {{"no thickness", 0, false}, {"a thousandth", 0.001, true}};
+    for (const auto& k : cases) {
+        Mesh mesh;
+        scene::Board(mesh, a, b, c, d, 1, 1, k.thickness, 1);
+        size_t vertices = 0;
+        for (const scene::Batch& batch : mesh.Batches()) {
+            if (batch.positions.empty())
+                continue;
+            EXPECT_EQ(batch.closed, k.closed) << k.name;
+            vertices += batch.VertexCount();
+        }
+        EXPECT_EQ(vertices, 6u * 6) << k.name;
+    }
+}
+
 // Only a solid with all its faces may have the faces it turns away left
 // undrawn: through a missing face they can be seen.
 TEST(SceneBeam, OnlyABeamWithAllItsFacesIsClosed)
