@@ -34,7 +34,6 @@ void Mesh::Use(int texture, Layer layer)
     m_texture = texture;
     m_layer = layer;
     m_closed = false;
-    m_current = -1;
 }
 
 void Mesh::Solid(const double* centre, bool closed)
@@ -42,8 +41,6 @@ void Mesh::Solid(const double* centre, bool closed)
     m_solid = Moved(centre);
     m_hassolid = true;
     ++m_solidnumber;
-    if (closed != m_closed)
-        m_current = -1;
     m_closed = closed;
 }
 
@@ -65,23 +62,17 @@ Vec3 Mesh::Moved(const double* p) const
     return {p[0] + m.x, p[1] + m.y, p[2] + m.z};
 }
 
-int Mesh::BatchIndex(bool closed)
+Batch& Mesh::Current(bool closed)
 {
-    if (closed == m_closed && m_current >= 0)
-        return m_current;
-    int found = -1;
-    for (size_t i = 0; i < m_batches.size(); ++i)
-        if (m_batches[i].texture == m_texture && m_batches[i].layer == m_layer &&
-            m_batches[i].closed == closed)
-            found = static_cast<int>(i);
-    if (found < 0) {
-        m_batches.push_back(Batch{m_texture, m_layer, closed, {}, {}, {}, {}, {}});
-        m_lastsolid.push_back(-1);
-        found = static_cast<int>(m_batches.size()) - 1;
-    }
-    if (closed == m_closed)
-        m_current = found;
-    return found;
+    // A scene has a handful of batches.
+    for (Batch& b : m_batches)
+        if (b.texture == m_texture && b.layer == m_layer && b.closed == closed)
+            return b;
+    Batch& b = m_batches.emplace_back();
+    b.texture = m_texture;
+    b.layer = m_layer;
+    b.closed = closed;
+    return b;
 }
 
 namespace {
@@ -133,14 +124,11 @@ void Mesh::Face(const double* const* corners, const double (*tc)[2], int n)
         }
     }
 
-    const int index = BatchIndex(m_closed && !flat);
-    Batch& b = m_batches[index];
+    Batch& b = Current(m_closed && !flat);
     // Faces outside any solid are parts of their own.
     const int solid = m_hassolid ? m_solidnumber : 0;
-    int& last = m_lastsolid[index];
-    if (b.parts.empty() || solid == 0 || solid != last)
-        b.parts.push_back(Part{b.VertexCount(), 0, m_hassolid ? m_solid : centre});
-    last = solid;
+    if (b.parts.empty() || solid == 0 || solid != b.parts.back().solid)
+        b.parts.push_back(Part{b.VertexCount(), 0, m_hassolid ? m_solid : centre, solid});
     b.parts.back().count += 3 * static_cast<std::size_t>(n - 2);
     for (int i = 1; i + 1 < n; ++i) {
         for (int k : {0, reversed ? i + 1 : i, reversed ? i : i + 1}) {
@@ -158,7 +146,7 @@ void Mesh::Face(const double* const* corners, const double (*tc)[2], int n)
 
 void Mesh::Line(const double* a, const double* b)
 {
-    Batch& batch = m_batches[BatchIndex(m_closed)];
+    Batch& batch = Current(m_closed);
     Put(batch.edges, Moved(a));
     Put(batch.edges, Moved(b));
 }

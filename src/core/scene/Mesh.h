@@ -27,6 +27,7 @@ struct Part {
     std::size_t first = 0;  // the first vertex
     std::size_t count = 0;
     Vec3 centre;
+    int solid = 0;  // which solid, counted from 1 (0: faces of none)
 };
 
 struct Batch {
@@ -85,17 +86,15 @@ public:
 private:
     Vec3 Moved(const double* p) const;
     // The batch of the current texture and layer, of closed solids or not.
-    int BatchIndex(bool closed);
+    Batch& Current(bool closed);
 
     std::vector<Batch> m_batches;
-    int m_current = -1;
     int m_texture = NO_TEXTURE;
     Layer m_layer = Layer::Solid;
     Vec3 m_solid;
     bool m_hassolid = false;
     bool m_closed = false;
     int m_solidnumber = 0;  // counts the solids begun
-    std::vector<int> m_lastsolid;  // per batch, the solid of its last part
     std::vector<Vec3> m_moves{Vec3{}};
 };
 
