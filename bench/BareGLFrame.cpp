@@ -3,8 +3,9 @@
 // as the application (wxIMPLEMENT_APP, the frame shown from OnInit, at the
 // application's default size: a third of the screen less each way, so that
 // both present a frame of about the same number of pixels). It clears the
-// canvas on its first paint and, with the same variable the application
-// reads, ends the process once that first frame is shown.
+// canvas on its first paint and, given --first-frame-exit as the
+// application is, ends the process once that first frame is shown (after the
+// paint, from the event loop, as the application does).
 #include <GL/gl.h>
 #include <wx/app.h>
 #include <wx/dcclient.h>
@@ -12,9 +13,9 @@
 #include <wx/glcanvas.h>
 #include <wx/settings.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
-#include <unistd.h>
 
 namespace {
 
@@ -22,7 +23,8 @@ int args[] = {WX_GL_RGBA, WX_GL_DOUBLEBUFFER, WX_GL_DEPTH_SIZE, 16, 0};
 
 class Canvas : public wxGLCanvas {
 public:
-    explicit Canvas(wxWindow* parent) : wxGLCanvas(parent, wxID_ANY, args)
+    Canvas(wxWindow* parent, bool exitafterfirstframe)
+        : wxGLCanvas(parent, wxID_ANY, args), m_exitafterfirstframe(exitafterfirstframe)
     {
         Bind(wxEVT_PAINT, &Canvas::OnPaint, this);
     }
@@ -38,13 +40,16 @@ private:
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         glFlush();
         SwapBuffers();
-        if (std::getenv("KVISTBORG_EXIT_AFTER_FIRST_FRAME")) {
-            glFinish();
-            _exit(0);
-        }
+        if (m_exitafterfirstframe)
+            CallAfter([] {
+                std::fputs("first frame\n", stdout);
+                std::fflush(stdout);
+                std::_Exit(0);
+            });
     }
 
     std::unique_ptr<wxGLContext> m_context;
+    bool m_exitafterfirstframe;
 };
 
 class BareApp : public wxApp {
@@ -56,7 +61,10 @@ public:
         const double divisor = h <= 1023 ? 1.1 : 1.5;
         wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "GL", wxDefaultPosition,
                                      wxSize(static_cast<int>(w / divisor), static_cast<int>(h / divisor)));
-        new Canvas(frame);
+        bool exitafterfirstframe = false;
+        for (int i = 1; i < argc; ++i)
+            exitafterfirstframe |= argv[i] == wxString("--first-frame-exit");
+        new Canvas(frame, exitafterfirstframe);
         frame->Show();
         return true;
     }

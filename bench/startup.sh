@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Start-up to the first frame shown: the application (with a settings file
 # present) against a bare wx frame with one GL canvas at the application's
-# default window size (bench/BareGLFrame.cpp), each ended by
-# KVISTBORG_EXIT_AFTER_FIRST_FRAME once its first frame is on screen. Runs
+# default window size (bench/BareGLFrame.cpp), each started with
+# --first-frame-exit, which ends it once its first frame is on screen. Runs
 # them alternately under one Xvfb and prints the medians and their ratio.
 #
 #   bench/startup.sh [runs]        (default 15; needs a build in ./build)
@@ -26,7 +26,7 @@ cat >"$home/runs.sh" <<'RUNS'
 time_one() {
   local start end
   start=$(date +%s%N)
-  HOME="$home" KVISTBORG_EXIT_AFTER_FIRST_FRAME=1 timeout 60 "$1" >/dev/null 2>&1
+  HOME="$home" timeout 60 "$1" --first-frame-exit >/dev/null 2>&1
   end=$(date +%s%N)
   echo $(((end - start) / 1000))
 }

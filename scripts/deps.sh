@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   g++ make cmake pkg-config
-  libwxgtk3.2-dev libglu1-mesa-dev libgl-dev libx11-dev libcairo2-dev libpango1.0-dev libgdk-pixbuf-2.0-dev libfontconfig-dev libexpat1-dev
+  libwxgtk3.2-dev libglu1-mesa-dev libgl-dev libx11-dev libcairo2-dev libpango1.0-dev libexpat1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth libgl1-mesa-dri fonts-dejavu-core
   ghostscript locales poppler-utils librsvg2-bin python3

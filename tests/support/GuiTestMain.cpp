@@ -19,9 +19,6 @@
 
 #include <unistd.h>
 
-// Xlib last: its macros clash with names in wx.
-#include <X11/Xlib.h>
-
 namespace {
 class TestApp : public Kvistborg {
 public:
@@ -116,7 +113,6 @@ int main(int argc, char** argv)
     if (GTEST_FLAG_GET(list_tests))
         return RUN_ALL_TESTS();  // listing needs no display
     TempHome home;
-    XInitThreads();  // as the program does: the 3D views warm up on threads
     wxApp::SetInstance(new TestApp);
     if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit())
         return 2;

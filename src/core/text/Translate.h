@@ -326,6 +326,8 @@ enum string_t : int {
     T_STORE_FOLDER_IN_WAY,
     T_STORE_MISSING_ELEMENT,
     T_STORE_SYSTEM_ERROR,
+    // The 3D views: the display gives no OpenGL.
+    T_GL_UNAVAILABLE,
 };
 
 class Translate {

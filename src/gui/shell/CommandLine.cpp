@@ -107,7 +107,7 @@ bool ExportWithWindow(const CommandLine& cl, int argc, char** argv, int& status)
     frame->Show();
     ImageView* view = frame->GetConstructor()->GetImageView();
     wxStopWatch watch;
-    while (watch.Time() < 10000 && !(view->IsShownOnScreen() && view->ShowFrame())) {
+    while (view && watch.Time() < 10000 && !(view->IsShownOnScreen() && view->ShowFrame())) {
         wxTheApp->Yield(true);
         wxMilliSleep(10);
     }
@@ -138,7 +138,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args)
             cl.action = CommandLine::VERSION;
             return cl;
         }
-        if (Is(arg, "--export")) {
+        if (arg == "--first-frame-exit") {
+            cl.firstframeexit = true;
+        } else if (Is(arg, "--export")) {
             exporting = true;
             if (!TakeValue(args, i, "--export", cl.file, cl.error)) {
                 cl.action = CommandLine::ERROR;
@@ -155,7 +157,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args)
             return cl;
         }
     }
-    if (exporting) {
+    if (exporting && cl.firstframeexit) {
+        cl.action = CommandLine::ERROR;
+        cl.error = "--first-frame-exit opens the window: it does not go with --export";
+    } else if (exporting) {
         cl.action = CommandLine::EXPORT;
     } else if (!cl.construction.empty()) {
         cl.action = CommandLine::ERROR;
@@ -166,7 +171,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args)
 
 std::string CommandLineHelp()
 {
-    return "Usage: kvistborg [--export FILE [--construction NAME]] [--help] [--version]\n"
+    return "Usage: kvistborg [--export FILE [--construction NAME]] [--first-frame-exit]\n"
+           "                 [--help] [--version]\n"
            "\n"
            "Without options the window opens.\n"
            "\n"
@@ -175,6 +181,8 @@ std::string CommandLineHelp()
            "                       .svg (the cutting plans) or .csv (every list)\n"
            "  --construction NAME  use the saved construction NAME instead of the\n"
            "                       starting one\n"
+           "  --first-frame-exit   open the window, and exit as soon as the 3D view's\n"
+           "                       first frame is on the screen (says \"first frame\")\n"
            "  --help               show this text and exit\n"
            "  --version            show the version and exit\n"
            "\n"

@@ -1,5 +1,7 @@
 // The command line: --help, --version and --export FILE [--construction
-// NAME], which writes the builder's documents without opening the window.
+// NAME], which writes the builder's documents without opening the window;
+// and --first-frame-exit, which opens the window and ends the program once
+// its first 3D frame is on the screen (the start-up test and timing).
 #pragma once
 
 #include <string>
@@ -10,6 +12,7 @@ struct CommandLine {
     std::string file;          // --export
     std::string construction;  // --construction; empty: the starting one
     std::string error;         // for ERROR: the one-line message
+    bool firstframeexit = false;  // --first-frame-exit (with START)
 };
 
 // Reads the arguments (without the program name). Anything that is not one

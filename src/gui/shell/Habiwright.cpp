@@ -14,7 +14,6 @@
 #include "gui/shell/CommonUtils.h"
 #include "gui/shell/Kvistborg.h"
 #include "gui/shell/ViewMenu.h"
-#include "gui/shell/StartupPreload.h"
 #include "gui/widgets/LazyPage.h"
 #include "core/text/Translate.h"
 #include "core/lists/Lists.h"
@@ -128,9 +127,7 @@ Habiwright::Habiwright(wxWindow* parent, int id)
     BuildMenuBar();
 
     m_notebook = new wxNotebook(this, ID_NB);
-    // The vivarium's page builds its safety inputs, then waits for the GL
-    // driver that the start loads ahead, before its view starts.
-    m_constructor = new Constructor(m_notebook, -1, this, WaitForGLDriver);
+    m_constructor = new Constructor(m_notebook, -1, this);
     m_model = m_constructor->GetVivData();
     // The pages that a start does not show are built when first needed.
     VivData* model = m_model;
@@ -144,13 +141,14 @@ Habiwright::Habiwright(wxWindow* parent, int id)
     m_notebook->AddPage(m_boardspage, T(T_BOARDS));
     m_notebook->AddPage(m_benchpage, T(T_BENCH));
     ViewMenu::Attach(m_constructor->GetImageView());
-    // Once the vivarium is on screen, the start-up's preloads are over and
-    // the other pages are built, so that they are ready when first chosen.
-    m_constructor->GetImageView()->AfterFirstFrame([this] {
-        EndPreloads();
-        m_boardspage->Get();
-        m_benchpage->Get();
-    });
+    // Once the vivarium is on screen, the other pages are built, so that
+    // they are ready when first chosen.
+    if (ImageView* view = m_constructor->GetImageView()) {
+        view->AfterFirstFrame([this] {
+            m_boardspage->Get();
+            m_benchpage->Get();
+        });
+    }
 
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(m_notebook, 1, wxEXPAND);
@@ -266,7 +264,7 @@ void Habiwright::OnMenu(wxCommandEvent& event)
     else if (id == ID_ABOUT)
         repaint = OnAbout();
 
-    if (repaint)
+    if (repaint && m_constructor->GetImageView())
         m_constructor->GetImageView()->Refresh();
     ReportBrokenSettingsFile();
 }
@@ -375,7 +373,7 @@ DocumentSource Habiwright::MakeDocumentSource()
     ImageView* view = m_constructor->GetImageView();
     const kvistborg::Colour background = m_model->m_backgroundcolour;
     m_model->m_backgroundcolour = kvistborg::Colour(255, 255, 255);
-    source.view = view->GrabImage();
+    source.view = view ? view->GrabImage() : wxImage();
     m_model->m_backgroundcolour = background;
     PostPrint();
     return source;
@@ -413,7 +411,8 @@ wxString Habiwright::ExportImage(int id, const wxString& chosen, int filterIndex
     wxString failure;
     if (id == ID_EXPORT_IMAGE) {
         m_notebook->SetSelection(0);
-        failure = m_constructor->GetImageView()->SaveCanvasAsImage(path, format.type);
+        ImageView* view = m_constructor->GetImageView();
+        failure = view ? view->SaveCanvasAsImage(path, format.type) : T(T_GL_UNAVAILABLE);
     } else if (id == ID_EXPORT_BOARD) {
         // The plan shown is the one written; a part that fits no board
         // leaves nothing to write, and the user is told why, once.
@@ -429,7 +428,8 @@ wxString Habiwright::ExportImage(int id, const wxString& chosen, int filterIndex
         failure = boards->SaveCanvasAsImage(path, format.type);
     } else if (id == ID_EXPORT_BENCH) {
         m_notebook->SetSelection(2);
-        failure = GetBenchCreator()->GetImageView()->SaveCanvasAsImage(path, format.type);
+        ImageView* view = GetBenchCreator()->GetImageView();
+        failure = view ? view->SaveCanvasAsImage(path, format.type) : T(T_GL_UNAVAILABLE);
     }
     PostPrint();
     if (failure.empty())
@@ -641,7 +641,7 @@ void Habiwright::ColourChange(wxColour colour)
 {
     // Both views follow the model's colour.
     ViewMenu::SetBackground(m_model, colour);
-    if (m_benchpage->IsBuilt())
+    if (m_benchpage->IsBuilt() && GetBenchCreator()->GetImageView())
         GetBenchCreator()->GetImageView()->Refresh(false);
 }
 

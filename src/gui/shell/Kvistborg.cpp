@@ -1,8 +1,10 @@
 #include "gui/shell/Kvistborg.h"
-#include "gui/shell/StartupPreload.h"
 #include "gui/widgets/WxTypes.h"
 
+#include "gui/shell/CommandLine.h"
 #include "gui/shell/CommonUtils.h"
+#include "gui/pages/construction/Constructor.h"
+#include "gui/view3d/ImageView.h"
 #include "gui/shell/Habiwright.h"
 #include "gui/dialogs/LanguageDialog.h"
 #include "core/text/Translate.h"
@@ -15,6 +17,9 @@
 #include <wx/utils.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 
 wxDEFINE_EVENT(EVT_RESTART, RestartEvent);
 
@@ -56,8 +61,11 @@ wxEND_EVENT_TABLE()
 
 bool Kvistborg::OnInit()
 {
-    const wxDisplayInfo display = wxGetDisplayInfo();
-    ToolkitStarted(display.type == wxDisplayX11 ? display.dpy : nullptr);
+    std::vector<std::string> args;
+    for (int i = 1; i < argc; ++i)
+        args.push_back(argv[i].utf8_string());
+    m_firstframeexit = ParseCommandLine(args).firstframeexit;
+    Bind(EVT_FIRST_FRAME, &Kvistborg::OnFirstFrame, this);
     UseUserLocale();
     wxInitAllImageHandlers();
     if (!dbIsInitiated() && !AskLanguageOnFirstStart()) {
@@ -108,6 +116,26 @@ void Kvistborg::CreateMainWindow()
         m_frame->Move(PlaceOnDisplay(ToWx(dbGetPosition()), stored, areas));
     }
     ShowMainWindow();
+    // A display without GL: the view was never made, and no frame comes.
+    if (!m_frame->GetConstructor()->GetImageView())
+        CallAfter([this] { EndAtFirstFrame(false); });
+}
+
+void Kvistborg::OnFirstFrame(wxCommandEvent& event)
+{
+    EndAtFirstFrame(event.GetInt() != 0);
+    event.Skip();
+}
+
+void Kvistborg::EndAtFirstFrame(bool shown)
+{
+    if (!m_firstframeexit)
+        return;
+    // The start is over: what the start-up test and timing wait for. The
+    // window is left as it stands, as the end of a timing must be quick.
+    std::fputs(shown ? "first frame\n" : "no 3D view\n", stdout);
+    std::fflush(stdout);
+    std::_Exit(shown ? 0 : 3);
 }
 
 void Kvistborg::ShowMainWindow()

@@ -34,6 +34,9 @@ public:
     int OnRun() override;
 
     void OnRestart(RestartEvent& event);
+    // The main view's first frame is shown (or refused): with
+    // --first-frame-exit the program ends there.
+    void OnFirstFrame(wxCommandEvent& event);
 
     // The main window shown now.
     Habiwright* GetMainWindow() const { return m_frame; }
@@ -49,10 +52,15 @@ private:
     // Shows the new main window and tells about a settings file that could
     // not be read.
     void ShowMainWindow();
+    // With --first-frame-exit: says "first frame" (or "no 3D view") on
+    // stdout and ends the program with status 0 (or 3).
+    void EndAtFirstFrame(bool shown);
 
     Habiwright* m_frame = nullptr;
     // Ends the process before the event loop with this status when not 0.
     int m_exitstatus = 0;
+    // --first-frame-exit was given.
+    bool m_firstframeexit = false;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -22,7 +22,10 @@ const int ViewMenu::ID_OWN = wxIdManager::ReserveId();
 
 void ViewMenu::Attach(ImageView* view)
 {
-    // The view's handlers share the menu: it goes with them.
+    // The view's handlers share the menu: it goes with them. No view (the
+    // display gives no GL), no menu.
+    if (!view)
+        return;
     auto menu = std::make_shared<ViewMenu>(view);
     view->Bind(wxEVT_RIGHT_DOWN, [menu](wxMouseEvent& event) { menu->OnRightDown(event); });
     for (int id : {ID_COPY, ID_CLEAR_ALL, ID_FIT, ID_WHITE, ID_BLACK, ID_OWN})

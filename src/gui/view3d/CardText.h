@@ -1,7 +1,5 @@
-// The text of a result card, set with pango and drawn with cairo alone (no
-// toolkit), so that a thread other than the GUI's may draw it (see
-// ResultCard::MakeAhead). An object belongs to the thread that made it: it
-// sets its text with that thread's own font map.
+// The text of a result card, set with pango and drawn with cairo alone into
+// a plain array of ink levels (no toolkit drawing). Used on the main thread.
 #pragma once
 
 #include <string>

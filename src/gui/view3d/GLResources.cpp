@@ -2,7 +2,6 @@
 
 #include "core/model/VivData.h"
 #include "gui/Embedded.h"
-#include "gui/view3d/GlxErrorTrap.h"
 #include "gui/view3d/OpenGLUtils.h"
 
 #include <cairo.h>
@@ -13,9 +12,6 @@
 #include <utility>
 #include <vector>
 
-// Xlib last: its macros (None, Bool, Status) clash with names in wx.
-#include <GL/glx.h>
-
 KVISTBORG_EMBEDDED(osb_png_data)
 KVISTBORG_EMBEDDED(pine_png_data)
 KVISTBORG_EMBEDDED(oak_png_data)
@@ -23,94 +19,68 @@ KVISTBORG_EMBEDDED(marble_png_data)
 KVISTBORG_EMBEDDED(chipboard_png_data)
 KVISTBORG_EMBEDDED(mahogny_png_data)
 
-GLResources::GLResources() = default;
-
-GLResources::~GLResources()
-{
-    Finish();
-    if (!m_context)
-        return;
-    Display* display = static_cast<Display*>(m_display);
-    GLXContext context = static_cast<GLXContext>(m_context);
-    if (glXGetCurrentContext() == context)
-        glXMakeCurrent(display, None, nullptr);
-    glXDestroyContext(display, context);
-}
-
 namespace {
 
-// The X display and the canvas's pixel format; false where the display is
-// not X11 or the canvas has no pixel format.
-bool DisplayAndConfig(wxGLCanvas* canvas, Display** display, GLXFBConfig* config)
-{
-    const wxDisplayInfo info = wxGetDisplayInfo();
-    GLXFBConfig* configs = canvas->GetGLXFBConfig();
-    if (info.type != wxDisplayX11 || !info.dpy || !configs)
-        return false;
-    *display = static_cast<Display*>(info.dpy);
-    *config = configs[0];
-    return true;
-}
+int canvasattributes[] = {WX_GL_RGBA, WX_GL_DOUBLEBUFFER, WX_GL_DEPTH_SIZE, 16, 0};
 
-GLXContext NewContext(Display* display, GLXFBConfig config)
-{
-    return glXCreateNewContext(display, config, GLX_RGBA_TYPE, nullptr, True);
-}
+std::weak_ptr<GLResources> shared;
 
 }  // namespace
 
-bool GLResources::CreateContext(wxGLCanvas* canvas)
+std::shared_ptr<GLResources> GLResources::Shared()
 {
-    Display* display = nullptr;
-    GLXFBConfig config = nullptr;
-    if (!DisplayAndConfig(canvas, &display, &config))
-        return false;
-    m_display = display;
-    GlxErrorTrap trap(display);
-    GLXContext context = NewContext(display, config);
-    XSync(display, False);
-    if (context && trap.Caught()) {
-        glXDestroyContext(display, context);
-        context = nullptr;
+    std::shared_ptr<GLResources> resources = shared.lock();
+    if (!resources) {
+        resources = std::make_shared<GLResources>();
+        shared = resources;
     }
-    m_context = context;
-    return m_context != nullptr;
+    return resources;
 }
 
-void GLResources::Finish()
+const int* GLResources::CanvasAttributes()
 {
-    if (m_warming.valid()) {
-        if (m_beforewait)
-            std::exchange(m_beforewait, nullptr)();
-        m_warming.get();
-    }
-    m_warmuptrap.reset();
+    return canvasattributes;
 }
 
-bool GLResources::WarmedUp()
+bool GLResources::DisplayOffersGL()
 {
-    Finish();
-    return m_warmedup && m_context;
+    // Without GLX the toolkit asserts as it finds no GLX version, and then
+    // answers no: the answer is what counts here.
+    wxAssertHandler_t handler = wxSetAssertHandler(nullptr);
+    const bool offered = wxGLCanvas::IsDisplaySupported(canvasattributes);
+    wxSetAssertHandler(handler);
+    return offered;
 }
 
-bool GLResources::IsReady()
-{
-    Finish();
-    return m_ready;
-}
+GLResources::GLResources() = default;
+
+// The textures go with the context.
+GLResources::~GLResources() = default;
 
 bool GLResources::MakeCurrent(wxGLCanvas* canvas)
 {
-    Finish();
-    if (!canvas->IsShownOnScreen())
+    if (m_refused || !canvas->IsShownOnScreen())
         return false;
-    if (!m_context && !CreateContext(canvas))
-        return false;
-    const Window window = canvas->GetXWindow();
-    if (!window || !glXMakeCurrent(static_cast<Display*>(m_display), window, static_cast<GLXContext>(m_context)))
+    if (!m_context) {
+        // Quiet, as in DisplayOffersGL: a refusal is told by the view.
+        wxAssertHandler_t handler = wxSetAssertHandler(nullptr);
+        m_context = std::make_unique<wxGLContext>(canvas);
+        wxSetAssertHandler(handler);
+        ++m_contextsmade;
+        if (!m_context->IsOK()) {
+            m_context.reset();
+            m_refused = true;
+            return false;
+        }
+    }
+    if (!m_context->SetCurrent(*canvas))
         return false;
     if (!m_ready)
         Setup();
+    if (!m_discarded.empty()) {
+        glDeleteTextures(static_cast<GLsizei>(m_discarded.size()), m_discarded.data());
+        m_discarded.clear();
+    }
     if (m_ownpending) {
         glBindTexture(GL_TEXTURE_2D, m_textures[MYOWN]);
         UploadOwnTexture(m_ownimage, nullptr, nullptr);
@@ -119,57 +89,10 @@ bool GLResources::MakeCurrent(wxGLCanvas* canvas)
     return true;
 }
 
-void GLResources::WarmUp(wxGLCanvas* canvas, std::function<void()> draw,
-                         std::function<void()> beforewait)
+void GLResources::Discard(const std::vector<unsigned>& textures)
 {
-    if (m_context || m_warming.valid())
-        return;
-    Display* display = nullptr;
-    GLXFBConfig config = nullptr;
-    if (!DisplayAndConfig(canvas, &display, &config))
-        return;
-    // The warm-up draws into a pbuffer of the canvas's pixel format, so
-    // that its framebuffer is the window's in all the renderer tells apart.
-    int drawables = 0;
-    if (glXGetFBConfigAttrib(display, config, GLX_DRAWABLE_TYPE, &drawables) != Success ||
-        !(drawables & GLX_PBUFFER_BIT))
-        return;
-    m_display = display;
-    m_beforewait = std::move(beforewait);
-    // Lifted by Finish, on this thread, once the warm-up is over.
-    m_warmuptrap = std::make_unique<GlxErrorTrap>(display);
-    m_warming = std::async(std::launch::async, [this, display, config, draw = std::move(draw),
-                                                trap = m_warmuptrap.get()] {
-        // Xlib serialises the calls of several threads on one display
-        // (main calls XInitThreads); GTK makes no GLX calls of its own
-        // meanwhile, and this context is current nowhere else.
-        GLXContext context = NewContext(display, config);
-        if (!context)
-            return;
-        const int size[] = {GLX_PBUFFER_WIDTH, WARM_UP_SIDE, GLX_PBUFFER_HEIGHT, WARM_UP_SIDE, None};
-        const GLXPbuffer pbuffer = glXCreatePbuffer(display, config, size);
-        XSync(display, False);
-        if (!trap->Caught() && glXMakeContextCurrent(display, pbuffer, pbuffer, context)) {
-            Setup();
-            draw();
-            glFinish();
-            // The context's error flags are the views' to read.
-            for (int i = 0; i < 16 && glGetError() != GL_NO_ERROR; ++i) {
-            }
-            glXMakeContextCurrent(display, None, None, nullptr);
-        }
-        glXDestroyPbuffer(display, pbuffer);
-        XSync(display, False);
-        if (trap->Caught()) {
-            // Set up or not, the context goes; the first frame makes one
-            // (and sets it up afresh).
-            glXDestroyContext(display, context);
-            m_ready = false;
-            return;
-        }
-        m_context = context;
-        m_warmedup = true;
-    });
+    if (m_ready)
+        m_discarded.insert(m_discarded.end(), textures.begin(), textures.end());
 }
 
 namespace {
@@ -231,8 +154,10 @@ void GLResources::Bind(int material) const
     if (!m_loaded[material]) {
         const DecodedTexture decoded =
             m_decoding[material].valid() ? m_decoding[material].get() : DecodeBuiltinTexture(material);
-        if (!decoded.pixels.empty())
+        if (!decoded.pixels.empty()) {
             UploadTexture(decoded);
+            ++m_uploads;
+        }
         m_loaded[material] = true;
     }
     glEnable(GL_TEXTURE_2D);

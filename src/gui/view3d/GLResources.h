@@ -1,10 +1,10 @@
-// What a 3D view keeps in its own GL context: the context itself, the
-// material textures (names from glGenTextures), the one-time GL state and
-// the clear colour last applied.
-//
-// The context is a GLX context of the canvas's pixel format, kept here
-// rather than in a wxGLContext so that it can be created, and drawn with,
-// on another thread before the canvas is on screen (see WarmUp).
+// The one GL context of the program and what lives in it: both 3D views
+// (the vivarium's and the bench's) draw through the same wxGLContext, so the
+// material textures and the GL state are set up once. The object is made
+// with the first view, on the main thread, and goes with the last; every
+// call comes from the main thread. It is the "context object" of the
+// toolkit's OpenGL samples: the canvases paint and take input, this holds
+// the context and the resources.
 #pragma once
 
 #include "core/model/Types.h"
@@ -14,7 +14,6 @@
 #include <wx/image.h>
 
 #include <array>
-#include <functional>
 #include <future>
 #include <memory>
 #include <vector>
@@ -28,55 +27,52 @@ struct DecodedTexture {
 };
 
 // Decodes the built-in texture of `material`; empty for one without
-// (glass, "From file"). Touches no GL state, so any thread may call it.
+// (glass, "From file"). Plain cairo on bytes in memory: no toolkit and no GL,
+// so any thread may call it.
 DecodedTexture DecodeBuiltinTexture(int material);
 // Uploads `texture` into the bound texture with repeat wrapping and linear
 // filters.
 void UploadTexture(const DecodedTexture& texture);
 
-class GlxErrorTrap;
-
 class GLResources {
 public:
     // Texture slots, by the model's surface number.
     static constexpr int MATERIALS = 8;
-    // The side of the hidden window a warm-up draws into, in pixels.
-    static constexpr int WARM_UP_SIDE = 64;
+
+    // The object the views share: the one in use, or a new one when no
+    // view holds one.
+    static std::shared_ptr<GLResources> Shared();
+    // The pixel format of the views' canvases (a wx attribute list).
+    static const int* CanvasAttributes();
+    // Whether the display offers OpenGL in the views' pixel format, asked
+    // the toolkit's way; false on a display without GLX (the toolkit's own
+    // complaint about that is kept quiet: the views report it themselves).
+    static bool DisplayOffersGL();
 
     GLResources();
     ~GLResources();
     GLResources(const GLResources&) = delete;
     GLResources& operator=(const GLResources&) = delete;
 
-    // Makes the context of `canvas` current, creating it and setting the
-    // GL state up the first time; false when the window cannot draw (not on
-    // screen yet).
+    // Makes the context current on `canvas`, creating it and setting the GL
+    // state up the first time; false when the canvas cannot draw (not on
+    // screen yet) or the context was refused (see IsRefused).
     bool MakeCurrent(wxGLCanvas* canvas);
-    // True once the context exists and is set up.
-    bool IsReady();
-
-    // A software renderer compiles a pipeline for each set of GL states the
-    // first time it draws with it, which makes the first frame of a view
-    // slow. This creates the context on a thread of its own, sets it up and
-    // runs `draw` in it once, into a hidden window of the canvas's pixel
-    // format, while the caller goes on building the window. `draw` runs on
-    // that thread: it may make GL calls and use this object, and nothing
-    // else. MakeCurrent waits for it. Nothing happens where the display is
-    // not X11, or the canvas's pixel format has no pbuffers; the first
-    // frame then does the work, as it does when the display refuses the
-    // context. `beforewait` runs on this thread before anything waits for
-    // the warm-up: it tells `draw` whatever it may still be waiting for.
-    void WarmUp(wxGLCanvas* canvas, std::function<void()> draw,
-                std::function<void()> beforewait = nullptr);
-    // True when a warm-up ran and its context is the one the views draw in
-    // (what it left in GL is theirs). Waits for a warm-up still running.
-    bool WarmedUp();
+    // The context exists and is set up.
+    bool IsReady() const { return m_ready; }
+    // The display would not give a context: the views cannot draw.
+    bool IsRefused() const { return m_refused; }
+    // How many GL contexts and built-in textures this object has made.
+    int GetContextsMade() const { return m_contextsmade; }
+    int GetTexturesUploaded() const { return m_uploads; }
 
     // Starts decoding the built-in texture of `material` on a thread of
-    // its own, so that it is ready by the time it is first drawn.
+    // its own (pixels only), so that it is ready by the time it is first
+    // drawn.
     void Prefetch(int material);
     // Binds the texture of material `material` with repeat wrapping and
-    // linear filters and turns texturing on.
+    // linear filters and turns texturing on; a built-in one is uploaded the
+    // first time.
     void Bind(int material) const;
 
     // Sets the clear colour when it differs from the one in force.
@@ -85,22 +81,18 @@ public:
     // Keeps `img` as the user's own material, uploaded at the next frame.
     void SetOwnImage(const wxImage& img);
 
+    // Textures a view no longer needs (its result cards, when it goes):
+    // deleted the next time the context is current.
+    void Discard(const std::vector<unsigned>& textures);
+
 private:
     void Setup();
-    // Waits for a warm-up still running.
-    void Finish();
-    bool CreateContext(wxGLCanvas* canvas);
 
-    // The X display (as void*, so that Xlib stays out of this header) and
-    // the GLX context.
-    void* m_display = nullptr;
-    void* m_context = nullptr;
-    std::future<void> m_warming;
-    std::function<void()> m_beforewait;
-    // Keeps the warm-up's X errors from ending the program until it is over.
-    std::unique_ptr<GlxErrorTrap> m_warmuptrap;
+    std::unique_ptr<wxGLContext> m_context;
     bool m_ready = false;
-    bool m_warmedup = false;
+    bool m_refused = false;
+    int m_contextsmade = 0;
+    mutable int m_uploads = 0;
     std::array<GLuint, MATERIALS> m_textures{};
     // Built-in textures uploaded so far (Bind loads one on first use), and
     // those being decoded ahead.
@@ -110,6 +102,7 @@ private:
     kvistborg::Colour m_background;
     wxImage m_ownimage;
     bool m_ownpending = false;
+    std::vector<unsigned> m_discarded;
 };
 
 // Uploads `img` into the bound texture: a power-of-two image whole, any

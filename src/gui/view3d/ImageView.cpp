@@ -2,6 +2,7 @@
 
 #include "core/model/VivData.h"
 #include "core/text/Translate.h"
+#include "gui/view3d/GLRefusal.h"
 #include "gui/widgets/SafeFile.h"
 
 #include <wx/dcclient.h>
@@ -9,18 +10,27 @@
 #include <wx/filename.h>
 #include <wx/log.h>
 #include <wx/msgdlg.h>
+#include <wx/sizer.h>
 #include <wx/stopwatch.h>
 #include <wx/toplevel.h>
 #include <wx/utils.h>
 
 #include <cmath>
 #include <cstdlib>
-#include <unistd.h>
 #include <vector>
+
+wxDEFINE_EVENT(EVT_FIRST_FRAME, wxCommandEvent);
 
 namespace {
 
-int args[] = {WX_GL_RGBA, WX_GL_DOUBLEBUFFER, WX_GL_DEPTH_SIZE, 16, 0};
+// Tells whoever listens that the first frame is shown (1) or will not be (0).
+void TellFirstFrame(wxWindow* view, bool shown)
+{
+    auto* event = new wxCommandEvent(EVT_FIRST_FRAME, view->GetId());
+    event->SetEventObject(view);
+    event->SetInt(shown ? 1 : 0);
+    view->GetEventHandler()->QueueEvent(event);
+}
 
 // How long the note on leaving full screen stays, in milliseconds.
 const int NOTE_TIME = 4000;
@@ -93,8 +103,10 @@ bool loadImage(wxString path, int* imageWidth, int* imageHeight, int* textureWid
 // every side while the client size stays the same, so the viewport and the
 // snapshots would not match the window.
 ImageView::ImageView(wxWindow* parent, int id, VivData* model)
-    : wxGLCanvas(parent, id, args, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE, "GLCanvas"),
+    : wxGLCanvas(parent, id, GLResources::CanvasAttributes(), wxDefaultPosition, wxDefaultSize, wxBORDER_NONE,
+                 "GLCanvas"),
       m_model(model),
+      m_gl(GLResources::Shared()),
       m_notetimer(this)
 {
     RegisterImageHandlers();
@@ -114,11 +126,9 @@ ImageView::ImageView(wxWindow* parent, int id, VivData* model)
 
 ImageView::~ImageView()
 {
-    // The text textures live in this view's context: they go with it when
-    // it cannot be made current any more (another context may be current,
-    // whose textures must stay).
-    if (!m_gl.IsReady() || !m_gl.MakeCurrent(this))
-        m_card.Forget();
+    // The cards' textures live in the shared context, which may outlive
+    // this view.
+    m_gl->Discard(m_card.Release());
 }
 
 void ImageView::ClearAllSettings()
@@ -160,7 +170,7 @@ bool ImageView::LoadOwnTexture(const wxString& path)
     wxImage img;
     if (!ReadOwnImage(path, &img))
         return false;
-    m_gl.SetOwnImage(img);
+    m_gl->SetOwnImage(img);
     Refresh(false);
     return true;
 }
@@ -170,15 +180,10 @@ void ImageView::DrawFrame()
     const wxSize size = GetClientSize();
     const int w = std::max(size.x, 1);
     const int h = std::max(size.y, 1);
-    if (m_ahead) {
-        if (m_gl.WarmedUp())
-            m_card.TakeAhead(*m_ahead);
-        m_ahead.reset();
-    }
     const scene::Mesh mesh = BuildScene();
     FollowScene(mesh, w, h);
     m_look.dark = IsDark();
-    DrawView(m_gl, mesh, m_control.GetCamera(), w, h, m_model->m_backgroundcolour, m_look);
+    DrawView(*m_gl, mesh, m_control.GetCamera(), w, h, m_model->m_backgroundcolour, m_look);
 
     m_topcard = m_bottomcard = wxRect();
     if (m_model->m_showresults) {
@@ -196,65 +201,45 @@ bool ImageView::IsDark() const
     return m_model->GetDarkness() <= 130;
 }
 
-void ImageView::WarmUp()
-{
-    // The scene as it stands now, at the size of the hidden window: the GL
-    // states are what counts, not the pixels.
-    const int side = GLResources::WARM_UP_SIDE;
-    scene::Mesh mesh = BuildScene();
-    CameraControl control = m_control;
-    control.Fit(mesh.GetBounds(), side, side);
-    SceneLook look = m_look;
-    look.dark = IsDark();
-    // The result cards as the first frame will show them, unless the view
-    // turns out too narrow for a line (that card is then made again).
-    std::shared_ptr<ResultCard::Ahead> ahead;
-    if (m_model->m_showresults)
-        ahead = m_card.PlanAhead({TopResults(), BottomResults()}, look.dark);
-    m_ahead = ahead;
-    m_gl.WarmUp(
-        this,
-        [&gl = m_gl, mesh = std::move(mesh), camera = control.GetCamera(),
-         background = m_model->m_backgroundcolour, look, side, ahead] {
-            DrawView(gl, mesh, camera, side, side, background, look);
-            ResultCard::WarmUp(side, side);
-            if (ahead)
-                ResultCard::MakeAhead(*ahead);
-        },
-        // Untold by then, the width stays unknown.
-        [ahead] {
-            if (ahead)
-                ResultCard::TellWidth(*ahead, 0);
-        });
-}
-
 void ImageView::Render(wxPaintEvent&)
 {
     wxPaintDC dc(this);
     if (!ShowFrame())
         return;
+    if (!m_painted)
+        TellFirstFrame(this, true);
     m_painted = true;
-    if (std::getenv("KVISTBORG_EXIT_AFTER_FIRST_FRAME")) {
-        // The start-up timing (bench/startup.sh) ends here, once the first
-        // frame is on the screen.
-        glFinish();
-        _exit(0);
-    }
-    if (m_afterfirstframe) {
-        CallAfter(std::move(m_afterfirstframe));
-        m_afterfirstframe = nullptr;
-    }
+    for (std::function<void()>& action : m_afterfirstframe)
+        CallAfter(std::move(action));
+    m_afterfirstframe.clear();
 }
 
 void ImageView::AfterFirstFrame(std::function<void()> action)
 {
-    m_afterfirstframe = std::move(action);
+    m_afterfirstframe.push_back(std::move(action));
+}
+
+void ImageView::ShowRefusal()
+{
+    if (m_refusal)
+        return;
+    m_refusal = new GLRefusal(GetParent());
+    if (wxSizer* sizer = GetContainingSizer())
+        sizer->Replace(this, m_refusal);
+    else
+        m_refusal->SetSize(GetRect());
+    Hide();
+    GetParent()->Layout();
+    TellFirstFrame(this, false);
 }
 
 bool ImageView::ShowFrame()
 {
-    if (!m_gl.MakeCurrent(this))
+    if (!m_gl->MakeCurrent(this)) {
+        if (m_gl->IsRefused())
+            CallAfter(&ImageView::ShowRefusal);
         return false;
+    }
     DrawFrame();
     glFlush();
     SwapBuffers();
@@ -278,7 +263,7 @@ wxImage ImageView::GrabImage()
                 wxMilliSleep(1);
         }
     }
-    if (!m_gl.MakeCurrent(this))
+    if (!m_gl->MakeCurrent(this))
         return wxImage();
     // What the front buffer holds after a swap is undefined (black under
     // Mesa): draw the frame again and read it before it is swapped.
@@ -436,12 +421,6 @@ void ImageView::OnFocus(wxFocusEvent& event)
 
 void ImageView::OnSize(wxSizeEvent& event)
 {
-    // The first size in a window on screen is the one the first frame has:
-    // the cards made ahead are made for it.
-    const wxWindow* top = wxGetTopLevelParent(this);
-    const int w = GetClientSize().x;
-    if (m_ahead && w > 1 && top && top->IsShown())
-        ResultCard::TellWidth(*m_ahead, w);
     Refresh(false);
     event.Skip();
 }

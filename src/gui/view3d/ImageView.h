@@ -1,5 +1,5 @@
 // The OpenGL canvas both 3D views are built on: it draws the scene its
-// subclass builds, through the GL resources of its own context and the
+// subclass builds, through the one GL context the views share and the
 // camera its control moves, puts the result lines on cards over it and
 // takes snapshots of the picture. The view takes the keyboard when it is
 // clicked; its popup menu's commands are the window's that owns it.
@@ -20,9 +20,15 @@
 #include <cairo.h>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 class VivData;
+
+// Sent (queued) by a view once its first frame is on the screen, or once it
+// has found the display refusing GL (then the event's int is 0, else 1).
+// A command event: it travels up to the application object.
+wxDECLARE_EVENT(EVT_FIRST_FRAME, wxCommandEvent);
 
 class ImageView : public wxGLCanvas {
 public:
@@ -47,12 +53,13 @@ public:
     bool ShowFrame();
     // Runs `action` once, from the event loop, after the first frame the
     // view has painted: work that need not hold up the first picture.
+    // Actions run in the order they were given.
     void AfterFirstFrame(std::function<void()> action);
-    // Gets the GL context and what the first frame draws with ready on a
-    // thread of its own, while the window is still being built (see
-    // GLResources::WarmUp). Call once the model holds what the view will
-    // first show.
-    void WarmUp();
+    // The display refused the GL context: the view has put a message in
+    // its place (see GLRefusal) and draws nothing.
+    bool IsRefused() const { return m_refusal != nullptr; }
+    // The GL context and resources this view draws with (shared by all).
+    const GLResources& GetGL() const { return *m_gl; }
 
     // "From file": loads the image at `path` as this view's own material
     // texture. A missing or undecodable file shows a message and returns
@@ -89,7 +96,7 @@ protected:
     // The scene of the current model.
     virtual scene::Mesh BuildScene() = 0;
     // Starts decoding the texture of `material` ahead of the first frame.
-    void PrefetchTexture(int material) { m_gl.Prefetch(material); }
+    void PrefetchTexture(int material) { m_gl->Prefetch(material); }
     // The result lines over the scene, at the top and at the bottom.
     virtual std::vector<wxString> TopResults() { return {}; }
     virtual std::vector<wxString> BottomResults() { return {}; }
@@ -105,6 +112,8 @@ private:
     // Fits again when the scene's extent changed, or the view's shape while
     // the fitted view is showing.
     void FollowScene(const scene::Mesh& mesh, int w, int h);
+    // Puts the message of a refused context where the view stands.
+    void ShowRefusal();
     void ToggleFullScreen();
     void LeaveFullScreen();
 
@@ -120,16 +129,15 @@ private:
     void OnFocus(wxFocusEvent& event);
     void OnNoteTimer(wxTimerEvent& event);
 
-    GLResources m_gl;
+    std::shared_ptr<GLResources> m_gl;
     CameraControl m_control;
     ResultCard m_card;
-    // The first cards, made by the warm-up.
-    std::shared_ptr<ResultCard::Ahead> m_ahead;
     SceneLook m_look;
     scene::Bounds m_fitbounds;
     wxSize m_fitsize;
     GLenum m_glerror = GL_NO_ERROR;
-    std::function<void()> m_afterfirstframe;
+    std::vector<std::function<void()>> m_afterfirstframe;
+    wxWindow* m_refusal = nullptr;
     // A frame has been painted: the toolkit has given the view its size.
     bool m_painted = false;
     wxRect m_topcard, m_bottomcard;

@@ -9,9 +9,7 @@
 #include <wx/settings.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
-#include <future>
 
 namespace {
 
@@ -79,9 +77,13 @@ ResultCard::Inks& ResultCard::GetInks()
     return *m_inks;
 }
 
-void ResultCard::Forget()
+std::vector<unsigned> ResultCard::Release()
 {
+    std::vector<unsigned> ids;
+    for (const auto& kept : m_textures)
+        ids.push_back(kept.second.id);
     m_textures.clear();
+    return ids;
 }
 
 std::vector<ResultCard::Row> ResultCard::Wrap(const std::vector<Row>& lines, int room, Inks& inks)
@@ -231,79 +233,6 @@ int ResultCard::RoomIn(int w)
     return std::max(w - 2 * MARGIN - 2 * PADDING, 1);
 }
 
-struct ResultCard::Ahead {
-    std::string font;
-    bool dark = false;
-    std::vector<std::vector<Row>> cards;
-    // The view's width, once told (0: not known).
-    std::promise<int> width;
-    std::future<int> told = width.get_future();
-    std::atomic<bool> telling{false};
-    // Made by MakeAhead.
-    std::map<wxString, TextInk> ink;
-    std::map<wxString, Texture> textures;
-    bool made = false;
-};
-
-std::shared_ptr<ResultCard::Ahead> ResultCard::PlanAhead(const std::vector<std::vector<wxString>>& cards,
-                                                         bool dark) const
-{
-    auto ahead = std::make_shared<Ahead>();
-    ahead->font = m_font;
-    ahead->dark = dark;
-    for (const std::vector<wxString>& lines : cards) {
-        if (lines.empty())
-            continue;
-        std::vector<Row> rows;
-        for (const wxString& line : lines)
-            rows.push_back({line, IsWarning(line)});
-        ahead->cards.push_back(std::move(rows));
-    }
-    return ahead;
-}
-
-void ResultCard::TellWidth(Ahead& ahead, int w)
-{
-    if (!ahead.telling.exchange(true))
-        ahead.width.set_value(w);
-}
-
-void ResultCard::MakeAhead(Ahead& ahead)
-{
-    // The text first, which does not depend on the view's size.
-    Inks inks(ahead.font);
-    for (const std::vector<Row>& lines : ahead.cards)
-        for (const Row& line : lines)
-            if (!line.text.Strip(wxString::both).empty())
-                inks.Of(line.text);
-    const int w = ahead.told.get();
-    for (const std::vector<Row>& lines : ahead.cards) {
-        if (w < 1)
-            break;
-        const std::vector<Row> rows = Wrap(lines, RoomIn(w), inks);
-        const Picture card = Compose(rows, ahead.dark, inks);
-        if (card.rgba.empty() || ahead.textures.size() >= KEPT_CARDS)
-            continue;
-        ahead.textures.emplace(KeyOf(rows, ahead.dark), Texture{Upload(card), card.width, card.height});
-    }
-    ahead.ink = std::move(inks.ink);
-    ahead.made = true;
-}
-
-void ResultCard::TakeAhead(Ahead& ahead)
-{
-    if (!ahead.made)
-        return;
-    Inks& inks = GetInks();
-    inks.ink.merge(ahead.ink);
-    for (auto& [key, texture] : ahead.textures) {
-        if (m_textures.size() >= KEPT_CARDS || !m_textures.emplace(key, texture).second)
-            glDeleteTextures(1, &texture.id);
-    }
-    ahead.textures.clear();
-    ahead.made = false;
-}
-
 unsigned ResultCard::Upload(const Picture& card)
 {
     GLuint id = 0;
@@ -351,16 +280,4 @@ void ResultCard::DrawQuad(unsigned id, int left, int top, int width, int height,
     glDisable(GL_TEXTURE_2D);
     glDisable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);
-}
-
-void ResultCard::WarmUp(int w, int h)
-{
-    // A card's sides are seldom powers of two, which the renderer tells
-    // apart: so neither are these.
-    Picture blank;
-    blank.width = blank.height = 3;
-    blank.rgba.assign(3 * 3 * 4, 0);
-    const GLuint id = Upload(blank);
-    DrawQuad(id, 0, 0, blank.width, blank.height, w, h);
-    glDeleteTextures(1, &id);
 }

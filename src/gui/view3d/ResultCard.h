@@ -7,9 +7,6 @@
 // A card is composed on the CPU (background, border and text in one
 // picture with alpha) and drawn as one textured quad: one texture and one
 // set of GL states per card, which a software renderer compiles once.
-//
-// The first cards of a view can be made ahead, on the thread that warms up
-// its context (see PlanAhead), so that its first frame only draws them.
 #pragma once
 
 #include "gui/view3d/CardText.h"
@@ -34,40 +31,16 @@ public:
     // Draws `lines` on a card in a view of width w and height h. Sets up
     // its own 2D projection and leaves depth testing on.
     void Draw(const std::vector<wxString>& lines, CardPlace place, int w, int h, bool dark);
-    // The card textures belong to a context that is gone: drop them without
-    // GL calls.
-    void Forget();
-    // Draws a blank card in a view of width w and height h with the GL
-    // states of Draw, and deletes its texture: touches nothing but GL, so
-    // another thread may call it (see GLResources::WarmUp).
-    static void WarmUp(int w, int h);
-
-    // Cards made ahead: planned on the GUI thread, made on another one
-    // with the view's context current there, then taken by the card.
-    struct Ahead;
-    // Plans the cards of `cards` (each a list of lines) as Draw would show
-    // them unwrapped.
-    std::shared_ptr<Ahead> PlanAhead(const std::vector<std::vector<wxString>>& cards,
-                                     bool dark) const;
-    // Tells the plan the width of the view the cards will stand in, once it
-    // is settled (0: it will not be known; only the text is set ahead).
-    // Only the first call counts.
-    static void TellWidth(Ahead& ahead, int w);
-    // Sets the planned cards' text, then waits for their view's width and
-    // composes and uploads them into the current context: touches nothing
-    // but the plan, pango, cairo and GL.
-    static void MakeAhead(Ahead& ahead);
-    // Takes what MakeAhead made, once its thread is done and when its
-    // textures belong to the context the card now draws in; a card that
-    // Draw then shows is not made again.
-    void TakeAhead(Ahead& ahead);
+    // Hands over the textures of the cards kept (for the owner of the
+    // context to delete) and forgets them; makes no GL call.
+    std::vector<unsigned> Release();
 
     // The card's rectangle at the last Draw: left, top, width, height.
     int GetLeft() const { return m_left; }
     int GetTop() const { return m_top; }
     int GetWidth() const { return m_width; }
     int GetHeight() const { return m_height; }
-    // How many cards Draw has composed itself (not made ahead).
+    // How many cards Draw has composed (each one then uploaded).
     int GetComposed() const { return m_composed; }
 
     // A result line that warns: it holds the word of a warning or an error
@@ -85,8 +58,8 @@ private:
         int width;
         int height;
     };
-    // The ink of each line set so far, and the text that sets more. One of
-    // each thread: the GUI's is made at its first use.
+    // The ink of each line set so far, and the text that sets more: made at
+    // its first use.
     struct Inks {
         explicit Inks(const std::string& font) : text(font) {}
         const TextInk& Of(const wxString& line);

@@ -10,6 +10,7 @@
 #include "gui/dialogs/LanguageDialog.h"
 #include "core/store/DataBase.h"
 #include "support/GuiTestSupport.h"
+#include "support/Spawn.h"
 #include "support/TempHome.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +27,7 @@
 #include <X11/Xlib.h>
 #include <dlfcn.h>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <signal.h>
 #include <string>
@@ -306,45 +308,67 @@ TEST_F(KvistborgTest, ProgramEndsWithStatus1WhenTheFirstLanguageChoiceIsClosed)
     EXPECT_FALSE(std::filesystem::exists(m_home->SettingsDir()));
 }
 
-// Starts the real program with a settings file present, as a user would,
-// and returns its exit status once it has shown its first frame (it ends
-// itself there), or -1 if it did not end within a minute.
-int RunToFirstFrame()
-{
-    std::vector<std::string> env;
-    for (char** e = environ; *e; ++e)
-        env.emplace_back(*e);
-    env.emplace_back("KVISTBORG_EXIT_AFTER_FIRST_FRAME=1");
-    std::vector<char*> envp;
-    for (std::string& e : env)
-        envp.push_back(e.data());
-    envp.push_back(nullptr);
-    char binary[] = KVISTBORG_BINARY;
-    char* argv[] = {binary, nullptr};
-    pid_t pid = 0;
-    if (posix_spawn(&pid, binary, nullptr, nullptr, argv, envp.data()) != 0)
-        return -1;
-    int status = 0;
-    wxStopWatch watch;
-    while (waitpid(pid, &status, WNOHANG) != pid) {
-        if (watch.Time() > 60000) {
-            kill(pid, SIGKILL);
-            waitpid(pid, &status, 0);
-            return -1;
-        }
-        wxMilliSleep(10);
+// A home of its own for one start of the real program: a fresh folder with
+// the settings file `settings` (so that no language is asked for).
+class FreshHome {
+public:
+    explicit FreshHome(const std::string& settings)
+    {
+        std::string templ = (std::filesystem::temp_directory_path() / "kvistborg-start-XXXXXX").string();
+        m_path = mkdtemp(templ.data());
+        std::filesystem::create_directories(m_path + "/.kvistborg");
+        std::filesystem::copy_file(settings, m_path + "/.kvistborg/kvistborg.xml");
     }
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    ~FreshHome()
+    {
+        std::error_code ec;
+        std::filesystem::remove_all(m_path, ec);
+    }
+    const std::string& Path() const { return m_path; }
+
+private:
+    std::string m_path;
+};
+
+// Starts the real program, as a user would, in a fresh home, told to end
+// once its first frame is on the screen.
+ChildRun StartToFirstFrame(const std::string& settings, const std::map<std::string, std::string>& env = {})
+{
+    FreshHome home(settings);
+    std::map<std::string, std::string> set = env;
+    set["HOME"] = home.Path();
+    return RunChild({KVISTBORG_BINARY, "--first-frame-exit"}, set, home.Path());
 }
 
-// The start loads the GL driver and the font configuration on threads of
-// their own while the toolkit starts and the window is built; how they meet
-// the main thread changes from one start to the next.
+// A start has no threads of ours that touch X, GL or the environment, and
+// so no race with the toolkit's own threads: start after start reaches the
+// first frame. A few failures end the loop early.
 TEST_F(KvistborgTest, ProgramStartsToItsFirstFrameTimeAfterTime)
 {
     Settings();
-    for (int start = 0; start < 5; ++start)
-        EXPECT_EQ(RunToFirstFrame(), 0) << "start " << start;
+    const int starts = 100;
+    int failed = 0;
+    for (int start = 0; start < starts && failed < 3; ++start) {
+        const ChildRun run = StartToFirstFrame(m_home->SettingsFile());
+        const bool reached = run.status == 0 && run.out == "first frame\n";
+        EXPECT_TRUE(reached) << "start " << start << ": status " << run.status << ", stdout \"" << run.out
+                             << "\", stderr:\n" << run.err;
+        if (!reached)
+            ++failed;
+    }
+}
+
+// On a display without GLX the program shows its window, says there is no
+// 3D view, and raises no assertion box (which would hold the start up).
+TEST_F(KvistborgTest, ProgramStartsOnADisplayWithoutGL)
+{
+    Settings();
+    OwnXServer server({"-extension", "GLX"});
+    ASSERT_FALSE(server.Display().empty()) << "Xvfb did not start";
+    const ChildRun run = StartToFirstFrame(m_home->SettingsFile(), {{"DISPLAY", server.Display()}});
+    EXPECT_EQ(run.status, 3) << run.err;
+    EXPECT_EQ(run.out, "no 3D view\n");
+    EXPECT_EQ(run.err.find("GLX version"), std::string::npos) << run.err;
 }
 
 struct GeometryCase {

@@ -6,7 +6,9 @@
 
 #include "gui/dialogs/ColourSelectionDialog.h"
 #include "gui/shell/ViewMenu.h"
+#include "gui/view3d/BenchDisplay.h"
 #include "gui/view3d/CameraControl.h"
+#include "gui/view3d/GLResources.h"
 #include "core/store/DataBase.h"
 
 #include <wx/dialog.h>
@@ -17,6 +19,7 @@
 
 #include <cmath>
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -345,56 +348,111 @@ TEST_F(ImageViewTest, ExportOfA600By400ViewIs595By390AndShowsTheScene)
     }
 }
 
-TEST_F(ImageViewTest, AViewWarmedUpBeforeItIsShownDrawsWhatAColdOneDraws)
+// A second view in a frame of its own, of the given client size, on screen.
+class SecondView {
+public:
+    SecondView(const std::function<ImageView*(wxWindow*)>& make, wxSize size)
+    {
+        m_frame = new wxFrame(nullptr, wxID_ANY, "second", wxDefaultPosition, wxDefaultSize);
+        m_view = make(m_frame);
+        m_frame->Show();
+        RunUntil([&] {
+            const wxSize border = m_view->GetSize() - m_view->GetClientSize();
+            if (m_frame->GetClientSize() != size + border)
+                m_frame->SetClientSize(size + border);
+            return m_view->GetClientSize() == size && m_view->IsShownOnScreen();
+        });
+    }
+    ~SecondView() { Close(); }
+    void Close()
+    {
+        if (m_frame)
+            m_frame->Destroy();
+        m_frame = nullptr;
+        FlushEvents();
+    }
+    ImageView* operator->() const { return m_view; }
+
+private:
+    wxFrame* m_frame;
+    ImageView* m_view;
+};
+
+TEST_F(ImageViewTest, BothKindsOfViewDrawInTheOneContextMadeOnce)
 {
-    // A second view of the same model, warmed up before it is on screen:
-    // its frames are the cold view's, texture, result card and all, and
-    // the warm-up leaves no GL error behind.
-    viv().m_showresults = true;
-    const wxImage cold = Grab();
-    auto* frame = new wxFrame(nullptr, wxID_ANY, "warm", wxDefaultPosition, wxDefaultSize);
-    auto* warm = new VivDisplay(frame, wxID_ANY, &viv());
-    warm->WarmUp();
-    frame->SetClientSize(600, 400);
-    frame->Show();
-    ASSERT_TRUE(RunUntil([&] {
-        const wxSize border = warm->GetSize() - warm->GetClientSize();
-        if (frame->GetClientSize() != wxSize(600 + border.x, 400 + border.y))
-            frame->SetClientSize(600 + border.x, 400 + border.y);
-        return warm->GetClientSize() == wxSize(600, 400) && warm->IsShownOnScreen();
-    }));
-    const wxImage image = warm->GrabImage();
-    EXPECT_EQ(warm->GetLastGLError(), static_cast<GLenum>(GL_NO_ERROR));
-    ASSERT_TRUE(image.IsOk());
-    EXPECT_EQ(CountDifferent(image, cold), 0);
-    frame->Destroy();
-    FlushEvents();
+    // The vivarium's view and the bench's share one GL context, made by
+    // the first frame; another view's frames make no other context and
+    // upload no built-in texture the first has uploaded.
+    const GLResources& gl = view()->GetGL();
+    ASSERT_TRUE(gl.IsReady());
+    EXPECT_EQ(gl.GetContextsMade(), 1);
+    const int uploaded = gl.GetTexturesUploaded();
+    EXPECT_GE(uploaded, 1) << "the boards' material";
+    VivData* model = &viv();
+    const wxImage first = Grab();
+    {
+        SecondView same([model](wxWindow* parent) { return new VivDisplay(parent, wxID_ANY, model); },
+                        wxSize(600, 400));
+        EXPECT_EQ(&same->GetGL(), &gl);
+        const wxImage image = same->GrabImage();
+        ASSERT_TRUE(image.IsOk());
+        EXPECT_EQ(same->GetLastGLError(), static_cast<GLenum>(GL_NO_ERROR));
+        EXPECT_EQ(CountDifferent(image, first), 0) << "the same model draws the same picture";
+        EXPECT_EQ(gl.GetTexturesUploaded(), uploaded);
+    }
+    SecondView bench([model](wxWindow* parent) { return new BenchDisplay(parent, wxID_ANY, model); },
+                     wxSize(300, 200));
+    EXPECT_EQ(&bench->GetGL(), &gl);
+    ASSERT_TRUE(bench->GrabImage().IsOk());
+    EXPECT_EQ(bench->GetLastGLError(), static_cast<GLenum>(GL_NO_ERROR));
+    EXPECT_EQ(gl.GetContextsMade(), 1);
+    // The bench's beams have a texture of their own: one more, once.
+    const int withbench = gl.GetTexturesUploaded();
+    EXPECT_EQ(withbench, uploaded + 1);
+    ASSERT_TRUE(bench->GrabImage().IsOk());
+    EXPECT_EQ(gl.GetTexturesUploaded(), withbench);
 }
 
-TEST_F(ImageViewTest, AWarmedUpViewsFirstFrameShowsTheCardsItsWarmUpMade)
+TEST_F(ImageViewTest, AClosedViewTakesOnlyItsOwnCardsFromTheSharedContext)
 {
-    // The warm-up sets the cards' text and, once the view is on screen,
-    // wraps and composes them for its width: the first frame composes no
-    // card of its own and shows what a cold view shows, in a view narrow
-    // enough for lines to wrap and wide enough for others not to.
+    // Each view keeps its result cards as textures in the shared context;
+    // a view that goes gives back its own, and the other's cards still
+    // draw as before.
     viv().m_showresults = true;
     viv().m_truss = true;
     UpdateResultString(&viv());
-    Resize(420, 400);
-    const wxImage cold = Grab();
-    auto* frame = new wxFrame(nullptr, wxID_ANY, "warm", wxDefaultPosition, wxDefaultSize);
-    auto* warm = new VivDisplay(frame, wxID_ANY, &viv());
-    warm->WarmUp();
-    frame->SetClientSize(warm->GetSize() - warm->GetClientSize() + wxSize(420, 400));
-    frame->Show();
-    ASSERT_TRUE(RunUntil([&] { return warm->GetClientSize() == wxSize(420, 400) && warm->IsShownOnScreen(); }));
-    const wxImage image = warm->GrabImage();
-    ASSERT_TRUE(image.IsOk());
-    EXPECT_EQ(warm->GetResultCard().GetComposed(), 0);
-    EXPECT_EQ(CountDifferent(image, cold), 0);
-    EXPECT_GT(view()->GetResultCard().GetComposed(), 1) << "the cold view composes both cards";
-    frame->Destroy();
+    const wxImage before = Grab();
+    VivData* model = &viv();
+    SecondView other([model](wxWindow* parent) { return new VivDisplay(parent, wxID_ANY, model); },
+                     wxSize(420, 300));
+    ASSERT_TRUE(other->GrabImage().IsOk());
+    EXPECT_GT(other->GetResultCard().GetComposed(), 1);
+    other.Close();
+    const wxImage after = Grab();
+    EXPECT_EQ(view()->GetLastGLError(), static_cast<GLenum>(GL_NO_ERROR));
+    EXPECT_EQ(CountDifferent(after, before), 0);
+}
+
+TEST_F(ImageViewTest, TheContextGoesWithTheLastViewAndANewOneIsMadeForTheNext)
+{
+    std::weak_ptr<GLResources> old;
+    {
+        // The test's own view is the only one: the shared object is its.
+        std::shared_ptr<GLResources> shared = GLResources::Shared();
+        EXPECT_EQ(shared.get(), &view()->GetGL());
+        old = shared;
+    }
+    m_frame->Destroy();
     FlushEvents();
+    EXPECT_TRUE(old.expired());
+    // A fresh view for the tear-down, in a fresh context.
+    m_frame = new wxFrame(nullptr, wxID_ANY, "view", wxDefaultPosition, wxDefaultSize);
+    m_view = new VivDisplay(m_frame, wxID_ANY, &viv());
+    m_frame->Show();
+    Resize(600, 400);
+    ASSERT_TRUE(Grab().IsOk());
+    EXPECT_EQ(view()->GetGL().GetContextsMade(), 1);
+    EXPECT_EQ(view()->GetLastGLError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
 TEST_F(ImageViewTest, CairoSnapshotShowsTheSceneAtOneUnitPerPixel)

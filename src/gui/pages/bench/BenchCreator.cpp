@@ -8,6 +8,7 @@
 #include "core/safety/Safety.h"
 #include "core/text/Translate.h"
 #include "gui/view3d/BenchDisplay.h"
+#include "gui/view3d/GLRefusal.h"
 
 #include <wx/button.h>
 #include <wx/sizer.h>
@@ -68,9 +69,12 @@ BenchCreator::BenchCreator(wxWindow* parent, int id, VivData* model)
     m_reason->SetForegroundColour(kWarningColour);
     // The vivarium's weight may change on another page: the verdict follows.
     m_verdict->Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent&) { UpdateVerdict(); });
-    m_bench = new BenchDisplay(this, wxID_ANY, m_model);
-    // Ready by the time the page is first chosen.
-    m_bench->WarmUp();
+    // A display without GL gets a message where the view would stand.
+    wxWindow* view = nullptr;
+    if (GLResources::DisplayOffersGL())
+        view = m_bench = new BenchDisplay(this, wxID_ANY, m_model);
+    else
+        view = new GLRefusal(this);
 
     wxStaticBoxSizer* box = new wxStaticBoxSizer(wxVERTICAL, inner);
     box->Add(grid, 1, wxEXPAND);
@@ -88,7 +92,7 @@ BenchCreator::BenchCreator(wxWindow* parent, int id, VivData* model)
 
     wxBoxSizer* row = new wxBoxSizer(wxHORIZONTAL);
     row->Add(side, 0, wxEXPAND | wxALL, 4);
-    row->Add(m_bench, 1, wxEXPAND | wxALL, 4);
+    row->Add(view, 1, wxEXPAND | wxALL, 4);
     SetSizer(row);
 
     UpdateVerdict();
@@ -141,7 +145,8 @@ void BenchCreator::ModelChanged()
 void BenchCreator::RedrawBench()
 {
     UpdateVerdict();
-    m_bench->Refresh(true);
+    if (m_bench)
+        m_bench->Refresh(true);
 }
 
 Rack BenchCreator::FromInputs() const

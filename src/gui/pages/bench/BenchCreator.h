@@ -30,6 +30,8 @@ public:
     // A construction was opened: the inputs show its bench.
     void ModelChanged() override;
 
+    // The 3D view; null when the display gives no GL (a message stands in
+    // its place).
     BenchDisplay* GetImageView() { return m_bench; }
     // Writes the eight inputs into the model's Rack.
     void ReReadValues();
@@ -53,7 +55,7 @@ private:
     void ShowReason(const wxString& reason);
     void UpdateVerdict();
 
-    BenchDisplay* m_bench;
+    BenchDisplay* m_bench = nullptr;
     wxStaticText* l1;
     wxSpinCtrl* m_height;
     wxStaticText* l2;

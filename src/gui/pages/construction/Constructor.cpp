@@ -7,14 +7,14 @@
 #include "gui/pages/construction/ConstructionPanel.h"
 #include "gui/pages/construction/SafetyPanel.h"
 #include "core/model/VivData.h"
+#include "gui/view3d/GLRefusal.h"
 #include "gui/view3d/VivDisplay.h"
 
 #include <wx/sizer.h>
 
 wxIMPLEMENT_CLASS(Constructor, wxPanel);
 
-Constructor::Constructor(wxWindow* parent, int id, Habiwright* frame,
-                         const std::function<void()>& beforeview)
+Constructor::Constructor(wxWindow* parent, int id, Habiwright* frame)
     : wxPanel(parent, id, wxDefaultPosition, wxSize(800, 600), wxTAB_TRAVERSAL | wxNO_BORDER,
               "panel")
 {
@@ -31,21 +31,22 @@ Constructor::Constructor(wxWindow* parent, int id, Habiwright* frame,
     kvistborg::WriteInputs(kvistborg::StartingInputs(), *m_model);
     SetStartingBench(m_model);
     UpdateResultString(m_model);
-    // The safety inputs first, the view next, so that its GL work runs
-    // alongside the building of the construction inputs; Tab still goes
-    // from the construction inputs to the view and on to the safety ones.
+    // Tab goes from the construction inputs to the view and on to the
+    // safety ones.
     m_safetypanel = new SafetyPanel(inner, m_model);
-    if (beforeview)
-        beforeview();
-    m_imageview = new VivDisplay(inner, wxID_ANY, m_model);
-    m_imageview->WarmUp();
+    // A display without GL gets a message where the view would stand.
+    if (GLResources::DisplayOffersGL())
+        m_viewplace = m_imageview = new VivDisplay(inner, wxID_ANY, m_model);
+    else
+        m_viewplace = new GLRefusal(inner);
+    wxWindow* view = m_viewplace;
     m_constructionpanel = new ConstructionPanel(inner, wxID_ANY, m_model);
-    m_constructionpanel->MoveBeforeInTabOrder(m_imageview);
-    m_safetypanel->MoveAfterInTabOrder(m_imageview);
+    m_constructionpanel->MoveBeforeInTabOrder(view);
+    m_safetypanel->MoveAfterInTabOrder(view);
     m_constructionpanel->SetImageView(m_imageview);
     row->Add(m_constructionpanel, 0, wxEXPAND | wxALL, 4);
     row->Add(m_safetypanel, 0, wxEXPAND | wxALL, 4);
-    row->Add(m_imageview, 1, wxEXPAND | wxALL, 4);
+    row->Add(view, 1, wxEXPAND | wxALL, 4);
     inner->SetSizer(row);
 
     auto* outer = new wxBoxSizer(wxHORIZONTAL);
@@ -67,7 +68,7 @@ Constructor::~Constructor()
 
 wxSize Constructor::GetPreferedSize()
 {
-    return m_imageview->GetSize();
+    return m_viewplace->GetSize();
 }
 
 void Constructor::ValuesChanged()
@@ -78,7 +79,8 @@ void Constructor::ValuesChanged()
     UpdateResultString(m_model);
     if (m_safetypanel)
         m_safetypanel->ModelChanged();
-    m_imageview->Refresh(true);
+    if (m_imageview)
+        m_imageview->Refresh(true);
     Layout();
 }
 

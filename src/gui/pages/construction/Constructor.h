@@ -7,8 +7,6 @@
 
 #include <wx/panel.h>
 
-#include <functional>
-
 class ConstructionPanel;
 class SafetyPanel;
 class Habiwright;
@@ -17,17 +15,17 @@ class VivDisplay;
 
 class Constructor : public wxPanel, public ModelObserver {
 public:
-    // `beforeview`, if given, is called once the inputs that the view's GL
-    // work does not run alongside are built, just before the view starts.
-    Constructor(wxWindow* parent, int id, Habiwright* frame,
-                const std::function<void()>& beforeview = {});
+    Constructor(wxWindow* parent, int id, Habiwright* frame);
     ~Constructor() override;
 
     VivData* GetVivData() { return m_model; }
+    // The 3D view; null when the display gives no GL (a message stands in
+    // its place).
     VivDisplay* GetImageView() { return m_imageview; }
     ConstructionPanel* GetConstructionPanel() { return m_constructionpanel; }
     SafetyPanel* GetSafetyPanel() { return m_safetypanel; }
-    // The size of the 3D view, for printing the page.
+    // The size of the 3D view (or of the message in its place), for
+    // printing the page.
     wxSize GetPreferedSize();
 
     // Redraws the 3D view and lays the page out again.
@@ -38,7 +36,9 @@ public:
     void TypeChange() override;
 
 private:
-    VivDisplay* m_imageview;
+    VivDisplay* m_imageview = nullptr;
+    // The view, or the message in its place.
+    wxWindow* m_viewplace = nullptr;
     ConstructionPanel* m_constructionpanel;
     SafetyPanel* m_safetypanel = nullptr;
     VivData* m_model;
