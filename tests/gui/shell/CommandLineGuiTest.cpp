@@ -178,4 +178,16 @@ TEST(CommandLineParse, ReadsBothSpellingsAndLeavesTheRestToTheToolkit)
     EXPECT_EQ(ParseCommandLine({"--version", "--export"}).action, CommandLine::VERSION);
 }
 
+TEST(CommandLineParse, FirstFrameExitOpensTheWindowAndGoesWithNoExport)
+{
+    const CommandLine start = ParseCommandLine({"--first-frame-exit"});
+    EXPECT_EQ(start.action, CommandLine::START);
+    EXPECT_TRUE(start.firstframeexit);
+    EXPECT_FALSE(ParseCommandLine({}).firstframeexit);
+    EXPECT_FALSE(ParseCommandLine({"--first-frame-exitx"}).firstframeexit);
+    const CommandLine both = ParseCommandLine({"--export", "x.pdf", "--first-frame-exit"});
+    EXPECT_EQ(both.action, CommandLine::ERROR);
+    EXPECT_NE(both.error.find("--first-frame-exit"), std::string::npos);
+}
+
 }  // namespace
