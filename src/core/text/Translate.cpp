@@ -332,6 +332,8 @@ const Entry kEnglish[] = {
     {T_STORE_FOLDER_IN_WAY, "There is a folder where the file should be."},
     {T_STORE_MISSING_ELEMENT, "The file has no <%s> element."},
     {T_STORE_SYSTEM_ERROR, "System error %d: %s"},
+    // Faults that lost or hid work
+    {T_OPEN_DELETE, "Delete"},
 };
 
 const Entry kSwedish[] = {
@@ -655,6 +657,8 @@ const Entry kSwedish[] = {
     {T_STORE_FOLDER_IN_WAY, "Det finns en mapp där filen ska ligga."},
     {T_STORE_MISSING_ELEMENT, "Filen saknar elementet <%s>."},
     {T_STORE_SYSTEM_ERROR, "Systemfel %d: %s"},
+    // Faults that lost or hid work
+    {T_OPEN_DELETE, "Ta bort"},
 };
 
 language_t s_language = UNKNOWN;

@@ -326,6 +326,9 @@ enum string_t : int {
     T_STORE_FOLDER_IN_WAY,
     T_STORE_MISSING_ELEMENT,
     T_STORE_SYSTEM_ERROR,
+    // Faults that lost or hid work: the Open dialog's delete button, a
+    // language that could not be stored, a settings file set aside.
+    T_OPEN_DELETE,
 };
 
 class Translate {

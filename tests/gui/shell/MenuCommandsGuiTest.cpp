@@ -422,7 +422,7 @@ TEST_F(MenuCommandsTest, OpenWithNothingSavedOnlySaysSo)
 }
 
 // Picks `name` in the open dialog and presses its OK button ("" presses
-// "Avbryt"). Records the names the dialog listed.
+// Cancel). Records the names the dialog listed.
 class OpenDialogChoice {
 public:
     explicit OpenDialogChoice(wxString name)
@@ -440,8 +440,7 @@ public:
                       select.SetInt(list->GetSelection());
                       list->ProcessWindowEvent(select);
                   }
-                  const wxString label = name.empty() ? "Avbryt" : "OK";
-                  SendClick(FindChild<wxButton>(dialog, [&](wxButton* b) { return b->GetLabel() == label; }));
+                  SendClick(dialog->FindWindow(name.empty() ? wxID_CANCEL : wxID_OK));
               });
               return int(wxID_NONE);
           })
