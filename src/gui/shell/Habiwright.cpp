@@ -4,7 +4,7 @@
 #include "gui/Embedded.h"
 #include "gui/pages/bench/BenchCreator.h"
 #include "gui/dialogs/About.h"
-#include "gui/dialogs/ColourSelectionDialog.h"
+#include "gui/dialogs/ColourChoice.h"
 #include "gui/pages/construction/ConstructionPanel.h"
 #include "gui/pages/construction/Constructor.h"
 #include "gui/pages/boards/BoardPlanner.h"
@@ -505,7 +505,7 @@ bool Habiwright::OnColour(int id)
         ColourChange(*wxBLACK);
     } else {
         wxColour colour = ToWx(dbGetBackground());
-        if (ColourSelectionDialog::Choose(this, colour))
+        if (kvistborg::ChooseColour(this, colour))
             ColourChange(colour);
         Refresh();
     }
