@@ -1,6 +1,7 @@
 #include "core/store/SettingsStore.h"
 
 #include "core/store/SettingsDocument.h"
+#include "core/store/WriteTarget.h"
 
 #include <wx/filename.h>
 #include <wx/xml/xml.h>
@@ -174,15 +175,10 @@ std::string KeepBrokenFile(const std::string& path)
 }
 
 // The settings file as a name beside which to write: a symbolic link is
-// written through rather than replaced.
+// written through rather than replaced, also one to a file not made yet.
 std::string RealPath(const std::string& path)
 {
-    if (char* real = ::realpath(path.c_str(), nullptr)) {
-        std::string resolved = real;
-        std::free(real);
-        return resolved;
-    }
-    return path;
+    return ResolveWriteTarget(path);
 }
 
 void SyncFolder(const std::string& folder)

@@ -982,6 +982,20 @@ TEST_F(StoreTest, SaveWritesThroughSymbolicLink)
     EXPECT_NE(ReadFile(real).find("<language value=\"sv\"/>"), std::string::npos);
 }
 
+// A link to a settings file not made yet: the first write makes the file
+// the link points at, and the link stays.
+TEST_F(StoreTest, FirstWriteThroughALinkToNoFileMakesItsTarget)
+{
+    fs::create_directories(home.SettingsDir());
+    fs::create_directories(home.Path() + "/dotfiles");
+    fs::create_symlink("../dotfiles/kvistborg.xml", home.SettingsFile());
+    dbInit();
+    ASSERT_TRUE(dbSetLanguage(SV));
+    EXPECT_TRUE(fs::is_symlink(home.SettingsFile()));
+    EXPECT_NE(ReadFile(home.Path() + "/dotfiles/kvistborg.xml").find("<language value=\"sv\"/>"), std::string::npos);
+    EXPECT_EQ(Listing(home.SettingsDir()), std::set<std::string>{"kvistborg.xml"});
+}
+
 TEST_F(StoreTest, FailedWriteKeepsOldFileAndRemovesTemporary)
 {
     VivData model(nullptr);

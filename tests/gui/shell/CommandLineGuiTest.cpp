@@ -89,6 +89,27 @@ TEST_F(CommandLineTest, CsvIsWrittenWithoutADisplay)
     EXPECT_NE(csv.find("\nparts,bottom,1,796,560,,11,,osb,,,\n"), std::string::npos) << csv;
 }
 
+// A link to a file elsewhere is written through: the link stays, its
+// target holds the lists, and nothing is left beside either.
+TEST_F(CommandLineTest, ExportToALinkWritesTheLinksTarget)
+{
+    const fs::path other = m_dir / "documents";
+    fs::create_directory(other);
+    std::fclose(std::fopen((other / "real.csv").c_str(), "w"));
+    fs::create_symlink("documents/real.csv", m_dir / "link.csv");
+    const Result r = Kvistborg("--export link.csv");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(fs::is_symlink(m_dir / "link.csv"));
+    EXPECT_EQ(fs::read_symlink(m_dir / "link.csv"), "documents/real.csv");
+    EXPECT_EQ(ReadFile((other / "real.csv").string()).rfind("list,item,count,", 0), 0u);
+    size_t files = 0;
+    for (const auto& e : fs::directory_iterator(other))
+        files += e.path().filename() != "real.csv";
+    for (const auto& e : fs::directory_iterator(m_dir))
+        files += e.path().filename() != "link.csv" && e.path().filename() != "documents";
+    EXPECT_EQ(files, 0u);
+}
+
 TEST_F(CommandLineTest, ANamedConstructionIsExported)
 {
     dbInit();
