@@ -45,6 +45,22 @@ bool Is(const std::string& arg, const std::string& name)
     return arg == name || arg.compare(0, name.size() + 1, name + "=") == 0;
 }
 
+// The options the toolkit reads itself as it starts (the display, the
+// window class, debugging). All take a value but one.
+const char* const kToolkitFlag = "--g-fatal-warnings";
+
+const char* ToolkitOption(const std::string& arg)
+{
+    static const char* const withValue[] = {"--display", "--class", "--name", "--gtk-module",
+                                            "--gtk-debug", "--gtk-no-debug", "--gdk-debug", "--gdk-no-debug"};
+    if (arg == kToolkitFlag)
+        return kToolkitFlag;
+    for (const char* option : withValue)
+        if (Is(arg, option))
+            return option;
+    return nullptr;
+}
+
 bool HasDisplay()
 {
     const char* x = std::getenv("DISPLAY");
@@ -128,6 +144,11 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args)
 {
     CommandLine cl;
     bool exporting = false;
+    const auto fail = [&](std::string error) {
+        cl.action = CommandLine::ERROR;
+        cl.error = std::move(error);
+        return cl;
+    };
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (arg == "--help" || arg == "-h") {
@@ -140,26 +161,26 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args)
         }
         if (Is(arg, "--export")) {
             exporting = true;
-            if (!TakeValue(args, i, "--export", cl.file, cl.error)) {
-                cl.action = CommandLine::ERROR;
-                return cl;
-            }
+            if (!TakeValue(args, i, "--export", cl.file, cl.error))
+                return fail(cl.error);
         } else if (Is(arg, "--construction")) {
-            if (!TakeValue(args, i, "--construction", cl.construction, cl.error)) {
-                cl.action = CommandLine::ERROR;
-                return cl;
-            }
-        } else if (exporting) {
-            cl.action = CommandLine::ERROR;
-            cl.error = "unknown argument " + arg;
-            return cl;
+            if (!TakeValue(args, i, "--construction", cl.construction, cl.error))
+                return fail(cl.error);
+        } else if (const char* option = ToolkitOption(arg)) {
+            // The toolkit takes these from the arguments as it starts.
+            std::string value;
+            if (option != kToolkitFlag && !TakeValue(args, i, option, value, cl.error))
+                return fail(cl.error);
+        } else if (!arg.empty() && arg[0] == '-') {
+            return fail("unknown option " + arg);
+        } else {
+            return fail("unexpected argument " + arg);
         }
     }
     if (exporting) {
         cl.action = CommandLine::EXPORT;
     } else if (!cl.construction.empty()) {
-        cl.action = CommandLine::ERROR;
-        cl.error = "--construction goes with --export FILE";
+        return fail("--construction goes with --export FILE");
     }
     return cl;
 }
@@ -198,7 +219,7 @@ bool RunCommandLine(int argc, char** argv, int& status)
         status = 0;
         return true;
     case CommandLine::ERROR:
-        std::cerr << "kvistborg: " << cl.error << " (see kvistborg --help)" << std::endl;
+        std::cerr << "kvistborg: " << cl.error << "\n\n" << CommandLineHelp() << std::flush;
         status = 2;
         return true;
     case CommandLine::EXPORT:

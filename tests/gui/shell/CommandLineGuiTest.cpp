@@ -49,7 +49,8 @@ protected:
     {
         const fs::path out = m_dir / "stdout", err = m_dir / "stderr";
         const std::string env = display ? "" : "env -u DISPLAY -u WAYLAND_DISPLAY ";
-        const std::string command = "cd '" + m_dir.string() + "' && " + env + "'" KVISTBORG_BINARY "' " + args +
+        // A window that opens by mistake ends with the time-out's status.
+        const std::string command = "cd '" + m_dir.string() + "' && " + env + "timeout 60 '" KVISTBORG_BINARY "' " + args +
                                     " >'" + out.string() + "' 2>'" + err.string() + "'";
         const int rc = std::system(command.c_str());
         Result r;
@@ -180,12 +181,46 @@ TEST_P(CommandLineFailure, EndsWithAOneLineMessageAndWritesNothing)
 INSTANTIATE_TEST_SUITE_P(
     Cases, CommandLineFailure,
     testing::Values(Failure{"UnknownExtension", "--export notes.txt", 2, "unknown file type"},
-                    Failure{"NoFile", "--export", 2, "--export needs a value"},
-                    Failure{"NameWithoutExport", "--construction Reef", 2, "goes with --export"},
                     Failure{"UnknownName", "--export doc.csv --construction Nowhere", 1,
                             "no saved construction named Nowhere"},
                     Failure{"UnwritableFolder", "--export a-file/doc.csv", 1, "Not a directory"}),
     [](const testing::TestParamInfo<Failure>& info) { return std::string(info.param.name); });
+
+// Wrong arguments: the message, then the usage, on stderr; status 2; the
+// window does not open (it would keep the process alive, with the display
+// the test gives it) and nothing is written.
+struct WrongArguments {
+    const char* name;
+    const char* args;
+    const char* message;
+};
+
+class CommandLineWrongArguments : public CommandLineTest, public testing::WithParamInterface<WrongArguments> {};
+
+TEST_P(CommandLineWrongArguments, PrintTheUsageAndEndWithStatusTwo)
+{
+    const Result r = Kvistborg(GetParam().args, std::getenv("DISPLAY") != nullptr);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, std::string("kvistborg: ") + GetParam().message + "\n\n" + CommandLineHelp());
+    EXPECT_NE(r.err.find("Usage: kvistborg"), std::string::npos);
+    EXPECT_TRUE(fs::is_empty(m_dir));
+    EXPECT_FALSE(fs::exists(m_home->SettingsFile()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CommandLineWrongArguments,
+    testing::Values(WrongArguments{"UnknownOption", "--bogus", "unknown option --bogus"},
+                    WrongArguments{"UnknownShortOption", "-x", "unknown option -x"},
+                    WrongArguments{"UnknownOptionAfterExport", "--export a.csv --bogus", "unknown option --bogus"},
+                    WrongArguments{"StrayArgument", "notes.csv", "unexpected argument notes.csv"},
+                    WrongArguments{"NoFile", "--export", "--export needs a value"},
+                    WrongArguments{"EmptyFile", "--export=", "--export needs a value"},
+                    WrongArguments{"NoName", "--export a.csv --construction", "--construction needs a value"},
+                    WrongArguments{"NoDisplayName", "--display", "--display needs a value"},
+                    WrongArguments{"NameWithoutExport", "--construction Reef",
+                                   "--construction goes with --export FILE"}),
+    [](const testing::TestParamInfo<WrongArguments>& info) { return std::string(info.param.name); });
 
 TEST(CommandLineParse, ReadsBothSpellingsAndLeavesTheRestToTheToolkit)
 {
@@ -195,7 +230,12 @@ TEST(CommandLineParse, ReadsBothSpellingsAndLeavesTheRestToTheToolkit)
     EXPECT_EQ(cl.construction, "My viv");
     EXPECT_EQ(ParseCommandLine({}).action, CommandLine::START);
     EXPECT_EQ(ParseCommandLine({"--display=:1"}).action, CommandLine::START);
+    EXPECT_EQ(ParseCommandLine({"--display", ":1", "--name", "viv", "--g-fatal-warnings"}).action, CommandLine::START);
+    cl = ParseCommandLine({"--class", "Viv", "--export", "x.csv"});
+    EXPECT_EQ(cl.action, CommandLine::EXPORT);
+    EXPECT_EQ(cl.file, "x.csv");
     EXPECT_EQ(ParseCommandLine({"--export", "x.csv", "--bogus"}).action, CommandLine::ERROR);
+    EXPECT_EQ(ParseCommandLine({"--bogus"}).action, CommandLine::ERROR);
     EXPECT_EQ(ParseCommandLine({"--version", "--export"}).action, CommandLine::VERSION);
 }
 
