@@ -334,6 +334,7 @@ const Entry kEnglish[] = {
     {T_STORE_SYSTEM_ERROR, "System error %d: %s"},
     // Faults that lost or hid work
     {T_OPEN_DELETE, "Delete"},
+    {T_LANGUAGE_NOT_CHANGED, "The language was not changed."},
 };
 
 const Entry kSwedish[] = {
@@ -659,6 +660,7 @@ const Entry kSwedish[] = {
     {T_STORE_SYSTEM_ERROR, "Systemfel %d: %s"},
     // Faults that lost or hid work
     {T_OPEN_DELETE, "Ta bort"},
+    {T_LANGUAGE_NOT_CHANGED, "Språket ändrades inte."},
 };
 
 language_t s_language = UNKNOWN;

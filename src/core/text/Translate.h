@@ -329,6 +329,7 @@ enum string_t : int {
     // Faults that lost or hid work: the Open dialog's delete button, a
     // language that could not be stored, a settings file set aside.
     T_OPEN_DELETE,
+    T_LANGUAGE_NOT_CHANGED,
 };
 
 class Translate {

@@ -485,7 +485,14 @@ bool Habiwright::OnLanguage(int id)
     const language_t chosen = id == ID_LANG_SV ? SV : EN;
     if (dbGetLanguage() == chosen)
         return false;
-    dbSetLanguage(chosen);
+    if (!dbSetLanguage(chosen)) {
+        // Not stored: a restart would come back in the old language. Say
+        // why, and leave the menu on the language still in use.
+        wxMessageBox(T(T_LANGUAGE_NOT_CHANGED) + "\n\n" + dbTakeWriteFailure(), T(T_ERROR),
+                     wxOK | wxICON_ERROR | wxCENTRE, this);
+        GetMenuBar()->Check(Translate::GetLanguage() == SV ? ID_LANG_SV : ID_LANG_EN, true);
+        return false;
+    }
     Restart();
     return true;
 }

@@ -9,6 +9,7 @@
 #include "gui/shell/Kvistborg.h"
 #include "gui/dialogs/LanguageDialog.h"
 #include "core/store/DataBase.h"
+#include "support/FileSizeLimit.h"
 #include "support/GuiTestSupport.h"
 #include "support/TempHome.h"
 
@@ -492,6 +493,36 @@ TEST_F(KvistborgTest, LanguageChangeRebuildsTheWindowInPlace)
     EXPECT_TRUE(RunUntil([&] { return wxTopLevelWindows.Find(old) == nullptr; }));
     // The old window went without storing its geometry.
     EXPECT_EQ(dbGetSize(), wxSize(-1, -1));
+}
+
+// A full disk: the choice cannot be stored, so a restart would come back in
+// the old language. The user is told why, no restart is announced or done,
+// and the menu shows the language still in use.
+TEST_F(KvistborgTest, LanguageThatCannotBeStoredIsReportedAndNoRestartIsDone)
+{
+    Settings(EN);
+    App().CreateMainWindow();
+    Habiwright* frame = App().GetMainWindow();
+    DialogAnswerer answer([](wxDialog*) { return wxID_OK; });
+    // As the click on the radio item leaves it.
+    frame->GetMenuBar()->Check(ID_LANG_SV, true);
+    {
+        FileSizeLimit full(10);
+        SendMenu(frame, ID_LANG_SV, 1);
+    }
+    FlushEvents();
+
+    ASSERT_EQ(answer.GetSeen().size(), 1u);
+    EXPECT_EQ(answer.GetSeen()[0].title, "Error");
+    EXPECT_EQ(answer.GetSeen()[0].message,
+              "The language was not changed.\n\nThe settings file could not be saved:\n" + m_home->SettingsFile() +
+                  "\n\nThe disk is full.");
+    EXPECT_EQ(dbGetLanguage(), EN);
+    EXPECT_EQ(App().GetMainWindow(), frame);
+    EXPECT_EQ(ShownMainWindows(), 1);
+    EXPECT_EQ(MenuTitles(frame), "File|Edit|Help|");
+    EXPECT_TRUE(frame->GetMenuBar()->IsChecked(ID_LANG_EN));
+    EXPECT_FALSE(frame->GetMenuBar()->IsChecked(ID_LANG_SV));
 }
 
 TEST_F(KvistborgTest, ChoosingTheCurrentLanguageDoesNothing)
