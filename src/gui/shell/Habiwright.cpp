@@ -15,6 +15,7 @@
 #include "gui/shell/Kvistborg.h"
 #include "gui/shell/ViewMenu.h"
 #include "gui/shell/StartupPreload.h"
+#include "gui/widgets/FocusedSpinCtrl.h"
 #include "gui/widgets/LazyPage.h"
 #include "core/text/Translate.h"
 #include "core/lists/Lists.h"
@@ -163,6 +164,8 @@ Habiwright::Habiwright(wxWindow* parent, int id)
 
     SetSize(DefaultSize(m_constructor->GetConstructionPanel()->GetFullHeight()));
     SetIcon(WindowIcon());
+    // Typing goes to the first number box, the width, from the start.
+    m_constructor->GetConstructionPanel()->m_width->SetFocus();
 }
 
 BoardPlanner* Habiwright::GetBoardPlanner()

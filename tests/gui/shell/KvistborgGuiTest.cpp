@@ -23,6 +23,7 @@
 #include <wx/settings.h>
 #include <wx/spinctrl.h>
 #include <wx/stopwatch.h>
+#include <wx/uiaction.h>
 
 #include <X11/Xlib.h>
 #include <dlfcn.h>
@@ -523,6 +524,36 @@ TEST_F(KvistborgTest, LanguageThatCannotBeStoredIsReportedAndNoRestartIsDone)
     EXPECT_EQ(MenuTitles(frame), "File|Edit|Help|");
     EXPECT_TRUE(frame->GetMenuBar()->IsChecked(ID_LANG_EN));
     EXPECT_FALSE(frame->GetMenuBar()->IsChecked(ID_LANG_SV));
+}
+
+// Typing works at once: the width box has the keyboard focus as the window
+// comes up, at a start and after the rebuild of a language change, and
+// what is typed there becomes the width.
+TEST_F(KvistborgTest, TheWidthHasTheKeyboardFocusAtStart)
+{
+    Settings(EN);
+    App().CreateMainWindow();
+    Habiwright* frame = App().GetMainWindow();
+    ConstructionPanel* panel = frame->GetConstructor()->GetConstructionPanel();
+    ASSERT_TRUE(RunUntil([&] { return frame->IsShownOnScreen(); }));
+    EXPECT_TRUE(RunUntil([&] { return wxWindow::FindFocus() == panel->m_width; }, 5))
+        << "focus on " << (wxWindow::FindFocus() ? wxWindow::FindFocus()->GetClassInfo()->GetClassName() : L"nothing");
+
+    wxUIActionSimulator user;
+    // The keys go to the window under the pointer when no window manager
+    // gives the focus; the pointer only rests there.
+    user.MouseMove(frame->ClientToScreen(wxPoint(4, 4)));
+    FlushEvents();
+    user.Text("900");
+    user.Char(WXK_RETURN);
+    EXPECT_TRUE(RunUntil([&] { return frame->GetModel()->m_width == 900; }, 5)) << frame->GetModel()->m_width;
+
+    DialogAnswerer answer([](wxDialog*) { return wxID_OK; });
+    SendMenu(frame, ID_LANG_SV, 1);
+    ASSERT_TRUE(RunUntil([&] { return App().GetMainWindow() != frame; }));
+    Habiwright* rebuilt = App().GetMainWindow();
+    EXPECT_TRUE(RunUntil(
+        [&] { return wxWindow::FindFocus() == rebuilt->GetConstructor()->GetConstructionPanel()->m_width; }, 5));
 }
 
 TEST_F(KvistborgTest, ChoosingTheCurrentLanguageDoesNothing)
