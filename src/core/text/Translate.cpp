@@ -335,6 +335,7 @@ const Entry kEnglish[] = {
     // Faults that lost or hid work
     {T_OPEN_DELETE, "Delete"},
     {T_LANGUAGE_NOT_CHANGED, "The language was not changed."},
+    {T_SETTINGS_BROKEN_KEPT, "The settings file could not be read.\nIt has been kept as\n%s\nand a new settings file has been started."},
 };
 
 const Entry kSwedish[] = {
@@ -661,6 +662,7 @@ const Entry kSwedish[] = {
     // Faults that lost or hid work
     {T_OPEN_DELETE, "Ta bort"},
     {T_LANGUAGE_NOT_CHANGED, "Språket ändrades inte."},
+    {T_SETTINGS_BROKEN_KEPT, "Inställningsfilen kunde inte läsas.\nDen har sparats som\n%s\noch en ny inställningsfil har skapats."},
 };
 
 language_t s_language = UNKNOWN;

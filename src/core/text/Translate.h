@@ -330,6 +330,7 @@ enum string_t : int {
     // language that could not be stored, a settings file set aside.
     T_OPEN_DELETE,
     T_LANGUAGE_NOT_CHANGED,
+    T_SETTINGS_BROKEN_KEPT,
 };
 
 class Translate {

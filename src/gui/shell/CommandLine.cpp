@@ -74,6 +74,22 @@ void UseStoredLanguage()
     Translate::SetLanguage(stored == SV ? SV : EN);
 }
 
+// A settings file that could not be read is said on stderr: where this run
+// kept it aside (the next start of the window tells too), or that its
+// settings and constructions were not seen.
+void SayUnreadableSettings()
+{
+    const wxString kept = dbTakeKeptThisRun();
+    if (!kept.empty()) {
+        wxString text = wxString::Format(Translate::String(T_SETTINGS_BROKEN_KEPT), kept);
+        text.Replace("\n", " ");
+        std::cerr << "kvistborg: " << text.utf8_str() << std::endl;
+    } else if (dbSettingsUnreadable()) {
+        std::cerr << "kvistborg: the settings file " << dbGetFileName().utf8_str()
+                  << " could not be read; its settings and constructions were not used" << std::endl;
+    }
+}
+
 // The document without the window: no 3D picture.
 int ExportWithoutWindow(const CommandLine& cl, bool sayNoView)
 {
@@ -97,6 +113,7 @@ int ExportWithoutWindow(const CommandLine& cl, bool sayNoView)
     source.settings = GetListSettings(model);
     source.name = wxString::FromUTF8(cl.construction);
     const wxString error = WriteDocument(source, GetPaperPoints(GetDefaultPaper(), false), wxString::FromUTF8(cl.file));
+    SayUnreadableSettings();
     if (!error.empty()) {
         std::cerr << "kvistborg: " << error.utf8_str() << std::endl;
         return 1;
@@ -128,6 +145,7 @@ bool ExportWithWindow(const CommandLine& cl, int argc, char** argv, int& status)
         wxMilliSleep(10);
     }
     const wxString error = frame->ExportDocument(wxString::FromUTF8(cl.file), GetPaperPoints(GetDefaultPaper(), false));
+    SayUnreadableSettings();
     if (!error.empty()) {
         std::cerr << "kvistborg: " << error.utf8_str() << std::endl;
         status = 1;

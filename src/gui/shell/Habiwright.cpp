@@ -667,11 +667,5 @@ void Habiwright::ReportBrokenSettingsFile()
     const wxString kept = dbTakeBrokenFileNotice();
     if (kept.empty())
         return;
-    const wxString text =
-        dbGetLanguage() == SV
-            ? wxString::FromUTF8("Inställningsfilen kunde inte läsas.\nDen har sparats som\n%s\n"
-                                 "och en ny inställningsfil har skapats.")
-            : wxString("The settings file could not be read.\nIt has been kept as\n%s\n"
-                       "and a new settings file has been started.");
-    wxMessageBox(wxString::Format(text, kept), T(T_INFORMATION), wxOK | wxICON_WARNING | wxCENTRE);
+    wxMessageBox(wxString::Format(T(T_SETTINGS_BROKEN_KEPT), kept), T(T_INFORMATION), wxOK | wxICON_WARNING | wxCENTRE);
 }

@@ -5,14 +5,18 @@
 #include "core/rules/StartingConstruction.h"
 #include "core/model/VivData.h"
 #include "core/store/DataBase.h"
+#include "gui/shell/Kvistborg.h"
 #include "support/Files.h"
+#include "support/GuiTestSupport.h"
 #include "support/TempHome.h"
 
 #include <gtest/gtest.h>
+#include <wx/toplevel.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <sys/wait.h>
@@ -152,6 +156,47 @@ TEST_F(CommandLineTest, PdfWithADisplayHasThePictureOfTheView)
     EXPECT_EQ(r.err.find("no display"), std::string::npos) << r.err;
     const std::string pdf = ReadFile((m_dir / "doc.pdf").string());
     EXPECT_NE(pdf.find("/Subtype /Image"), std::string::npos);
+}
+
+// An unreadable settings file met by exports: one without the window leaves
+// it and says its contents were not used; one with the window keeps it
+// aside and says where. The next start of the window tells the user once.
+TEST_F(CommandLineTest, UnreadableSettingsAreSaidByTheExportAndOnceByTheNextStart)
+{
+    if (!std::getenv("DISPLAY"))
+        GTEST_SKIP() << "needs the test display";
+    const std::string broken = "<kvistborg><constructions><construction name=\"mine\"";
+    fs::create_directories(m_home->SettingsDir());
+    std::ofstream(m_home->SettingsFile()) << broken;
+    const std::string kept = m_home->SettingsFile() + ".broken";
+
+    const Result csv = Kvistborg("--export d.csv");
+    EXPECT_EQ(csv.status, 0) << csv.err;
+    EXPECT_EQ(csv.err, "kvistborg: the settings file " + m_home->SettingsFile() +
+                           " could not be read; its settings and constructions were not used\n");
+    EXPECT_EQ(ReadFile(m_home->SettingsFile()), broken);
+    EXPECT_FALSE(fs::exists(kept));
+
+    const Result pdf = Kvistborg("--export d.pdf", true);
+    EXPECT_EQ(pdf.status, 0) << pdf.err;
+    EXPECT_EQ(pdf.err, "kvistborg: The settings file could not be read. It has been kept as " + kept +
+                           " and a new settings file has been started.\n");
+    EXPECT_EQ(ReadFile(kept), broken);
+
+    auto& app = *static_cast<::Kvistborg*>(wxTheApp);
+    DialogAnswerer answer([](wxDialog*) { return wxID_OK; });
+    app.CreateMainWindow();
+    ASSERT_EQ(answer.GetSeen().size(), 1u);
+    EXPECT_NE(answer.GetSeen()[0].message.Find(wxString::FromUTF8(kept)), wxNOT_FOUND)
+        << answer.GetSeen()[0].message;
+    EXPECT_NE(answer.GetSeen()[0].message.Find("could not be read"), wxNOT_FOUND);
+    // Told: the record left the file, and a later start says nothing.
+    EXPECT_EQ(ReadFile(m_home->SettingsFile()).find("keptfile"), std::string::npos);
+    app.CreateMainWindow();
+    EXPECT_EQ(answer.GetSeen().size(), 1u);
+    for (wxWindow* w : wxTopLevelWindows)
+        w->Destroy();
+    FlushEvents();
 }
 
 struct Failure {
