@@ -57,6 +57,16 @@ wxString dbTakeBrokenFileNotice()
     return wxString(Store().TakeBrokenNotice().c_str(), *wxConvFileName);
 }
 
+wxString dbTakeKeptThisRun()
+{
+    return wxString(Store().TakeKeptThisRun().c_str(), *wxConvFileName);
+}
+
+bool dbSettingsUnreadable()
+{
+    return Store().Unreadable();
+}
+
 wxString dbTakeWriteFailure()
 {
     const auto failure = Store().TakeFailure();

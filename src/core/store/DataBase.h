@@ -21,9 +21,16 @@ wxString dbGetFileName();
 // A settings file that cannot be parsed (or is nested deeper than the
 // format allows) is never overwritten in place: the save that replaces it
 // first keeps it beside as kvistborg.xml.broken (or .broken.1, .broken.2,
-// ...). Returns the full path of the copy kept since the last call, or an
-// empty string, and forgets it, so the user is told once.
+// ...) and the new file records that path. Returns the recorded path, or
+// an empty string, and removes the record, so the user is told once, even
+// when a run without the window kept the file.
 wxString dbTakeBrokenFileNotice();
+// The path this process kept an unreadable file under (once), for a run
+// without the window to say so; the record for the window stays.
+wxString dbTakeKeptThisRun();
+// The settings file holds something that cannot be read: the settings and
+// constructions in it are not seen until it is kept aside and replaced.
+bool dbSettingsUnreadable();
 // Why the last change that could not be written failed, in the current
 // language of the text table; empty when none failed since the last call.
 wxString dbTakeWriteFailure();

@@ -747,4 +747,27 @@ void ClearConstructions(wxXmlDocument& doc)
     }
 }
 
+wxString ReadKeptFileNotice(const wxXmlDocument& doc)
+{
+    const wxXmlNode* notice = doc.GetRoot() ? Find(doc, "keptfile") : nullptr;
+    return notice ? notice->GetAttribute("path", wxString()) : wxString();
+}
+
+void WriteKeptFileNotice(wxXmlDocument& doc, const wxString& path)
+{
+    RemoveKeptFileNotice(doc);
+    if (wxXmlNode* root = doc.GetRoot())
+        Element("keptfile", root)->AddAttribute("path", XmlText(path));
+}
+
+bool RemoveKeptFileNotice(wxXmlDocument& doc)
+{
+    wxXmlNode* notice = doc.GetRoot() ? Find(doc, "keptfile") : nullptr;
+    if (!notice)
+        return false;
+    doc.GetRoot()->RemoveChild(notice);
+    delete notice;
+    return true;
+}
+
 }  // namespace kvistborg

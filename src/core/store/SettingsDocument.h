@@ -80,4 +80,14 @@ void ClearDisplay(wxXmlDocument& doc);
 // Removes every saved construction.
 void ClearConstructions(wxXmlDocument& doc);
 
+// --- The notice of a file kept aside -----------------------------------------
+// The new settings file records where the unreadable one it replaced was
+// kept, until the user has been told (<keptfile path="..."/> at the top).
+// Empty when there is no notice.
+wxString ReadKeptFileNotice(const wxXmlDocument& doc);
+// Records `path`, replacing an older notice.
+void WriteKeptFileNotice(wxXmlDocument& doc, const wxString& path);
+// False when there was no notice to remove.
+bool RemoveKeptFileNotice(wxXmlDocument& doc);
+
 }  // namespace kvistborg

@@ -1,6 +1,7 @@
 #include "core/store/SettingsStore.h"
 
 #include "core/store/SettingsDocument.h"
+#include "core/store/WriteTarget.h"
 
 #include <wx/filename.h>
 #include <wx/xml/xml.h>
@@ -174,15 +175,10 @@ std::string KeepBrokenFile(const std::string& path)
 }
 
 // The settings file as a name beside which to write: a symbolic link is
-// written through rather than replaced.
+// written through rather than replaced, also one to a file not made yet.
 std::string RealPath(const std::string& path)
 {
-    if (char* real = ::realpath(path.c_str(), nullptr)) {
-        std::string resolved = real;
-        std::free(real);
-        return resolved;
-    }
-    return path;
+    return ResolveWriteTarget(path);
 }
 
 void SyncFolder(const std::string& folder)
@@ -232,10 +228,8 @@ void RemoveStaleTemporaries(const std::string& path)
 // Writes `bytes` to a temporary file beside the settings file and renames it
 // over the settings file, so that a crash or a full disk never leaves a
 // truncated file; the folder is synced so that the rename survives a power
-// cut. An unreadable old file is first kept aside (its name in `kept`).
-// On failure the old file is untouched.
-std::optional<StoreFailure> WriteAtomically(const std::string& name, const std::string& bytes,
-                                            bool keepOld, std::string& kept)
+// cut. On failure the old file is untouched.
+std::optional<StoreFailure> WriteAtomically(const std::string& name, const std::string& bytes)
 {
     const std::string path = RealPath(name);
     std::string temp = path + ".XXXXXX";
@@ -250,12 +244,6 @@ std::optional<StoreFailure> WriteAtomically(const std::string& name, const std::
         error = errno;
     }
     StoreFailure::Step step = StoreFailure::Step::Write;
-    if (ok && keepOld && ::access(path.c_str(), F_OK) == 0) {
-        kept = KeepBrokenFile(path);
-        ok = !kept.empty();
-        error = errno;
-        step = StoreFailure::Step::KeepBroken;
-    }
     if (ok && ::rename(temp.c_str(), path.c_str()) != 0) {
         ok = false;
         error = errno;
@@ -263,9 +251,6 @@ std::optional<StoreFailure> WriteAtomically(const std::string& name, const std::
     }
     if (!ok) {
         ::unlink(temp.c_str());
-        if (!kept.empty())
-            ::unlink(kept.c_str());  // the broken file is still in its place
-        kept.clear();
         return StoreFailure{step, error, name, {}};
     }
     SyncFolder(Folder(path));
@@ -436,20 +421,35 @@ bool SettingsStore::ChangeLocked(Folder folder, bool tidy, const std::function<b
     if (!edit(*m_doc))
         return false;
 
+    // An unreadable file is never overwritten: it is first kept aside, and
+    // the new file records where, so that whichever run of the program
+    // next opens the window tells the user (this one may have no window).
+    std::string kept;
+    if (m_unreadable && ::access(RealPath(path).c_str(), F_OK) == 0) {
+        kept = KeepBrokenFile(RealPath(path));
+        if (kept.empty()) {
+            const int error = errno;
+            m_loaded = false;
+            Fail({StoreFailure::Step::KeepBroken, error, path, {}});
+            return false;
+        }
+        WriteKeptFileNotice(*m_doc, wxString(kept.c_str(), *wxConvFileName));
+    }
     std::string bytes = SerializeSettings(*m_doc);
     // The file already holds exactly these bytes (a start with a sound
     // file, a setting set to what it was): nothing to write.
     if (m_loaded && !m_unreadable && !m_bytes.empty() && bytes == m_bytes)
         return true;
-    std::string kept;
     const timespec writtenAt = Now();
-    if (auto failure = WriteAtomically(path, bytes, m_unreadable, kept)) {
+    if (auto failure = WriteAtomically(path, bytes)) {
+        if (!kept.empty())
+            ::unlink(kept.c_str());  // the unreadable file is still in its place
         m_loaded = false;  // the document in memory holds the change the file lacks
         Fail(*failure);
         return false;
     }
     if (!kept.empty())
-        m_brokenNotice = kept;
+        m_keptThisRun = kept;
     struct stat st;
     if (::stat(path.c_str(), &st) == 0) {
         m_state = StateOf(st);
@@ -481,9 +481,21 @@ std::optional<StoreFailure> SettingsStore::TakeFailure()
 
 std::string SettingsStore::TakeBrokenNotice()
 {
-    std::string notice;
-    notice.swap(m_brokenNotice);
+    const std::string notice(ReadKeptFileNotice(Document()).fn_str());
+    if (notice.empty() || notice == m_told)
+        return std::string();
+    // Told once: the notice leaves the file. Should that write fail, this
+    // run does not tell again, the next one does rather than never.
+    m_told = notice;
+    Change(Folder::MustExist, [](wxXmlDocument& doc) { return RemoveKeptFileNotice(doc); });
     return notice;
+}
+
+std::string SettingsStore::TakeKeptThisRun()
+{
+    std::string kept;
+    kept.swap(m_keptThisRun);
+    return kept;
 }
 
 }  // namespace kvistborg

@@ -70,8 +70,13 @@ public:
 
     // The last failure since the previous call, forgotten once taken.
     std::optional<StoreFailure> TakeFailure();
-    // The path an unreadable file was kept under since the previous call.
+    // The path an unreadable file was kept under, as the settings file
+    // records it until the user is told: taking it removes the record from
+    // the file, so it is told once, whichever run kept the file.
     std::string TakeBrokenNotice();
+    // The path this process kept an unreadable file under since the
+    // previous call; the file's record stays.
+    std::string TakeKeptThisRun();
 
     // How often the file has been parsed: reading a setting of an unchanged
     // file does not parse it.
@@ -110,7 +115,8 @@ private:
     bool m_unreadable = false;
     unsigned long m_parses = 0;
     std::optional<StoreFailure> m_failure;
-    std::string m_brokenNotice;
+    std::string m_keptThisRun;
+    std::string m_told;  // the notice this run told of
 };
 
 }  // namespace kvistborg

@@ -334,6 +334,10 @@ const Entry kEnglish[] = {
     {T_STORE_SYSTEM_ERROR, "System error %d: %s"},
     // The 3D views: the display gives no OpenGL.
     {T_GL_UNAVAILABLE, "3D view unavailable: the display offers no OpenGL"},
+    // Faults that lost or hid work
+    {T_OPEN_DELETE, "Delete"},
+    {T_LANGUAGE_NOT_CHANGED, "The language was not changed."},
+    {T_SETTINGS_BROKEN_KEPT, "The settings file could not be read.\nIt has been kept as\n%s\nand a new settings file has been started."},
 };
 
 const Entry kSwedish[] = {
@@ -659,6 +663,10 @@ const Entry kSwedish[] = {
     {T_STORE_SYSTEM_ERROR, "Systemfel %d: %s"},
     // The 3D views: the display gives no OpenGL.
     {T_GL_UNAVAILABLE, "3D-vyn är inte tillgänglig: skärmen erbjuder ingen OpenGL"},
+    // Faults that lost or hid work
+    {T_OPEN_DELETE, "Ta bort"},
+    {T_LANGUAGE_NOT_CHANGED, "Språket ändrades inte."},
+    {T_SETTINGS_BROKEN_KEPT, "Inställningsfilen kunde inte läsas.\nDen har sparats som\n%s\noch en ny inställningsfil har skapats."},
 };
 
 language_t s_language = UNKNOWN;

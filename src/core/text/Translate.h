@@ -328,6 +328,11 @@ enum string_t : int {
     T_STORE_SYSTEM_ERROR,
     // The 3D views: the display gives no OpenGL.
     T_GL_UNAVAILABLE,
+    // Faults that lost or hid work: the Open dialog's delete button, a
+    // language that could not be stored, a settings file set aside.
+    T_OPEN_DELETE,
+    T_LANGUAGE_NOT_CHANGED,
+    T_SETTINGS_BROKEN_KEPT,
 };
 
 class Translate {

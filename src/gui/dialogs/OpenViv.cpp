@@ -9,29 +9,26 @@
 #include <wx/sizer.h>
 
 namespace {
-const long ID_OKEJ = wxNewId();
 const long ID_DELETE = wxNewId();
-const long ID_CANCEL = wxNewId();
 }  // namespace
 
 wxBEGIN_EVENT_TABLE(OpenViv, wxDialog)
     EVT_LISTBOX_DCLICK(wxID_ANY, OpenViv::OnOpen)
     EVT_LISTBOX(wxID_ANY, OpenViv::OnSelection)
-    EVT_BUTTON(ID_OKEJ, OpenViv::OnOk)
+    EVT_BUTTON(wxID_OK, OpenViv::OnOk)
     EVT_BUTTON(ID_DELETE, OpenViv::OnDelete)
-    EVT_BUTTON(ID_CANCEL, OpenViv::OnCancel)
+    EVT_BUTTON(wxID_CANCEL, OpenViv::OnCancel)
 wxEND_EVENT_TABLE()
 
 OpenViv::OpenViv(wxWindow* parent, wxWindowID id, const wxString& title, wxArrayString names)
-    : wxDialog(parent, id, title, wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE)
+    : wxDialog(parent, id, title.empty() ? Translate::String(T_CHOOSE_SAVED_VIV) : title, wxDefaultPosition,
+               wxDefaultSize, wxDEFAULT_DIALOG_STYLE)
 {
     m_vivs = new wxListBox(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, names, wxLB_SINGLE);
-    auto* ok = new wxButton(this, ID_OKEJ, wxString::FromUTF8("OK"));
-    auto* remove = new wxButton(this, ID_DELETE, wxString::FromUTF8("Ta Bort"));
-    auto* cancel = new wxButton(this, ID_CANCEL, wxString::FromUTF8("Avbryt"));
-
-    // The texts of this dialog are Swedish whatever the interface language.
-    SetTitle(wxString::FromUTF8("V\xC3\xA4lj terrarie"));
+    // The standard OK and Cancel ids: Escape presses Cancel.
+    auto* ok = new wxButton(this, wxID_OK, Translate::String(T_OK));
+    auto* remove = new wxButton(this, ID_DELETE, Translate::String(T_OPEN_DELETE));
+    auto* cancel = new wxButton(this, wxID_CANCEL, Translate::String(T_CANCEL));
     SetSize(300, 300);
 
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
@@ -93,5 +90,5 @@ void OpenViv::OnDelete(wxCommandEvent&)
 void OpenViv::OnCancel(wxCommandEvent&)
 {
     m_selection.clear();
-    EndModal(0);
+    EndModal(wxID_CANCEL);
 }

@@ -1,6 +1,8 @@
 // The dialog of the Open command: lists the saved constructions, lets the
 // user pick one and delete constructions from the settings file on the spot.
-// It only chooses a name; the caller loads it.
+// It only chooses a name; the caller loads it. Its texts are those of the
+// interface language; ShowModal returns wxID_OK or, for Cancel and Escape,
+// wxID_CANCEL.
 #pragma once
 
 #include <wx/arrstr.h>
@@ -10,7 +12,7 @@ class wxListBox;
 
 class OpenViv : public wxDialog {
 public:
-    // `title` is replaced by the dialog's own fixed title.
+    // An empty `title` gives the dialog its usual one.
     OpenViv(wxWindow* parent, wxWindowID id, const wxString& title, wxArrayString names);
 
     // The chosen name; empty when nothing was chosen.

@@ -1,6 +1,7 @@
 #include "gui/printing/DocumentWriter.h"
 
 #include "core/lists/Csv.h"
+#include "core/store/WriteTarget.h"
 
 #include <cairo-pdf.h>
 #include <cairo-svg.h>
@@ -18,10 +19,11 @@
 namespace {
 
 // The file being written: a temporary name in the target's folder until
-// Commit moves it into place; removed unless committed.
+// Commit moves it into place; removed unless committed. A symbolic link is
+// written through: its target is replaced, in the target's folder.
 class PendingFile {
 public:
-    explicit PendingFile(const wxString& target) : m_target(target.fn_str().data())
+    explicit PendingFile(const wxString& target) : m_target(kvistborg::ResolveWriteTarget(target.fn_str().data()))
     {
         std::vector<char> name(m_target.begin(), m_target.end());
         const std::string suffix = ".partial-XXXXXX";
@@ -32,10 +34,16 @@ public:
             m_error = errno;
             return;
         }
-        // As any new file of the user: 0666 less the umask.
-        const mode_t mask = umask(0);
-        umask(mask);
-        fchmod(fd, 0666 & ~mask);
+        // The replaced file's permissions; a new file's are 0666 less the
+        // umask, as for any new file of the user.
+        struct stat old;
+        if (stat(m_target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
+            fchmod(fd, old.st_mode & 07777);
+        } else {
+            const mode_t mask = umask(0);
+            umask(mask);
+            fchmod(fd, 0666 & ~mask);
+        }
         m_path.assign(name.data());
         m_file = fdopen(fd, "wb");
         if (!m_file) {

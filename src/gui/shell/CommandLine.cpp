@@ -45,6 +45,22 @@ bool Is(const std::string& arg, const std::string& name)
     return arg == name || arg.compare(0, name.size() + 1, name + "=") == 0;
 }
 
+// The options the toolkit reads itself as it starts (the display, the
+// window class, debugging). All take a value but one.
+const char* const kToolkitFlag = "--g-fatal-warnings";
+
+const char* ToolkitOption(const std::string& arg)
+{
+    static const char* const withValue[] = {"--display", "--class", "--name", "--gtk-module",
+                                            "--gtk-debug", "--gtk-no-debug", "--gdk-debug", "--gdk-no-debug"};
+    if (arg == kToolkitFlag)
+        return kToolkitFlag;
+    for (const char* option : withValue)
+        if (Is(arg, option))
+            return option;
+    return nullptr;
+}
+
 bool HasDisplay()
 {
     const char* x = std::getenv("DISPLAY");
@@ -56,6 +72,22 @@ void UseStoredLanguage()
 {
     const language_t stored = dbGetLanguage();
     Translate::SetLanguage(stored == SV ? SV : EN);
+}
+
+// A settings file that could not be read is said on stderr: where this run
+// kept it aside (the next start of the window tells too), or that its
+// settings and constructions were not seen.
+void SayUnreadableSettings()
+{
+    const wxString kept = dbTakeKeptThisRun();
+    if (!kept.empty()) {
+        wxString text = wxString::Format(Translate::String(T_SETTINGS_BROKEN_KEPT), kept);
+        text.Replace("\n", " ");
+        std::cerr << "kvistborg: " << text.utf8_str() << std::endl;
+    } else if (dbSettingsUnreadable()) {
+        std::cerr << "kvistborg: the settings file " << dbGetFileName().utf8_str()
+                  << " could not be read; its settings and constructions were not used" << std::endl;
+    }
 }
 
 // The document without the window: no 3D picture.
@@ -81,6 +113,7 @@ int ExportWithoutWindow(const CommandLine& cl, bool sayNoView)
     source.settings = GetListSettings(model);
     source.name = wxString::FromUTF8(cl.construction);
     const wxString error = WriteDocument(source, GetPaperPoints(GetDefaultPaper(), false), wxString::FromUTF8(cl.file));
+    SayUnreadableSettings();
     if (!error.empty()) {
         std::cerr << "kvistborg: " << error.utf8_str() << std::endl;
         return 1;
@@ -112,6 +145,7 @@ bool ExportWithWindow(const CommandLine& cl, int argc, char** argv, int& status)
         wxMilliSleep(10);
     }
     const wxString error = frame->ExportDocument(wxString::FromUTF8(cl.file), GetPaperPoints(GetDefaultPaper(), false));
+    SayUnreadableSettings();
     if (!error.empty()) {
         std::cerr << "kvistborg: " << error.utf8_str() << std::endl;
         status = 1;
@@ -128,6 +162,11 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args)
 {
     CommandLine cl;
     bool exporting = false;
+    const auto fail = [&](std::string error) {
+        cl.action = CommandLine::ERROR;
+        cl.error = std::move(error);
+        return cl;
+    };
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (arg == "--help" || arg == "-h") {
@@ -142,19 +181,20 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args)
             cl.firstframeexit = true;
         } else if (Is(arg, "--export")) {
             exporting = true;
-            if (!TakeValue(args, i, "--export", cl.file, cl.error)) {
-                cl.action = CommandLine::ERROR;
-                return cl;
-            }
+            if (!TakeValue(args, i, "--export", cl.file, cl.error))
+                return fail(cl.error);
         } else if (Is(arg, "--construction")) {
-            if (!TakeValue(args, i, "--construction", cl.construction, cl.error)) {
-                cl.action = CommandLine::ERROR;
-                return cl;
-            }
-        } else if (exporting) {
-            cl.action = CommandLine::ERROR;
-            cl.error = "unknown argument " + arg;
-            return cl;
+            if (!TakeValue(args, i, "--construction", cl.construction, cl.error))
+                return fail(cl.error);
+        } else if (const char* option = ToolkitOption(arg)) {
+            // The toolkit takes these from the arguments as it starts.
+            std::string value;
+            if (option != kToolkitFlag && !TakeValue(args, i, option, value, cl.error))
+                return fail(cl.error);
+        } else if (!arg.empty() && arg[0] == '-') {
+            return fail("unknown option " + arg);
+        } else {
+            return fail("unexpected argument " + arg);
         }
     }
     if (exporting && cl.firstframeexit) {
@@ -163,8 +203,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args)
     } else if (exporting) {
         cl.action = CommandLine::EXPORT;
     } else if (!cl.construction.empty()) {
-        cl.action = CommandLine::ERROR;
-        cl.error = "--construction goes with --export FILE";
+        return fail("--construction goes with --export FILE");
     }
     return cl;
 }
@@ -206,7 +245,7 @@ bool RunCommandLine(int argc, char** argv, int& status)
         status = 0;
         return true;
     case CommandLine::ERROR:
-        std::cerr << "kvistborg: " << cl.error << " (see kvistborg --help)" << std::endl;
+        std::cerr << "kvistborg: " << cl.error << "\n\n" << CommandLineHelp() << std::flush;
         status = 2;
         return true;
     case CommandLine::EXPORT:

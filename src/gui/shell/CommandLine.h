@@ -11,12 +11,13 @@ struct CommandLine {
     enum Action { START, HELP, VERSION, EXPORT, ERROR } action = START;
     std::string file;          // --export
     std::string construction;  // --construction; empty: the starting one
-    std::string error;         // for ERROR: the one-line message
+    std::string error;         // for ERROR: the one-line message (the usage follows it)
     bool firstframeexit = false;  // --first-frame-exit (with START)
 };
 
-// Reads the arguments (without the program name). Anything that is not one
-// of the options above is left to the toolkit: START.
+// Reads the arguments (without the program name). The toolkit's own
+// options (--display and the like) are left to the toolkit; any other
+// argument, or an option without its value, is an ERROR.
 CommandLine ParseCommandLine(const std::vector<std::string>& args);
 
 // The text of --help.

@@ -4,7 +4,7 @@
 #include "gui/Embedded.h"
 #include "gui/pages/bench/BenchCreator.h"
 #include "gui/dialogs/About.h"
-#include "gui/dialogs/ColourSelectionDialog.h"
+#include "gui/dialogs/ColourChoice.h"
 #include "gui/pages/construction/ConstructionPanel.h"
 #include "gui/pages/construction/Constructor.h"
 #include "gui/pages/boards/BoardPlanner.h"
@@ -14,6 +14,7 @@
 #include "gui/shell/CommonUtils.h"
 #include "gui/shell/Kvistborg.h"
 #include "gui/shell/ViewMenu.h"
+#include "gui/widgets/FocusedSpinCtrl.h"
 #include "gui/widgets/LazyPage.h"
 #include "core/text/Translate.h"
 #include "core/lists/Lists.h"
@@ -161,6 +162,8 @@ Habiwright::Habiwright(wxWindow* parent, int id)
 
     SetSize(DefaultSize(m_constructor->GetConstructionPanel()->GetFullHeight()));
     SetIcon(WindowIcon());
+    // Typing goes to the first number box, the width, from the start.
+    m_constructor->GetConstructionPanel()->m_width->SetFocus();
 }
 
 BoardPlanner* Habiwright::GetBoardPlanner()
@@ -485,7 +488,14 @@ bool Habiwright::OnLanguage(int id)
     const language_t chosen = id == ID_LANG_SV ? SV : EN;
     if (dbGetLanguage() == chosen)
         return false;
-    dbSetLanguage(chosen);
+    if (!dbSetLanguage(chosen)) {
+        // Not stored: a restart would come back in the old language. Say
+        // why, and leave the menu on the language still in use.
+        wxMessageBox(T(T_LANGUAGE_NOT_CHANGED) + "\n\n" + dbTakeWriteFailure(), T(T_ERROR),
+                     wxOK | wxICON_ERROR | wxCENTRE, this);
+        GetMenuBar()->Check(Translate::GetLanguage() == SV ? ID_LANG_SV : ID_LANG_EN, true);
+        return false;
+    }
     Restart();
     return true;
 }
@@ -505,7 +515,7 @@ bool Habiwright::OnColour(int id)
         ColourChange(*wxBLACK);
     } else {
         wxColour colour = ToWx(dbGetBackground());
-        if (ColourSelectionDialog::Choose(this, colour))
+        if (kvistborg::ChooseColour(this, colour))
             ColourChange(colour);
         Refresh();
     }
@@ -657,11 +667,5 @@ void Habiwright::ReportBrokenSettingsFile()
     const wxString kept = dbTakeBrokenFileNotice();
     if (kept.empty())
         return;
-    const wxString text =
-        dbGetLanguage() == SV
-            ? wxString::FromUTF8("Inställningsfilen kunde inte läsas.\nDen har sparats som\n%s\n"
-                                 "och en ny inställningsfil har skapats.")
-            : wxString("The settings file could not be read.\nIt has been kept as\n%s\n"
-                       "and a new settings file has been started.");
-    wxMessageBox(wxString::Format(text, kept), T(T_INFORMATION), wxOK | wxICON_WARNING | wxCENTRE);
+    wxMessageBox(wxString::Format(T(T_SETTINGS_BROKEN_KEPT), kept), T(T_INFORMATION), wxOK | wxICON_WARNING | wxCENTRE);
 }

@@ -3,7 +3,7 @@
 #include "core/model/VivData.h"
 #include "core/store/DataBase.h"
 #include "core/text/Translate.h"
-#include "gui/dialogs/ColourSelectionDialog.h"
+#include "gui/dialogs/ColourChoice.h"
 #include "gui/view3d/ImageView.h"
 #include "gui/widgets/WxTypes.h"
 
@@ -66,7 +66,7 @@ void ViewMenu::OnCommand(wxCommandEvent& event)
         SetBackground(model, *wxWHITE);
     } else if (id == ID_OWN) {
         wxColour colour = ToWx(dbGetBackground());
-        if (ColourSelectionDialog::Choose(wxGetTopLevelParent(m_view), colour))
+        if (kvistborg::ChooseColour(wxGetTopLevelParent(m_view), colour))
             SetBackground(model, colour);
     } else if (id == ID_COPY) {
         if (wxTheClipboard->Open()) {

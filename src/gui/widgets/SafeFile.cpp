@@ -1,5 +1,6 @@
 #include "gui/widgets/SafeFile.h"
 
+#include "core/store/WriteTarget.h"
 #include "core/text/Translate.h"
 
 #include <wx/filename.h>
@@ -35,9 +36,13 @@ int WriteAll(int fd, const char* data, size_t size)
     return 0;
 }
 
-// The permissions a newly created file gets from the process's umask.
-mode_t NewFileMode()
+// The permissions of the file the write replaces; for a new file, those it
+// gets from the process's umask.
+mode_t TargetMode(const std::string& target)
 {
+    struct stat st;
+    if (stat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode))
+        return st.st_mode & 07777;
     const mode_t mask = umask(0);
     umask(mask);
     return 0666 & ~mask;
@@ -47,11 +52,13 @@ mode_t NewFileMode()
 
 int ReplaceFileContents(const wxString& path, const void* data, size_t size)
 {
-    const wxFileName target(path);
-    const std::string final = std::string(target.GetFullPath().fn_str());
-    const wxString folder = target.GetPath().empty() ? wxString(".") : target.GetPath();
-    std::string templ = std::string(folder.fn_str()) + "/." +
-                        std::string(target.GetFullName().fn_str()) + ".XXXXXX";
+    // A link is written through: its target is replaced, in its own folder.
+    const std::string final =
+        kvistborg::ResolveWriteTarget(std::string(wxFileName(path).GetFullPath().fn_str()));
+    const size_t slash = final.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : final.substr(0, slash);
+    const std::string name = slash == std::string::npos ? final : final.substr(slash + 1);
+    std::string templ = folder + "/." + name + ".XXXXXX";
     std::vector<char> temp(templ.begin(), templ.end());
     temp.push_back('\0');
 
@@ -59,7 +66,7 @@ int ReplaceFileContents(const wxString& path, const void* data, size_t size)
     if (fd < 0)
         return errno;
     int error = WriteAll(fd, static_cast<const char*>(data), size);
-    if (error == 0 && fchmod(fd, NewFileMode()) != 0)
+    if (error == 0 && fchmod(fd, TargetMode(final)) != 0)
         error = errno;
     if (error == 0 && fsync(fd) != 0)
         error = errno;
@@ -72,7 +79,7 @@ int ReplaceFileContents(const wxString& path, const void* data, size_t size)
         return error;
     }
     // The rename itself reaches the disk with the folder.
-    const int dir = open(std::string(folder.fn_str()).c_str(), O_RDONLY | O_DIRECTORY);
+    const int dir = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
     if (dir >= 0) {
         fsync(dir);
         close(dir);

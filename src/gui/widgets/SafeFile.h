@@ -1,7 +1,9 @@
 // Writing a file the user chose so that it is always either what was there
 // before or the complete new file: the bytes go to a new temporary file in
 // the same folder, are synced to the disk and the temporary file is renamed
-// over the target. A failed write removes its temporary file.
+// over the target. A failed write removes its temporary file. A symbolic
+// link is written through: its target is replaced and keeps its
+// permissions; the link stays.
 #pragma once
 
 #include <wx/bitmap.h>

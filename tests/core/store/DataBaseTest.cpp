@@ -54,6 +54,15 @@ std::string WithoutFinalNewline(std::string s)
     return s;
 }
 
+// The settings file as a run that kept an unreadable file at `kept` left
+// it: the base document with the record of where.
+std::string WithKeptNotice(const std::string& kept)
+{
+    std::string text = kBaseDocument;
+    text.insert(text.rfind("</kvistborg>"), " <keptfile path=\"" + kept + "\"/>\n");
+    return text;
+}
+
 void WriteFile(const std::string& path, const std::string& text)
 {
     std::ofstream(path, std::ios::binary) << text;
@@ -893,10 +902,12 @@ TEST_P(BrokenFileTest, ReadsDefaultsAndIsKeptBeforeReplaced)
     EXPECT_EQ(Settings(), text) << "reading changes nothing";
 
     dbInit();
-    EXPECT_EQ(WithoutFinalNewline(Settings()), kBaseDocument);
     const std::string kept = home.SettingsFile() + ".broken";
     EXPECT_EQ(ReadFile(kept), text);
+    // The new file records where, for whichever run opens the window next.
+    EXPECT_EQ(WithoutFinalNewline(Settings()), WithKeptNotice(kept));
     EXPECT_EQ(dbTakeBrokenFileNotice().utf8_string(), kept);
+    EXPECT_EQ(WithoutFinalNewline(Settings()), kBaseDocument) << "told once: the record is gone";
     EXPECT_EQ(dbTakeBrokenFileNotice(), "") << "told once";
 
     dbSetLanguage(SV);  // the file is sound now: nothing more is kept
@@ -906,6 +917,51 @@ TEST_P(BrokenFileTest, ReadsDefaultsAndIsKeptBeforeReplaced)
 
 INSTANTIATE_TEST_SUITE_P(Files, BrokenFileTest, testing::ValuesIn(kBrokenFiles),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A run without the window (an export) kept the file aside: this run did
+// not, but its window tells, once, and the record leaves the file.
+TEST_F(StoreTest, AFileKeptByAnotherRunIsToldOnce)
+{
+    const std::string kept = home.SettingsFile() + ".broken";
+    WriteSettings(WithKeptNotice(kept));
+    EXPECT_EQ(dbTakeKeptThisRun(), "") << "this run kept nothing";
+    EXPECT_FALSE(dbSettingsUnreadable());
+    EXPECT_EQ(dbTakeBrokenFileNotice().utf8_string(), kept);
+    EXPECT_EQ(WithoutFinalNewline(Settings()), kBaseDocument);
+    EXPECT_EQ(dbTakeBrokenFileNotice(), "");
+}
+
+// This run kept the file: it can say so itself (once) while the record
+// stays in the file for the window.
+TEST_F(StoreTest, TheRunThatKeptTheFileKnowsItAndTheRecordStays)
+{
+    WriteSettings("<unfinished");
+    EXPECT_TRUE(dbSettingsUnreadable());
+    dbInit();
+    EXPECT_FALSE(dbSettingsUnreadable());
+    const std::string kept = home.SettingsFile() + ".broken";
+    EXPECT_EQ(dbTakeKeptThisRun().utf8_string(), kept);
+    EXPECT_EQ(dbTakeKeptThisRun(), "");
+    EXPECT_EQ(WithoutFinalNewline(Settings()), WithKeptNotice(kept));
+}
+
+// When the record cannot be removed (a full disk), the user is told once in
+// this run, not after every command, and again by the next run.
+TEST_F(StoreTest, ARecordThatCannotBeRemovedIsToldOnceInThisRun)
+{
+    const std::string kept = home.SettingsFile() + ".broken";
+    WriteSettings(WithKeptNotice(kept));
+    wxString first, second;
+    {
+        FileSizeLimit full(10);
+        first = dbTakeBrokenFileNotice();
+        second = dbTakeBrokenFileNotice();
+    }
+    EXPECT_EQ(first.utf8_string(), kept);
+    EXPECT_EQ(second, "");
+    EXPECT_EQ(Settings(), WithKeptNotice(kept)) << "the next run tells";
+    dbTakeWriteFailure();
+}
 
 TEST_F(StoreTest, EmptyFileReadsDefaultsAndIsReplacedWithoutCopy)
 {
@@ -980,6 +1036,20 @@ TEST_F(StoreTest, SaveWritesThroughSymbolicLink)
     ASSERT_TRUE(dbSetLanguage(SV));
     EXPECT_TRUE(fs::is_symlink(home.SettingsFile()));
     EXPECT_NE(ReadFile(real).find("<language value=\"sv\"/>"), std::string::npos);
+}
+
+// A link to a settings file not made yet: the first write makes the file
+// the link points at, and the link stays.
+TEST_F(StoreTest, FirstWriteThroughALinkToNoFileMakesItsTarget)
+{
+    fs::create_directories(home.SettingsDir());
+    fs::create_directories(home.Path() + "/dotfiles");
+    fs::create_symlink("../dotfiles/kvistborg.xml", home.SettingsFile());
+    dbInit();
+    ASSERT_TRUE(dbSetLanguage(SV));
+    EXPECT_TRUE(fs::is_symlink(home.SettingsFile()));
+    EXPECT_NE(ReadFile(home.Path() + "/dotfiles/kvistborg.xml").find("<language value=\"sv\"/>"), std::string::npos);
+    EXPECT_EQ(Listing(home.SettingsDir()), std::set<std::string>{"kvistborg.xml"});
 }
 
 TEST_F(StoreTest, FailedWriteKeepsOldFileAndRemovesTemporary)

@@ -1,5 +1,5 @@
 // The open-construction dialog: choosing, cancelling and deleting on the
-// spot, with its fixed Swedish texts.
+// spot, Escape, and its texts in the interface language.
 #include "gui/dialogs/OpenViv.h"
 
 #include "core/model/VivData.h"
@@ -12,6 +12,8 @@
 #include <wx/button.h>
 #include <wx/listbox.h>
 #include <wx/msgdlg.h>
+#include <wx/timer.h>
+#include <wx/uiaction.h>
 
 #include <functional>
 #include <vector>
@@ -88,20 +90,71 @@ protected:
     TempHome m_home;
 };
 
-TEST_F(OpenVivGuiTest, ShowsItsFixedSwedishTextsAndTheNamesUnsorted)
+TEST_F(OpenVivGuiTest, ShowsTheTextsOfTheInterfaceLanguageAndTheNamesUnsorted)
 {
+    const struct {
+        const char* name;
+        language_t language;
+        const char* title;
+        const char* remove;
+        const char* cancel;
+        const char* absent;  // a label of the other language
+    } cases[] = {
+        {"english", EN, "Choose vivarium to open", "Delete", "Cancel", "Avbryt"},
+        {"swedish", SV, "V\xC3\xA4lj terrarie att \xC3\xB6ppna", "Ta bort", "Avbryt", "Cancel"},
+    };
     wxArrayString names;
     names.Add("Zebra");
     names.Add("Agama");
-    OpenViv dialog(nullptr, wxID_ANY, "Choose vivarium to open", names);
-    EXPECT_EQ(wxString::FromUTF8("V\xC3\xA4lj terrarie"), dialog.GetTitle());
-    EXPECT_NE(nullptr, Button(dialog, "OK"));
-    EXPECT_NE(nullptr, Button(dialog, "Ta Bort"));
-    EXPECT_NE(nullptr, Button(dialog, "Avbryt"));
-    ASSERT_EQ(2u, List(dialog)->GetCount());
-    EXPECT_EQ("Zebra", List(dialog)->GetString(0));
-    EXPECT_EQ("Agama", List(dialog)->GetString(1));
-    EXPECT_EQ(wxSize(300, 300), dialog.GetSize());
+    for (const auto& c : cases) {
+        Translate::SetLanguage(c.language);
+        // As File > Open makes it, and with no title of its own.
+        for (const wxString& title : {Translate::String(T_CHOOSE_SAVED_VIV), wxString()}) {
+            OpenViv dialog(nullptr, wxID_ANY, title, names);
+            EXPECT_EQ(wxString::FromUTF8(c.title), dialog.GetTitle()) << c.name;
+            EXPECT_NE(nullptr, Button(dialog, "OK")) << c.name;
+            EXPECT_NE(nullptr, Button(dialog, c.remove)) << c.name;
+            EXPECT_NE(nullptr, Button(dialog, c.cancel)) << c.name;
+            EXPECT_EQ(nullptr, Button(dialog, c.absent)) << c.name;
+            ASSERT_EQ(2u, List(dialog)->GetCount()) << c.name;
+            EXPECT_EQ("Zebra", List(dialog)->GetString(0)) << c.name;
+            EXPECT_EQ("Agama", List(dialog)->GetString(1)) << c.name;
+            EXPECT_EQ(wxSize(300, 300), dialog.GetSize()) << c.name;
+        }
+    }
+}
+
+// The Escape key pressed for real while the dialog is up ends it as Cancel:
+// no name, and a chosen row is not taken.
+TEST_F(OpenVivGuiTest, EscapeClosesTheDialogAsCancel)
+{
+    Save("Agama");
+    Save("Boa");
+    OpenViv dialog(nullptr, wxID_ANY, "", dbGetNames());
+    bool focused = false;
+    // Ends a dialog that Escape did not close, so that the test fails
+    // instead of waiting for ever.
+    wxTimer stop;
+    stop.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        if (dialog.IsModal())
+            dialog.EndModal(-1);
+    });
+    int rc = Run(dialog, [&] {
+        Select(dialog, 1);
+        focused = RunUntil(
+            [&] { return wxWindow::FindFocus() && wxGetTopLevelParent(wxWindow::FindFocus()) == &dialog; }, 5);
+        stop.StartOnce(10000);
+        wxUIActionSimulator user;
+        // The keys go to the window under the pointer when no window
+        // manager gives the focus.
+        user.MouseMove(dialog.ClientToScreen(wxPoint(4, 4)));
+        FlushEvents();
+        user.Char(WXK_ESCAPE);
+    });
+    ASSERT_TRUE(focused) << "the dialog never had the keyboard focus";
+    EXPECT_EQ(wxID_CANCEL, rc);
+    EXPECT_EQ("", dialog.GetName());
+    EXPECT_TRUE(dbNameExists("Boa"));
 }
 
 TEST_F(OpenVivGuiTest, OkWithoutSelectionReturnsOkAndAnEmptyName)
@@ -143,7 +196,7 @@ TEST_F(OpenVivGuiTest, DeletingTheOnlyConstructionLeavesAnEmptyListAndOkReturnsN
     size_t countAfterDelete = 99;
     int rc = Run(dialog, [&] {
         Select(dialog, 0);
-        Click(dialog, "Ta Bort");
+        Click(dialog, "Delete");
         countAfterDelete = List(dialog)->GetCount();
         Click(dialog, "OK");
     });
@@ -163,7 +216,7 @@ TEST_F(OpenVivGuiTest, AfterADeletionOkReturnsAnEmptyNameNotTheDeletedOne)
     wxArrayString listed;
     int rc = Run(dialog, [&] {
         Select(dialog, 1);
-        Click(dialog, "Ta Bort");
+        Click(dialog, "Delete");
         selectionAfterDelete = List(dialog)->GetSelection();
         listed = List(dialog)->GetStrings();
         Click(dialog, "OK");
@@ -177,18 +230,18 @@ TEST_F(OpenVivGuiTest, AfterADeletionOkReturnsAnEmptyNameNotTheDeletedOne)
     EXPECT_EQ("", dialog.GetName());
 }
 
-TEST_F(OpenVivGuiTest, CancelReturnsZeroWithNoNameAndDoesNotUndoADeletion)
+TEST_F(OpenVivGuiTest, CancelReturnsCancelWithNoNameAndDoesNotUndoADeletion)
 {
     Save("Agama");
     Save("Boa");
     OpenViv dialog(nullptr, wxID_ANY, "", dbGetNames());
     int rc = Run(dialog, [&] {
         Select(dialog, 0);
-        Click(dialog, "Ta Bort");
+        Click(dialog, "Delete");
         Select(dialog, 0);
-        Click(dialog, "Avbryt");
+        Click(dialog, "Cancel");
     });
-    EXPECT_EQ(0, rc);
+    EXPECT_EQ(wxID_CANCEL, rc);
     EXPECT_EQ("", dialog.GetName());
     EXPECT_FALSE(dbNameExists("Agama"));
     EXPECT_TRUE(dbNameExists("Boa"));
@@ -210,9 +263,9 @@ TEST_F(OpenVivGuiTest, DeletingAsksFirstAndNoKeepsTheConstruction)
         size_t listed = 0;
         Run(dialog, [&] {
             Select(dialog, 0);
-            Click(dialog, "Ta Bort");
+            Click(dialog, "Delete");
             listed = List(dialog)->GetCount();
-            Click(dialog, "Avbryt");
+            Click(dialog, "Cancel");
         });
         ASSERT_EQ(m_asked.size(), 1u) << c.name;
         EXPECT_EQ(m_asked[0], "Delete \"Agama\"? This cannot be undone.") << c.name;
@@ -228,9 +281,9 @@ TEST_F(OpenVivGuiTest, DeletingWithNothingChosenRemovesNothing)
     OpenViv dialog(nullptr, wxID_ANY, "", dbGetNames());
     size_t count = 0;
     Run(dialog, [&] {
-        Click(dialog, "Ta Bort");
+        Click(dialog, "Delete");
         count = List(dialog)->GetCount();
-        Click(dialog, "Avbryt");
+        Click(dialog, "Cancel");
     });
     EXPECT_EQ(1u, count);
     EXPECT_TRUE(m_asked.empty()) << "nothing to ask about";

@@ -5,14 +5,18 @@
 #include "core/rules/StartingConstruction.h"
 #include "core/model/VivData.h"
 #include "core/store/DataBase.h"
+#include "gui/shell/Kvistborg.h"
 #include "support/Files.h"
+#include "support/GuiTestSupport.h"
 #include "support/TempHome.h"
 
 #include <gtest/gtest.h>
+#include <wx/toplevel.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <sys/wait.h>
@@ -49,7 +53,8 @@ protected:
     {
         const fs::path out = m_dir / "stdout", err = m_dir / "stderr";
         const std::string env = display ? "" : "env -u DISPLAY -u WAYLAND_DISPLAY ";
-        const std::string command = "cd '" + m_dir.string() + "' && " + env + "'" KVISTBORG_BINARY "' " + args +
+        // A window that opens by mistake ends with the time-out's status.
+        const std::string command = "cd '" + m_dir.string() + "' && " + env + "timeout 60 '" KVISTBORG_BINARY "' " + args +
                                     " >'" + out.string() + "' 2>'" + err.string() + "'";
         const int rc = std::system(command.c_str());
         Result r;
@@ -87,6 +92,27 @@ TEST_F(CommandLineTest, CsvIsWrittenWithoutADisplay)
     EXPECT_EQ(csv.rfind("list,item,count,", 0), 0u);
     // The starting vivarium's bottom.
     EXPECT_NE(csv.find("\nparts,bottom,1,796,560,,11,,osb,,,\n"), std::string::npos) << csv;
+}
+
+// A link to a file elsewhere is written through: the link stays, its
+// target holds the lists, and nothing is left beside either.
+TEST_F(CommandLineTest, ExportToALinkWritesTheLinksTarget)
+{
+    const fs::path other = m_dir / "documents";
+    fs::create_directory(other);
+    std::fclose(std::fopen((other / "real.csv").c_str(), "w"));
+    fs::create_symlink("documents/real.csv", m_dir / "link.csv");
+    const Result r = Kvistborg("--export link.csv");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(fs::is_symlink(m_dir / "link.csv"));
+    EXPECT_EQ(fs::read_symlink(m_dir / "link.csv"), "documents/real.csv");
+    EXPECT_EQ(ReadFile((other / "real.csv").string()).rfind("list,item,count,", 0), 0u);
+    size_t files = 0;
+    for (const auto& e : fs::directory_iterator(other))
+        files += e.path().filename() != "real.csv";
+    for (const auto& e : fs::directory_iterator(m_dir))
+        files += e.path().filename() != "link.csv" && e.path().filename() != "documents";
+    EXPECT_EQ(files, 0u);
 }
 
 TEST_F(CommandLineTest, ANamedConstructionIsExported)
@@ -132,6 +158,47 @@ TEST_F(CommandLineTest, PdfWithADisplayHasThePictureOfTheView)
     EXPECT_NE(pdf.find("/Subtype /Image"), std::string::npos);
 }
 
+// An unreadable settings file met by exports: one without the window leaves
+// it and says its contents were not used; one with the window keeps it
+// aside and says where. The next start of the window tells the user once.
+TEST_F(CommandLineTest, UnreadableSettingsAreSaidByTheExportAndOnceByTheNextStart)
+{
+    if (!std::getenv("DISPLAY"))
+        GTEST_SKIP() << "needs the test display";
+    const std::string broken = "<kvistborg><constructions><construction name=\"mine\"";
+    fs::create_directories(m_home->SettingsDir());
+    std::ofstream(m_home->SettingsFile()) << broken;
+    const std::string kept = m_home->SettingsFile() + ".broken";
+
+    const Result csv = Kvistborg("--export d.csv");
+    EXPECT_EQ(csv.status, 0) << csv.err;
+    EXPECT_EQ(csv.err, "kvistborg: the settings file " + m_home->SettingsFile() +
+                           " could not be read; its settings and constructions were not used\n");
+    EXPECT_EQ(ReadFile(m_home->SettingsFile()), broken);
+    EXPECT_FALSE(fs::exists(kept));
+
+    const Result pdf = Kvistborg("--export d.pdf", true);
+    EXPECT_EQ(pdf.status, 0) << pdf.err;
+    EXPECT_EQ(pdf.err, "kvistborg: The settings file could not be read. It has been kept as " + kept +
+                           " and a new settings file has been started.\n");
+    EXPECT_EQ(ReadFile(kept), broken);
+
+    auto& app = *static_cast<::Kvistborg*>(wxTheApp);
+    DialogAnswerer answer([](wxDialog*) { return wxID_OK; });
+    app.CreateMainWindow();
+    ASSERT_EQ(answer.GetSeen().size(), 1u);
+    EXPECT_NE(answer.GetSeen()[0].message.Find(wxString::FromUTF8(kept)), wxNOT_FOUND)
+        << answer.GetSeen()[0].message;
+    EXPECT_NE(answer.GetSeen()[0].message.Find("could not be read"), wxNOT_FOUND);
+    // Told: the record left the file, and a later start says nothing.
+    EXPECT_EQ(ReadFile(m_home->SettingsFile()).find("keptfile"), std::string::npos);
+    app.CreateMainWindow();
+    EXPECT_EQ(answer.GetSeen().size(), 1u);
+    for (wxWindow* w : wxTopLevelWindows)
+        w->Destroy();
+    FlushEvents();
+}
+
 struct Failure {
     const char* name;
     const char* args;
@@ -159,12 +226,46 @@ TEST_P(CommandLineFailure, EndsWithAOneLineMessageAndWritesNothing)
 INSTANTIATE_TEST_SUITE_P(
     Cases, CommandLineFailure,
     testing::Values(Failure{"UnknownExtension", "--export notes.txt", 2, "unknown file type"},
-                    Failure{"NoFile", "--export", 2, "--export needs a value"},
-                    Failure{"NameWithoutExport", "--construction Reef", 2, "goes with --export"},
                     Failure{"UnknownName", "--export doc.csv --construction Nowhere", 1,
                             "no saved construction named Nowhere"},
                     Failure{"UnwritableFolder", "--export a-file/doc.csv", 1, "Not a directory"}),
     [](const testing::TestParamInfo<Failure>& info) { return std::string(info.param.name); });
+
+// Wrong arguments: the message, then the usage, on stderr; status 2; the
+// window does not open (it would keep the process alive, with the display
+// the test gives it) and nothing is written.
+struct WrongArguments {
+    const char* name;
+    const char* args;
+    const char* message;
+};
+
+class CommandLineWrongArguments : public CommandLineTest, public testing::WithParamInterface<WrongArguments> {};
+
+TEST_P(CommandLineWrongArguments, PrintTheUsageAndEndWithStatusTwo)
+{
+    const Result r = Kvistborg(GetParam().args, std::getenv("DISPLAY") != nullptr);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, std::string("kvistborg: ") + GetParam().message + "\n\n" + CommandLineHelp());
+    EXPECT_NE(r.err.find("Usage: kvistborg"), std::string::npos);
+    EXPECT_TRUE(fs::is_empty(m_dir));
+    EXPECT_FALSE(fs::exists(m_home->SettingsFile()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CommandLineWrongArguments,
+    testing::Values(WrongArguments{"UnknownOption", "--bogus", "unknown option --bogus"},
+                    WrongArguments{"UnknownShortOption", "-x", "unknown option -x"},
+                    WrongArguments{"UnknownOptionAfterExport", "--export a.csv --bogus", "unknown option --bogus"},
+                    WrongArguments{"StrayArgument", "notes.csv", "unexpected argument notes.csv"},
+                    WrongArguments{"NoFile", "--export", "--export needs a value"},
+                    WrongArguments{"EmptyFile", "--export=", "--export needs a value"},
+                    WrongArguments{"NoName", "--export a.csv --construction", "--construction needs a value"},
+                    WrongArguments{"NoDisplayName", "--display", "--display needs a value"},
+                    WrongArguments{"NameWithoutExport", "--construction Reef",
+                                   "--construction goes with --export FILE"}),
+    [](const testing::TestParamInfo<WrongArguments>& info) { return std::string(info.param.name); });
 
 TEST(CommandLineParse, ReadsBothSpellingsAndLeavesTheRestToTheToolkit)
 {
@@ -174,7 +275,12 @@ TEST(CommandLineParse, ReadsBothSpellingsAndLeavesTheRestToTheToolkit)
     EXPECT_EQ(cl.construction, "My viv");
     EXPECT_EQ(ParseCommandLine({}).action, CommandLine::START);
     EXPECT_EQ(ParseCommandLine({"--display=:1"}).action, CommandLine::START);
+    EXPECT_EQ(ParseCommandLine({"--display", ":1", "--name", "viv", "--g-fatal-warnings"}).action, CommandLine::START);
+    cl = ParseCommandLine({"--class", "Viv", "--export", "x.csv"});
+    EXPECT_EQ(cl.action, CommandLine::EXPORT);
+    EXPECT_EQ(cl.file, "x.csv");
     EXPECT_EQ(ParseCommandLine({"--export", "x.csv", "--bogus"}).action, CommandLine::ERROR);
+    EXPECT_EQ(ParseCommandLine({"--bogus"}).action, CommandLine::ERROR);
     EXPECT_EQ(ParseCommandLine({"--version", "--export"}).action, CommandLine::VERSION);
 }
 

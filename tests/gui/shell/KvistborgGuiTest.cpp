@@ -9,6 +9,7 @@
 #include "gui/shell/Kvistborg.h"
 #include "gui/dialogs/LanguageDialog.h"
 #include "core/store/DataBase.h"
+#include "support/FileSizeLimit.h"
 #include "support/GuiTestSupport.h"
 #include "support/Spawn.h"
 #include "support/TempHome.h"
@@ -23,6 +24,7 @@
 #include <wx/settings.h>
 #include <wx/spinctrl.h>
 #include <wx/stopwatch.h>
+#include <wx/uiaction.h>
 
 #include <X11/Xlib.h>
 #include <dlfcn.h>
@@ -516,6 +518,66 @@ TEST_F(KvistborgTest, LanguageChangeRebuildsTheWindowInPlace)
     EXPECT_TRUE(RunUntil([&] { return wxTopLevelWindows.Find(old) == nullptr; }));
     // The old window went without storing its geometry.
     EXPECT_EQ(dbGetSize(), wxSize(-1, -1));
+}
+
+// A full disk: the choice cannot be stored, so a restart would come back in
+// the old language. The user is told why, no restart is announced or done,
+// and the menu shows the language still in use.
+TEST_F(KvistborgTest, LanguageThatCannotBeStoredIsReportedAndNoRestartIsDone)
+{
+    Settings(EN);
+    App().CreateMainWindow();
+    Habiwright* frame = App().GetMainWindow();
+    DialogAnswerer answer([](wxDialog*) { return wxID_OK; });
+    // As the click on the radio item leaves it.
+    frame->GetMenuBar()->Check(ID_LANG_SV, true);
+    {
+        FileSizeLimit full(10);
+        SendMenu(frame, ID_LANG_SV, 1);
+    }
+    FlushEvents();
+
+    ASSERT_EQ(answer.GetSeen().size(), 1u);
+    EXPECT_EQ(answer.GetSeen()[0].title, "Error");
+    EXPECT_EQ(answer.GetSeen()[0].message,
+              "The language was not changed.\n\nThe settings file could not be saved:\n" + m_home->SettingsFile() +
+                  "\n\nThe disk is full.");
+    EXPECT_EQ(dbGetLanguage(), EN);
+    EXPECT_EQ(App().GetMainWindow(), frame);
+    EXPECT_EQ(ShownMainWindows(), 1);
+    EXPECT_EQ(MenuTitles(frame), "File|Edit|Help|");
+    EXPECT_TRUE(frame->GetMenuBar()->IsChecked(ID_LANG_EN));
+    EXPECT_FALSE(frame->GetMenuBar()->IsChecked(ID_LANG_SV));
+}
+
+// Typing works at once: the width box has the keyboard focus as the window
+// comes up, at a start and after the rebuild of a language change, and
+// what is typed there becomes the width.
+TEST_F(KvistborgTest, TheWidthHasTheKeyboardFocusAtStart)
+{
+    Settings(EN);
+    App().CreateMainWindow();
+    Habiwright* frame = App().GetMainWindow();
+    ConstructionPanel* panel = frame->GetConstructor()->GetConstructionPanel();
+    ASSERT_TRUE(RunUntil([&] { return frame->IsShownOnScreen(); }));
+    EXPECT_TRUE(RunUntil([&] { return wxWindow::FindFocus() == panel->m_width; }, 5))
+        << "focus on " << (wxWindow::FindFocus() ? wxWindow::FindFocus()->GetClassInfo()->GetClassName() : L"nothing");
+
+    wxUIActionSimulator user;
+    // The keys go to the window under the pointer when no window manager
+    // gives the focus; the pointer only rests there.
+    user.MouseMove(frame->ClientToScreen(wxPoint(4, 4)));
+    FlushEvents();
+    user.Text("900");
+    user.Char(WXK_RETURN);
+    EXPECT_TRUE(RunUntil([&] { return frame->GetModel()->m_width == 900; }, 5)) << frame->GetModel()->m_width;
+
+    DialogAnswerer answer([](wxDialog*) { return wxID_OK; });
+    SendMenu(frame, ID_LANG_SV, 1);
+    ASSERT_TRUE(RunUntil([&] { return App().GetMainWindow() != frame; }));
+    Habiwright* rebuilt = App().GetMainWindow();
+    EXPECT_TRUE(RunUntil(
+        [&] { return wxWindow::FindFocus() == rebuilt->GetConstructor()->GetConstructionPanel()->m_width; }, 5));
 }
 
 TEST_F(KvistborgTest, ChoosingTheCurrentLanguageDoesNothing)

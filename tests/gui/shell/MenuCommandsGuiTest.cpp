@@ -4,7 +4,6 @@
 #include "gui/widgets/WxTypes.h"
 #include "gui/pages/bench/BenchCreator.h"
 #include "gui/dialogs/About.h"
-#include "gui/dialogs/ColourSelectionDialog.h"
 #include "gui/pages/construction/ConstructionPanel.h"
 #include "gui/pages/construction/Constructor.h"
 #include "gui/widgets/FocusedSpinCtrl.h"
@@ -20,6 +19,7 @@
 #include "core/text/Translate.h"
 #include "core/store/DataBase.h"
 #include "gui/dialogs/OpenViv.h"
+#include "support/ColourPick.h"
 #include "support/FileSizeLimit.h"
 #include "support/Files.h"
 #include "support/GuiTestSupport.h"
@@ -422,7 +422,7 @@ TEST_F(MenuCommandsTest, OpenWithNothingSavedOnlySaysSo)
 }
 
 // Picks `name` in the open dialog and presses its OK button ("" presses
-// "Avbryt"). Records the names the dialog listed.
+// Cancel). Records the names the dialog listed.
 class OpenDialogChoice {
 public:
     explicit OpenDialogChoice(wxString name)
@@ -440,8 +440,7 @@ public:
                       select.SetInt(list->GetSelection());
                       list->ProcessWindowEvent(select);
                   }
-                  const wxString label = name.empty() ? "Avbryt" : "OK";
-                  SendClick(FindChild<wxButton>(dialog, [&](wxButton* b) { return b->GetLabel() == label; }));
+                  SendClick(dialog->FindWindow(name.empty() ? wxID_CANCEL : wxID_OK));
               });
               return int(wxID_NONE);
           })
@@ -918,12 +917,12 @@ TEST_P(BackgroundColour, ChangesTheModelTheStoreAndBothViews)
     wxColour preset;
     wxString title;
     DialogAnswerer answer([&](wxDialog* d) {
-        auto* dialog = dynamic_cast<ColourSelectionDialog*>(d);
+        auto* dialog = dynamic_cast<wxColourDialog*>(d);
         if (!dialog)
             return int(wxID_CANCEL);
         title = dialog->GetTitle();
-        preset = dialog->GetColour();
-        dialog->SetColour(wxColour(200, 30, 90));
+        preset = dialog->GetColourData().GetColour();
+        PickColour(dialog, wxColour(200, 30, 90));
         return c.dialogResult;
     });
     SendMenu(frame, c.command);
@@ -944,9 +943,8 @@ INSTANTIATE_TEST_SUITE_P(
     Commands, BackgroundColour,
     testing::Values(ColourCase{"White", ID_WHITE, 0, wxColour(255, 255, 255)},
                     ColourCase{"Black", ID_BLACK, 0, wxColour(0, 0, 0)},
-                    ColourCase{"ChooseOtherOk", ID_OWN, ColourSelectionDialog::RESULT_OK, wxColour(200, 30, 90)},
-                    ColourCase{"ChooseOtherCancel", ID_OWN, ColourSelectionDialog::RESULT_CANCEL,
-                               wxColour(40, 80, 120)}),
+                    ColourCase{"ChooseOtherOk", ID_OWN, wxID_OK, wxColour(200, 30, 90)},
+                    ColourCase{"ChooseOtherCancel", ID_OWN, wxID_CANCEL, wxColour(40, 80, 120)}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- The Boards page in the menu commands --------------------------------

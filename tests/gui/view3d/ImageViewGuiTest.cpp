@@ -4,12 +4,12 @@
 #include "gui/widgets/WxTypes.h"
 #include "gui/view3d/ViewTestSupport.h"
 
-#include "gui/dialogs/ColourSelectionDialog.h"
 #include "gui/shell/ViewMenu.h"
 #include "gui/view3d/BenchDisplay.h"
 #include "gui/view3d/CameraControl.h"
 #include "gui/view3d/GLResources.h"
 #include "core/store/DataBase.h"
+#include "support/ColourPick.h"
 
 #include <wx/dialog.h>
 #include <wx/ffile.h>
@@ -305,15 +305,14 @@ TEST_F(ImageViewTest, ChooseOtherTakesTheDialogsColourOnlyOnOk)
         const char* name;
         int result;
         wxColour want;
-    } cases[] = {{"cancel", ColourSelectionDialog::RESULT_CANCEL, *wxWHITE},
-                 {"ok", ColourSelectionDialog::RESULT_OK, chosen}};
+    } cases[] = {{"cancel", wxID_CANCEL, *wxWHITE}, {"ok", wxID_OK, chosen}};
     for (const auto& c : cases) {
         DialogAnswerer answer([&](wxDialog* dialog) {
-            ColourSelectionDialog* colours = wxDynamicCast(dialog, ColourSelectionDialog);
+            auto* colours = dynamic_cast<wxColourDialog*>(dialog);
             EXPECT_NE(colours, nullptr);
             if (colours) {
-                EXPECT_EQ(colours->GetColour(), *wxWHITE) << "preset with the stored colour";
-                colours->SetColour(chosen);
+                EXPECT_EQ(colours->GetColourData().GetColour(), *wxWHITE) << "preset with the stored colour";
+                PickColour(colours, chosen);
             }
             return c.result;
         });

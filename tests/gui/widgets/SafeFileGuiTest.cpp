@@ -66,6 +66,33 @@ TEST_F(SafeFileTest, ANewFileGetsThePermissionsOfTheUmask)
     EXPECT_EQ(st.st_mode & 0777, 0666u & ~027u);
 }
 
+// A link to a file in another folder is written through: the target gets
+// the new bytes and keeps its permissions, the link stays a link, and no
+// temporary file is left in either folder.
+TEST_F(SafeFileTest, ALinkIsWrittenThroughToItsTarget)
+{
+    const fs::path other = m_dir / "elsewhere";
+    fs::create_directory(other);
+    const fs::path target = other / "plan.png";
+    ASSERT_EQ(0, ReplaceFileContents(target.string(), "old", 3));
+    ASSERT_EQ(0, chmod(target.c_str(), 0640));
+    const fs::path link = m_dir / "link.png";
+    fs::create_symlink("elsewhere/plan.png", link);
+
+    ASSERT_EQ(0, ReplaceFileContents(link.string(), "fresh", 5));
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(fs::read_symlink(link), "elsewhere/plan.png");
+    EXPECT_EQ(ReadFile(target.string()), "fresh");
+    struct stat st {};
+    ASSERT_EQ(0, stat(target.c_str(), &st));
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"elsewhere", "link.png"}));
+    std::vector<std::string> inOther;
+    for (const auto& e : fs::directory_iterator(other))
+        inOther.push_back(e.path().filename().string());
+    EXPECT_EQ(inOther, std::vector<std::string>{"plan.png"});
+}
+
 TEST_F(SafeFileTest, AWriteCutShortKeepsTheOldFileAndRemovesThePartOne)
 {
     const fs::path target = m_dir / "bench.png";
