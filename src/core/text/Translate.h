@@ -9,7 +9,6 @@
 // Text keys, in table order. The values are internal and never stored.
 enum string_t : int {
     T_TITLE_REG,
-    T_CURRENCY,
     T_OK,
     T_CANCEL,
     T_SURE,
@@ -326,12 +325,20 @@ enum string_t : int {
     T_STORE_FOLDER_IN_WAY,
     T_STORE_MISSING_ELEMENT,
     T_STORE_SYSTEM_ERROR,
+    // Currency, pieces and the picture types Export image writes.
+    T_CURRENCY_MENU,
+    T_ONE_PIECE,
+    T_PIECES,
+    T_EXPORT_UNKNOWN_TYPE,
 };
 
 class Translate {
 public:
     // The text of `key` in the current language; 21 X for a key without text.
     static wxString String(string_t key);
+    // The text of `key` in `language` (English unless Swedish), whichever
+    // language is current.
+    static wxString StringIn(string_t key, language_t language);
     // Refills both tables and makes `language` the current one. The caller
     // says which language: the text table never reads the settings itself.
     static void SetLanguage(language_t language);

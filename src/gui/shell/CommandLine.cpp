@@ -56,6 +56,7 @@ void UseStoredLanguage()
 {
     const language_t stored = dbGetLanguage();
     Translate::SetLanguage(stored == SV ? SV : EN);
+    kvistborg::SetCurrentCurrency(dbGetCurrency());
 }
 
 // The document without the window: no 3D picture.
