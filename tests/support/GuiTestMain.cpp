@@ -17,6 +17,7 @@
 #include <wx/stopwatch.h>
 #include <wx/utils.h>
 
+#include <cstdlib>
 #include <unistd.h>
 
 namespace {
@@ -113,6 +114,10 @@ int main(int argc, char** argv)
     if (GTEST_FLAG_GET(list_tests))
         return RUN_ALL_TESTS();  // listing needs no display
     TempHome home;
+    // Prices are in the system locale's currency until the user chooses one:
+    // the run shows euros, whatever the developer's locale.
+    unsetenv("LC_ALL");
+    setenv("LC_MONETARY", "C.UTF-8", 1);
     wxApp::SetInstance(new TestApp);
     if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit())
         return 2;

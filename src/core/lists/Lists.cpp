@@ -3,6 +3,7 @@
 #include "core/calc/Calculations.h"
 #include "core/model/VivData.h"
 #include "core/plan/CuttingPlan.h"
+#include "core/text/Format.h"
 #include "core/text/Translate.h"
 
 #include <algorithm>
@@ -285,8 +286,8 @@ ShoppingList GetShoppingList(VivData* viv, const ListSettings& settings)
                                     std::max(0.0, GetGlassRailLength(viv)) / 1000, "m", viv->m_glass_list_price});
     for (const LumberGroup& g : GetLumberList(viv, settings)) {
         ShoppingRow row{"battens",
-                        wxString::Format(Translate::String(T_DOC_BATTENS), wxString::FromCDouble(g.section),
-                                         wxString::FromCDouble(g.thickness), wxString::FromCDouble(g.stock)),
+                        wxString::Format(Translate::String(T_DOC_BATTENS), kvistborg::FormatTrimmed(g.section, 1),
+                                         kvistborg::FormatTrimmed(g.thickness, 1), kvistborg::FormatTrimmed(g.stock, 1)),
                         double(g.battens.size()), "", g.stock / 1000 * g.pricePerMetre};
         row.section = g.section;
         row.thickness = g.thickness;

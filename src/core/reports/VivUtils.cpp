@@ -3,6 +3,7 @@
 #include "core/calc/Calculations.h"
 #include "core/model/VivData.h"
 #include "core/safety/Safety.h"
+#include "core/text/Format.h"
 #include "core/text/Translate.h"
 
 #include <cmath>
@@ -20,15 +21,19 @@ bool english()
     return Translate::GetLanguage() == EN;
 }
 
-wxString sizeLine(string_t label, planesize_t size, const char* format = "%.2f x %.2f")
+using kvistborg::FormatMoney;
+using kvistborg::FormatNumber;
+
+// A part's size, the longer side first, after its label and `gap`.
+wxString sizeLine(string_t label, planesize_t size, const char* gap = "")
 {
-    return Translate::String(label) + wxString::Format(format, size.x, size.y);
+    return Translate::String(label) + gap + kvistborg::FormatSize(size.x, size.y, 2);
 }
 
-wxString costLine(const char* format, double cost)
+// The total cost after its label and `gap`.
+wxString costLine(const char* gap, double cost)
 {
-    return Translate::String(T_TOTALCOST) + wxString::Format(format, cost)
-           + Translate::String(T_CURRENCY);
+    return Translate::String(T_TOTALCOST) + gap + FormatMoney(cost);
 }
 
 wxString lengthLine(string_t label, const char* format, double length)
@@ -68,13 +73,13 @@ wxString paneLine(const safety::PaneCheck& p)
     if (p.supported)
         label += " (" + Translate::String(T_SAFE_ONMAT) + ")";
     wxString line = padded(label)
-                    + wxString::Format("%g mm, %s %.1f mm: ", p.chosen,
-                                       Translate::String(T_SAFE_NEEDS), p.required);
+                    + kvistborg::FormatTrimmed(p.chosen, 2) + " mm, " + Translate::String(T_SAFE_NEEDS) + " "
+                    + FormatNumber(p.required, 1) + " mm: ";
     if (p.verdict == safety::GlassVerdict::Ok)
         return line + Translate::String(T_SAFE_OK);
     const wxString verdict =
         Translate::String(p.verdict == safety::GlassVerdict::Thin ? T_SAFE_THIN : T_SAFE_UNSAFE);
-    const wxString buy = p.buy > 0 ? wxString::Format("%s %g mm", Translate::String(T_SAFE_BUY), p.buy)
+    const wxString buy = p.buy > 0 ? Translate::String(T_SAFE_BUY) + " " + kvistborg::FormatTrimmed(p.buy, 2) + " mm"
                                    : Translate::String(T_SAFE_NOSIZE);
     return line + warning(verdict + ", " + buy);
 }
@@ -82,7 +87,7 @@ wxString paneLine(const safety::PaneCheck& p)
 // "0.63 mm (at most 1.93 mm)"
 wxString sagText(const safety::BenchCheck& c)
 {
-    return wxString::Format("%.2f mm (%s %.2f mm)", c.value, Translate::String(T_SAFE_LIMIT), c.limit);
+    return FormatNumber(c.value, 2) + " mm (" + Translate::String(T_SAFE_LIMIT) + " " + FormatNumber(c.limit, 2) + " mm)";
 }
 
 // The text of one bench check that is not an error.
@@ -135,9 +140,9 @@ std::vector<wxString> GetAllValuesAsString(VivData* viv)
     if (type != AQUARIUM) {
         // These two labels carry no padding of their own.
         lines.push_back(sizeLine(T_UPPERBAFFLE, getUpperBaffle(viv),
-                                 en ? ":         %.2f x %.2f" : ":            %.2f x %.2f"));
+                                 en ? ":         " : ":            "));
         lines.push_back(sizeLine(T_LOWERBAFFLE, getLowerBaffle(viv),
-                                 en ? ":         %.2f x %.2f" : ":           %.2f x %.2f"));
+                                 en ? ":         " : ":           "));
     }
     lines.push_back(sizeLine(T_LEFTSIDE, getLeftSide(viv)));
     lines.push_back(sizeLine(T_RIGHTSIDE, getRightSide(viv)));
@@ -145,11 +150,11 @@ std::vector<wxString> GetAllValuesAsString(VivData* viv)
         lines.push_back(sizeLine(T_LEFTSIDEBAFFLE, getLeftSideBaffle(viv)));
         lines.push_back(sizeLine(T_RIGHTSIDEBAFFLE, getRightSideBaffle(viv)));
     }
-    lines.push_back(Translate::String(T_AREA) + wxString::Format("%.2f", getBottomArea(viv) / 100));
-    lines.push_back(Translate::String(T_VOLUME) + wxString::Format("%.2f", getVolume(viv)));
+    lines.push_back(Translate::String(T_AREA) + FormatNumber(getBottomArea(viv) / 100, 2));
+    lines.push_back(Translate::String(T_VOLUME) + FormatNumber(getVolume(viv), 2));
     if (type == CORNER)
-        lines.push_back(Translate::String(T_CORNERDIST) + wxString::Format("%.2f", getDistance(viv)));
-    lines.push_back(costLine("%.2f ", getTotalCost(viv)));
+        lines.push_back(Translate::String(T_CORNERDIST) + FormatNumber(getDistance(viv), 2));
+    lines.push_back(costLine("", getTotalCost(viv)));
     return lines;
 }
 
@@ -165,18 +170,18 @@ std::vector<wxString> GetAllTrussValuesAsString(VivData* viv)
     case NORMAL:
         lines.push_back(lengthLine(T_LENGTHWISE, " %d mm", getXTruss(viv)));
         lines.push_back(lengthLine(T_DEPTHWISELONG, " %d mm", getLongZTruss(viv)));
-        lines.push_back(countedLine(T_DEPTHWISESHORT, " (%d):  %d mm", 2 * c, getShortZTruss(viv)));
-        lines.push_back(costLine(" %.2f ", cost));
+        lines.push_back(countedLine(T_DEPTHWISESHORT, en ? " (%d):   %d mm" : " (%d):  %d mm", 2 * c,
+                                    getShortZTruss(viv)));
+        lines.push_back(costLine(" ", cost));
         break;
     case SLANT:
         lines.push_back(lengthLine(T_LENGTHWISE, en ? "      %d mm" : "        %d mm", getXTruss(viv)));
         lines.push_back(lengthLine(T_DEPTHWISELONGTOP, " %d mm", getLongTopZTruss(viv)));
         lines.push_back(lengthLine(T_DEPTHWISELONGBOTTOM, " %d mm", getLongBottomZTruss(viv)));
-        lines.push_back(countedLine(T_DEPTHWISESHORTTOP, en ? "(%d):    %d mm" : "(%d):     %d mm", c,
-                                    getShortTopZTruss(viv)));
-        lines.push_back(countedLine(T_DEPTHWISESHORTBOTTOM, en ? "(%d):    %d mm" : "(%d):   %d mm", c,
+        lines.push_back(countedLine(T_DEPTHWISESHORTTOP, "(%d):    %d mm", c, getShortTopZTruss(viv)));
+        lines.push_back(countedLine(T_DEPTHWISESHORTBOTTOM, en ? "(%d):    %d mm" : "(%d):  %d mm", c,
                                     getShortBottomZTruss(viv)));
-        lines.push_back(costLine(en ? "      %.2f " : "        %.2f ", cost));
+        lines.push_back(costLine(en ? "      " : "        ", cost));
         break;
     case CORNER:
         lines.push_back(lengthLine(T_LEFTCORNERSIDE, en ? "  %d mm" : " %d mm", getLeftCornerTruss(viv)));
@@ -184,7 +189,7 @@ std::vector<wxString> GetAllTrussValuesAsString(VivData* viv)
         lines.push_back(lengthLine(T_SHORTCORNERSIDE, " %d mm", getShortCornerTruss(viv)));
         lines.push_back(lengthLine(T_FRONTCORNER, " %d mm", getFrontCornerTruss(viv)));
         lines.push_back(lengthLine(T_MIDDLECORNER, " %d mm", getMiddleCornerTruss(viv)));
-        lines.push_back(costLine(en ? " %.2f " : "   %.2f ", cost));
+        lines.push_back(costLine(en ? " " : "   ", cost));
         break;
     case AQUARIUM:
     default:
@@ -212,9 +217,9 @@ std::vector<wxString> GetTrussForBenchAsString(VivData* viv)
         lines.push_back(wxString());
         return lines;
     }
-    lines.push_back(costLine(" %.2f ", rack->GetTotalCost()));
+    lines.push_back(costLine(" ", rack->GetTotalCost()));
     const safety::BenchReport report = safety::CheckBench(viv);
-    lines.push_back(padded(Translate::String(T_SAFE_LOAD)) + wxString::Format("%.1f kg", report.load));
+    lines.push_back(padded(Translate::String(T_SAFE_LOAD)) + FormatNumber(report.load, 1) + " kg");
     for (const safety::BenchCheck& c : report.checks)
         if (wxString(c.key) != "lengths")
             lines.push_back(benchCheckText(c, true));
@@ -243,10 +248,10 @@ std::vector<wxString> GetSafetyAsString(VivData* viv)
     const safety::Weight weight = safety::Weigh(viv);
     if (depth > 0)
         lines.push_back(padded(Translate::String(T_SAFE_WATER))
-                        + wxString::Format("%d mm, %.1f kg", static_cast<int>(depth), weight.water));
+                        + wxString::Format("%d mm, ", static_cast<int>(depth)) + FormatNumber(weight.water, 1) + " kg");
     for (const safety::PaneCheck& p : safety::CheckPanes(viv))
         lines.push_back(paneLine(p));
-    lines.push_back(padded(Translate::String(T_SAFE_WEIGHT)) + wxString::Format("%.1f kg", weight.Total()));
+    lines.push_back(padded(Translate::String(T_SAFE_WEIGHT)) + FormatNumber(weight.Total(), 1) + " kg");
     lines.push_back(padded(Translate::String(T_SAFE_BENCH)) + GetBenchVerdictAsString(viv));
     return lines;
 }

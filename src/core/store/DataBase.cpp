@@ -155,6 +155,16 @@ bool dbSetLanguage(language_t lang)
     });
 }
 
+kvistborg::Currency dbGetCurrency()
+{
+    return kvistborg::ReadCurrency(Doc());
+}
+
+bool dbSetCurrency(kvistborg::Currency currency)
+{
+    return ChangeDisplay([currency](wxXmlDocument& doc) { return kvistborg::WriteCurrency(doc, currency); });
+}
+
 wxArrayString dbGetNames()
 {
     return kvistborg::ReadNames(Doc());

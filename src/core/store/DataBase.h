@@ -6,6 +6,7 @@
 #pragma once
 
 #include "core/model/Types.h"
+#include "core/text/Format.h"
 #include "core/text/Language.h"
 
 #include <wx/arrstr.h>
@@ -59,6 +60,10 @@ void dbLoadDisplaySettings(VivData* model);
 bool dbSetCuttingSettings(const VivData* model);
 language_t dbGetLanguage();
 bool dbSetLanguage(language_t lang);
+// The currency prices are shown in, kept beside the language; the system
+// locale's until the user chooses one.
+kvistborg::Currency dbGetCurrency();
+bool dbSetCurrency(kvistborg::Currency currency);
 
 wxArrayString dbGetNames();
 bool dbNameExists(wxString name);

@@ -592,6 +592,15 @@ language_t ReadLanguage(const wxXmlDocument& doc)
     return EN;
 }
 
+Currency ReadCurrency(const wxXmlDocument& doc)
+{
+    const wxXmlNode* d = Find(doc, "display");
+    Currency currency = SystemCurrency();
+    if (d)
+        CurrencyFromCode(d->GetAttribute("currency", wxString()), &currency);
+    return currency;
+}
+
 wxArrayString ReadNames(const wxXmlDocument& doc)
 {
     wxArrayString names;
@@ -695,6 +704,15 @@ bool WriteLanguage(wxXmlDocument& doc, language_t lang)
     if (!l || (lang != SV && lang != EN))
         return false;
     SetAttr(l, "value", lang == SV ? "sv" : "en");
+    return true;
+}
+
+bool WriteCurrency(wxXmlDocument& doc, Currency currency)
+{
+    wxXmlNode* d = Find(doc, "display");
+    if (!d)
+        return false;
+    SetAttr(d, "currency", CurrencyCode(currency));
     return true;
 }
 

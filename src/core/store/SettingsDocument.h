@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/model/Types.h"
+#include "core/text/Format.h"
 #include "core/text/Language.h"
 
 #include <wx/arrstr.h>
@@ -53,6 +54,9 @@ bool ReadShowResults(const wxXmlDocument& doc);
 Size ReadSize(const wxXmlDocument& doc);
 Point ReadPosition(const wxXmlDocument& doc);
 language_t ReadLanguage(const wxXmlDocument& doc);
+// The currency prices are shown in; the system's when the file keeps none
+// (older files) or one this program does not know.
+Currency ReadCurrency(const wxXmlDocument& doc);
 wxArrayString ReadNames(const wxXmlDocument& doc);
 // The first construction called `name`, or null.
 wxXmlNode* FindConstruction(const wxXmlDocument& doc, const wxString& name);
@@ -70,6 +74,7 @@ bool WriteBackground(wxXmlDocument& doc, Colour c);
 bool WriteShowResults(wxXmlDocument& doc, bool show);
 bool WriteSizeAndPosition(wxXmlDocument& doc, Size s, Point p);
 bool WriteLanguage(wxXmlDocument& doc, language_t lang);
+bool WriteCurrency(wxXmlDocument& doc, Currency currency);
 bool WriteCuttingSettings(wxXmlDocument& doc, const VivData& model);
 // Appends the model as a construction called `name`.
 bool AppendConstruction(wxXmlDocument& doc, const wxString& name, VivData* model);

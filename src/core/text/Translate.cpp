@@ -4,8 +4,8 @@
 
 namespace {
 
-// Texts are held as UTF-8; "\u00B2" (superscript two) and "\u20AC" (euro)
-// are written by their code points.
+// Texts are held as UTF-8; "\u00B2" (superscript two) is written by its
+// code point.
 struct Entry {
     string_t key;
     const char* text;
@@ -13,7 +13,6 @@ struct Entry {
 
 const Entry kEnglish[] = {
     {T_TITLE_REG, "Kvistborg 4.0.0"},
-    {T_CURRENCY, "\u20AC"},
     {T_OK, "OK"},
     {T_CANCEL, "Cancel"},
     {T_SURE, "Are you sure?"},
@@ -38,8 +37,8 @@ const Entry kEnglish[] = {
     {T_CHOOSE_SAVED_VIV, "Choose vivarium to open"},
     {T_NAME_TO_SAVE, "Enter a name"},
     {T_SAVE_AS, "Save as"},
-    {T_NAME_EXISTS, "That name already exists in the database\nplease choose another"},
-    {T_NAME_BLANK, "A name cannot be blank.\nPlease write a name"},
+    {T_NAME_EXISTS, "That name already exists in the database.\nPlease choose another."},
+    {T_NAME_BLANK, "A name cannot be blank.\nPlease enter a name."},
     {T_LOAD_VALUES_HELD, "Some figures of \"%s\" in the settings file were outside what the program allows.\n"
                          "They were brought within range: check them before you build."},
     {T_HELP_NOT_OPENED, "No web browser could be started for the manual.\nYou can open it yourself:\n%s"},
@@ -66,9 +65,9 @@ const Entry kEnglish[] = {
     {T_TRUSS_ONLY, "Show only trusses"},
     {T_TRUSSH, "Truss thickness"},
     {T_TRUSSW, "Truss width"},
-    {T_TRUSS_PRICE, "Truss price / meter"},
+    {T_TRUSS_PRICE, "Truss price / metre"},
     {T_VIV_TYPE, "Type of vivarium"},
-    {T_MAHOGNY, "Mahogny"},
+    {T_MAHOGNY, "Mahogany"},
     {T_PINE, "Pine"},
     {T_OAK, "Oak"},
     {T_MARBLE, "Marble"},
@@ -89,11 +88,11 @@ const Entry kEnglish[] = {
     {T_MTRLTHICKNESS, "Board thickness"},
     {T_MTRLPRICE, "Board price / m\u00B2"},
     {T_GLASSPRICE, "Glass price / m\u00B2"},
-    {T_GLASSLISTPRICE, "Glass list price"},
+    {T_GLASSLISTPRICE, "Glass rail price"},
     {T_BOARDMEASUERMENTS, "Board measurements (width x height)"},
     {T_BLADETHICKNESS, "Blade thickness"},
-    {T_BOARDFULLPRICE, "Price entire board"},
-    {T_MSGDIDNTFIT, "One or more boards didn't fit\nplease check the sizes"},
+    {T_BOARDFULLPRICE, "Price of a whole board"},
+    {T_MSGDIDNTFIT, "One or more parts did not fit on a board.\nPlease check the sizes."},
     {T_GETVALUES, "Get values"},
     {T_MTRLUSAGE, "Material usage"},
     {T_BOTTOM, "Bottom:               "},
@@ -107,29 +106,29 @@ const Entry kEnglish[] = {
     {T_LEFTSIDEBAFFLE, "Left side baffle:     "},
     {T_RIGHTSIDEBAFFLE, "Right side baffle:    "},
     {T_AREA, "Bottom area (m\u00B2):     "},
-    {T_VOLUME, "Volume (liters):      "},
+    {T_VOLUME, "Volume (litres):      "},
     {T_CORNERDIST, "Distance to corner:   "},
     {T_TOTALCOST, "Total cost:           "},
-    {T_TRUSSES, "Trusses "},
+    {T_TRUSSES, "Trusses"},
     {T_LENGTHWISE, "Lengthwise (4):       "},
-    {T_DEPTHWISE, "Dephtwise "},
-    {T_DEPTHWISELONG, "Dephtwise long (4):   "},
-    {T_DEPTHWISESHORT, "Dephtwise short "},
+    {T_DEPTHWISE, "Depthwise "},
+    {T_DEPTHWISELONG, "Depthwise long (4):   "},
+    {T_DEPTHWISESHORT, "Depthwise short"},
     {T_VERTICAL, "Vertical (6):         "},
-    {T_DEPTHWISELONGTOP, "Dephtwise long top (2):    "},
-    {T_DEPTHWISELONGBOTTOM, "Dephtwise long bottom (2): "},
-    {T_DEPTHWISESHORTTOP, "Dephtwise short top "},
-    {T_DEPTHWISESHORTBOTTOM, "Dephtwise short bottom "},
-    {T_LEFTCORNERSIDE, "Dephtwise left (2):  "},
-    {T_RIGHTCORNERSIDE, "Dephtwise right (2):  "},
+    {T_DEPTHWISELONGTOP, "Depthwise long top (2):    "},
+    {T_DEPTHWISELONGBOTTOM, "Depthwise long bottom (2): "},
+    {T_DEPTHWISESHORTTOP, "Depthwise short top "},
+    {T_DEPTHWISESHORTBOTTOM, "Depthwise short bottom "},
+    {T_LEFTCORNERSIDE, "Depthwise left (2):  "},
+    {T_RIGHTCORNERSIDE, "Depthwise right (2):  "},
     {T_SHORTCORNERSIDE, "Sides (4):            "},
     {T_FRONTCORNER, "Front (2):            "},
     {T_MIDDLECORNER, "Middle (2):           "},
-    {T_JUSTBOARDS, "The price for the boards only are: "},
+    {T_JUSTBOARDS, "The price for the boards only is: "},
     {T_NOLANG, "No language selected"},
     {T_MORECOLOURS, "More colours"},
     {T_RESETDISPLAY, "Reset display"},
-    {T_COPY, "Copy measurements to clipboard"},
+    {T_COPY, "Copy measurements to the clipboard"},
 
     // Construction input: units, typed numbers and the input rules.
     {T_UNIT_MM, "mm"},
@@ -176,7 +175,7 @@ const Entry kEnglish[] = {
     {T_PLAN_GLASSSHEET, "Glass sheet (width x height)"},
     {T_PLAN_BOARDSUMMARY, "Plan %d of %d, boards: %d"},
     {T_PLAN_SHEETSUMMARY, "Plan %d of %d, sheets: %d"},
-    {T_PLAN_FIGURES, "Used: %d %%, waste: %.2f m²"},
+    {T_PLAN_FIGURES, "Used: %d %%, waste: %s m²"},
     {T_PLAN_PROVEN, "Fewest possible (proven)"},
     {T_PLAN_NOTPROVEN, "Best found (fewest not proven)"},
     {T_PLAN_BOARD, "Board %d"},
@@ -187,8 +186,8 @@ const Entry kEnglish[] = {
     {T_PLAN_ALLGLASS, "All panels are glass: see the glass plan"},
     {T_PLAN_NOGLASS, "No glass panes"},
     {T_PLAN_GLASSORDER, "Glass order"},
-    {T_PLAN_GLASSLINE, "%s: %d x %d mm, %d pcs, %.2f m², %.2f"},
-    {T_PLAN_GLASSTOTAL, "Total: %.2f m², %.2f"},
+    {T_PLAN_GLASSLINE, "%s: %s mm, %s, %s m², %s"},
+    {T_PLAN_GLASSTOTAL, "Total: %s m², %s"},
     {T_PLAN_NOTPRINTED, "Nothing was printed."},
     {T_PLAN_NOTSAVED, "No picture was saved."},
     // Export image and printing
@@ -338,11 +337,15 @@ const Entry kEnglish[] = {
     {T_OPEN_DELETE, "Delete"},
     {T_LANGUAGE_NOT_CHANGED, "The language was not changed."},
     {T_SETTINGS_BROKEN_KEPT, "The settings file could not be read.\nIt has been kept as\n%s\nand a new settings file has been started."},
+    // Currency, pieces and the picture types Export image writes.
+    {T_CURRENCY_MENU, "Currency"},
+    {T_ONE_PIECE, "%d pc"},
+    {T_PIECES, "%d pcs"},
+    {T_EXPORT_UNKNOWN_TYPE, "Pictures are saved as PNG (.png), JPEG (.jpg, .jpeg) or BMP (.bmp): \".%s\" is none of these.\nNo picture was saved."},
 };
 
 const Entry kSwedish[] = {
     {T_TITLE_REG, "Kvistborg 4.0.0"},
-    {T_CURRENCY, "SEK"},
     {T_OK, "OK"},
     {T_CANCEL, "Avbryt"},
     {T_SURE, "Är du säker?"},
@@ -363,20 +366,20 @@ const Entry kSwedish[] = {
     {T_ENGLISH, "Engelska"},
     {T_ABOUT, "Om"},
     {T_MESSAGE, "Meddelande"},
-    {T_NO_SAVED_VIVS, "Det finns inga terrarie att öppna"},
+    {T_NO_SAVED_VIVS, "Det finns inga terrarier att öppna"},
     {T_CHOOSE_SAVED_VIV, "Välj terrarie att öppna"},
-    {T_NAME_TO_SAVE, "Skriv in namn"},
+    {T_NAME_TO_SAVE, "Skriv ett namn"},
     {T_SAVE_AS, "Spara som"},
-    {T_NAME_EXISTS, "Det namnet finns redan i databasen\nvälj ett annat"},
+    {T_NAME_EXISTS, "Det namnet finns redan i databasen.\nVälj ett annat."},
     {T_NAME_BLANK, "Namnet kan inte vara tomt.\nSkriv ett namn"},
     {T_LOAD_VALUES_HELD, "Några värden för \"%s\" i inställningsfilen låg utanför det programmet tillåter.\n"
                          "De har flyttats in i det tillåtna: kontrollera dem innan du bygger."},
-    {T_HELP_NOT_OPENED, "Ingen webbläsare kunde startas för manualen.\nDu kan öppna den själv:\n%s"},
+    {T_HELP_NOT_OPENED, "Ingen webbläsare kunde startas för handboken.\nDu kan öppna den själv:\n%s"},
     {T_CHOOSE_NAME, "Välj namn"},
     {T_RESTART_APP, "Programmet kommer att startas om\nför att ändringarna ska gälla"},
     {T_INFORMATION, "Information"},
     {T_SHOWRESULTS, "Visa resultat"},
-    {T_DISPLAY, "Display"},
+    {T_DISPLAY, "Visning"},
     {T_COLOUR, "Bakgrundsfärg"},
     {T_WHITE, "Vit"},
     {T_BLACK, "Svart"},
@@ -384,12 +387,12 @@ const Entry kSwedish[] = {
     {T_CLEAR, "Rensa databasen"},
     {T_CLEAR_ALL, "Rensa all sparad data"},
     {T_CLEAR_SETTINGS, "Rensa inställningar"},
-    {T_CLEAR_VIVS, "Rensa alla terrarie"},
+    {T_CLEAR_VIVS, "Rensa alla terrarier"},
     {T_COLOURDIALOG, "Välj färg"},
     {T_RECTANGULAR, "Rektangulär"},
     {T_SLANTING, "Lutande front"},
     {T_CORNER, "Hörnterrarie"},
-    {T_AQUARIUM, "Akvarie"},
+    {T_AQUARIUM, "Akvarium"},
     {T_WITH_TRUSS, "Med reglar"},
     {T_EXPLOSIVE, "Sprängskiss"},
     {T_TRUSS_ONLY, "Visa bara reglar"},
@@ -422,7 +425,7 @@ const Entry kSwedish[] = {
     {T_BOARDMEASUERMENTS, "Skivmått (bredd x höjd)"},
     {T_BLADETHICKNESS, "Sågmån"},
     {T_BOARDFULLPRICE, "Pris för hel skiva"},
-    {T_MSGDIDNTFIT, "En eller flera skivbitar passade inte\nkontrollera storlekarna"},
+    {T_MSGDIDNTFIT, "En eller flera delar fick inte plats på en skiva.\nKontrollera måtten."},
     {T_GETVALUES, "Hämta värden"},
     {T_MTRLUSAGE, "Materialåtgång"},
     {T_BOTTOM, "Botten:               "},
@@ -447,8 +450,8 @@ const Entry kSwedish[] = {
     {T_VERTICAL, "Vertikala (6):        "},
     {T_DEPTHWISELONGTOP, "Djupgående långa topp (2):   "},
     {T_DEPTHWISELONGBOTTOM, "Djupgående långa botten (2): "},
-    {T_DEPTHWISESHORTTOP, "Djupgående korta topp"},
-    {T_DEPTHWISESHORTBOTTOM, "Djupgående korta botten"},
+    {T_DEPTHWISESHORTTOP, "Djupgående korta topp "},
+    {T_DEPTHWISESHORTBOTTOM, "Djupgående korta botten "},
     {T_LEFTCORNERSIDE, "Djupgående vänster (2): "},
     {T_RIGHTCORNERSIDE, "Djupgående höger (2):   "},
     {T_SHORTCORNERSIDE, "Sidor (4):              "},
@@ -456,9 +459,9 @@ const Entry kSwedish[] = {
     {T_MIDDLECORNER, "Mittenstycke (2):       "},
     {T_JUSTBOARDS, "Priset för enbart skivorna utan sågning blir: "},
     {T_NOLANG, "Inget språk valt"},
-    {T_MORECOLOURS, "Mer färger"},
+    {T_MORECOLOURS, "Fler färger"},
     {T_RESETDISPLAY, "Återställ vy"},
-    {T_COPY, "Kopiera värdena"},
+    {T_COPY, "Kopiera måtten till urklipp"},
 
     // Construction input: units, typed numbers and the input rules.
     {T_UNIT_MM, "mm"},
@@ -505,7 +508,7 @@ const Entry kSwedish[] = {
     {T_PLAN_GLASSSHEET, "Glasskiva (bredd x höjd)"},
     {T_PLAN_BOARDSUMMARY, "Plan %d av %d, skivor: %d"},
     {T_PLAN_SHEETSUMMARY, "Plan %d av %d, glasskivor: %d"},
-    {T_PLAN_FIGURES, "Utnyttjat: %d %%, spill: %.2f m²"},
+    {T_PLAN_FIGURES, "Utnyttjat: %d %%, spill: %s m²"},
     {T_PLAN_PROVEN, "Minsta möjliga antal (bevisat)"},
     {T_PLAN_NOTPROVEN, "Bästa som hittades (minsta antal ej bevisat)"},
     {T_PLAN_BOARD, "Skiva %d"},
@@ -516,8 +519,8 @@ const Entry kSwedish[] = {
     {T_PLAN_ALLGLASS, "Alla delar är av glas: se glasplanen"},
     {T_PLAN_NOGLASS, "Inga glasrutor"},
     {T_PLAN_GLASSORDER, "Glasbeställning"},
-    {T_PLAN_GLASSLINE, "%s: %d x %d mm, %d st, %.2f m², %.2f"},
-    {T_PLAN_GLASSTOTAL, "Summa: %.2f m², %.2f"},
+    {T_PLAN_GLASSLINE, "%s: %s mm, %s, %s m², %s"},
+    {T_PLAN_GLASSTOTAL, "Summa: %s m², %s"},
     {T_PLAN_NOTPRINTED, "Ingenting skrevs ut."},
     {T_PLAN_NOTSAVED, "Ingen bild sparades."},
     // Export image and printing
@@ -613,19 +616,19 @@ const Entry kSwedish[] = {
     {T_SAFE_WEIGHT, "Total vikt"},
     {T_SAFE_BENCH, "Bänk"},
     {T_SAFE_FRONT, "Frontglas"},
-    {T_SAFE_BACK, "Bakstycke"},
+    {T_SAFE_BACK, "Baksida"},
     {T_SAFE_LEFTSIDE, "Vänster sida"},
     {T_SAFE_RIGHTSIDE, "Höger sida"},
-    {T_SAFE_LOWERBAFFLE, "Nedre list"},
-    {T_SAFE_LEFTSIDEBAFFLE, "Vänster sidolist"},
-    {T_SAFE_RIGHTSIDEBAFFLE, "Höger sidolist"},
+    {T_SAFE_LOWERBAFFLE, "Undre list"},
+    {T_SAFE_LEFTSIDEBAFFLE, "Vänster sidostycke"},
+    {T_SAFE_RIGHTSIDEBAFFLE, "Höger sidostycke"},
     {T_SAFE_BOTTOM, "Botten"},
     {T_SAFE_LOAD, "Last"},
     {T_SAFE_FOOTPRINT, "Skivans storlek"},
-    {T_SAFE_SMALLTOP, "vivariet sticker ut %d mm"},
+    {T_SAFE_SMALLTOP, "terrariet sticker ut %d mm"},
     {T_SAFE_STRUTS, "Reglarna böjs"},
     {T_SAFE_BOARD, "Skivan böjs"},
-    {T_SAFE_NOBOARD, "ingen skiva: vivariet står på reglarna"},
+    {T_SAFE_NOBOARD, "ingen skiva: terrariet står på reglarna"},
     {T_SAFE_LIMIT, "högst"},
     {T_SAFE_NOTPRICED, "inte prissatt"},
     {T_SAFE_PANEL, "Säkerhet och vikt"},
@@ -667,6 +670,11 @@ const Entry kSwedish[] = {
     {T_OPEN_DELETE, "Ta bort"},
     {T_LANGUAGE_NOT_CHANGED, "Språket ändrades inte."},
     {T_SETTINGS_BROKEN_KEPT, "Inställningsfilen kunde inte läsas.\nDen har sparats som\n%s\noch en ny inställningsfil har skapats."},
+    // Currency, pieces and the picture types Export image writes.
+    {T_CURRENCY_MENU, "Valuta"},
+    {T_ONE_PIECE, "%d st"},
+    {T_PIECES, "%d st"},
+    {T_EXPORT_UNKNOWN_TYPE, "Bilder sparas som PNG (.png), JPEG (.jpg, .jpeg) eller BMP (.bmp): \".%s\" är ingen av dem.\nIngen bild sparades."},
 };
 
 language_t s_language = UNKNOWN;
@@ -684,6 +692,17 @@ void Fill(std::map<string_t, wxString>& table, const Entry (&entries)[N])
 }
 
 }  // namespace
+
+wxString Translate::StringIn(string_t key, language_t language)
+{
+    if (language_en.empty() || language_sv.empty()) {
+        LoadEnglish();
+        LoadSwedish();
+    }
+    const std::map<string_t, wxString>* table = language == SV ? &language_sv : &language_en;
+    auto it = table->find(key);
+    return it == table->end() ? kMissing : it->second;
+}
 
 wxString Translate::String(string_t key)
 {

@@ -9,7 +9,6 @@
 // Text keys, in table order. The values are internal and never stored.
 enum string_t : int {
     T_TITLE_REG,
-    T_CURRENCY,
     T_OK,
     T_CANCEL,
     T_SURE,
@@ -333,12 +332,20 @@ enum string_t : int {
     T_OPEN_DELETE,
     T_LANGUAGE_NOT_CHANGED,
     T_SETTINGS_BROKEN_KEPT,
+    // Currency, pieces and the picture types Export image writes.
+    T_CURRENCY_MENU,
+    T_ONE_PIECE,
+    T_PIECES,
+    T_EXPORT_UNKNOWN_TYPE,
 };
 
 class Translate {
 public:
     // The text of `key` in the current language; 21 X for a key without text.
     static wxString String(string_t key);
+    // The text of `key` in `language` (English unless Swedish), whichever
+    // language is current.
+    static wxString StringIn(string_t key, language_t language);
     // Refills both tables and makes `language` the current one. The caller
     // says which language: the text table never reads the settings itself.
     static void SetLanguage(language_t language);

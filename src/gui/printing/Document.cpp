@@ -3,6 +3,7 @@
 #include "core/calc/Calculations.h"
 #include "core/model/VivData.h"
 #include "core/reports/VivUtils.h"
+#include "core/text/Format.h"
 #include "core/text/Translate.h"
 
 #include <algorithm>
@@ -24,15 +25,19 @@ wxString T(string_t key)
 
 wxString Money(double value)
 {
-    return wxString::Format("%.2f ", value) + T(T_CURRENCY);
+    return kvistborg::FormatMoney(value);
 }
 
 wxString Mm(double value)
 {
     // Whole millimetres where the size is whole, one decimal otherwise.
-    if (std::fabs(value - std::round(value)) < 0.05)
-        return wxString::Format("%.0f", value);
-    return wxString::Format("%.1f", value);
+    return kvistborg::FormatTrimmed(value, 1);
+}
+
+// A part's size in millimetres, the longer side first.
+wxString MmSize(double a, double b)
+{
+    return Mm(std::max(a, b)) + " x " + Mm(std::min(a, b));
 }
 
 void Font(cairo_t* cr, double size, bool bold = false, const char* family = kSans)
@@ -261,7 +266,7 @@ void Document::DrawBoard(cairo_t* cr, size_t board, const Box& box) const
         cairo_stroke(cr);
         const PlanPart& part = m_boardParts.at(placed.part);
         const wxString name = GetPartName(part.kind);
-        const wxString size = wxString::Format("%d x %d", part.width, part.height);
+        const wxString size = kvistborg::FormatSize(part.width, part.height, 0);
         // Labels run along the longer side of the part.
         const bool turn = h > w * 1.2;
         const double along = turn ? h : w, across = turn ? w : h;
@@ -460,11 +465,11 @@ void Document::AddGlassPages()
     std::vector<Row> rows;
     double area = 0;
     for (const PartRow& p : GetGlassList(viv)) {
-        rows.push_back(Row{p.name, wxString::Format("%d", p.count), Mm(p.width) + " x " + Mm(p.height), Mm(p.thickness),
-                           wxString::Format("%.3f", p.Area()), Money(p.Area() * viv->m_glass_price)});
+        rows.push_back(Row{p.name, wxString::Format("%d", p.count), MmSize(p.width, p.height), Mm(p.thickness),
+                           kvistborg::FormatNumber(p.Area(), 3), Money(p.Area() * viv->m_glass_price)});
         area += p.Area();
     }
-    rows.push_back(Row{"\t" + T(T_DOC_TOTAL), "", "", "", wxString::Format("%.3f", area), Money(area * viv->m_glass_price)});
+    rows.push_back(Row{"\t" + T(T_DOC_TOTAL), "", "", "", kvistborg::FormatNumber(area, 3), Money(area * viv->m_glass_price)});
     AddTablePages(T(T_DOC_GLASS_PLAN),
                   {{T(T_DOC_COL_PART), 0.3, false},
                    {T(T_DOC_COL_COUNT), 0.1, true},
@@ -489,7 +494,7 @@ void Document::AddLumberPages()
     for (const LumberGroup& g : groups) {
         const wxString heading =
             wxString::Format(T(T_DOC_BATTENS), Mm(g.section), Mm(g.thickness), Mm(g.stock)) + ": " +
-            wxString::Format("%zu", g.battens.size()) + ", " + Money(g.Price());
+            kvistborg::FormatPieces(int(g.battens.size())) + ", " + Money(g.Price());
         const wxString stock = wxString::Format(T(T_DOC_STOCK), Mm(g.stock), Mm(blade)) + ", " +
                                T(T_TRUSS_PRICE) + ": " + Money(g.pricePerMetre);
         blocks.push_back(Block{34, [heading, stock](cairo_t* cr, double x, double y, double w) {
@@ -562,9 +567,9 @@ void Document::AddPartsPages()
     for (const PartRow& p : m_parts) {
         const bool piece = p.kind == PART_TRUSS || p.kind == PART_BENCH_PIECE;
         rows.push_back(Row{p.name, wxString::Format("%d", p.count),
-                           piece ? Mm(p.section) + " x " + Mm(p.thickness) : Mm(p.width) + " x " + Mm(p.height),
+                           piece ? MmSize(p.section, p.thickness) : MmSize(p.width, p.height),
                            piece ? Mm(p.length) : wxString(), piece ? wxString() : Mm(p.thickness), p.material,
-                           piece ? wxString() : wxString::Format("%.3f", p.Area())});
+                           piece ? wxString() : kvistborg::FormatNumber(p.Area(), 3)});
     }
     AddTablePages(T(T_DOC_PARTS),
                   {{T(T_DOC_COL_PART), 0.28, false},
@@ -584,7 +589,7 @@ void Document::AddShoppingPages()
     for (const ShoppingRow& r : list.rows) {
         const bool whole = r.unit.empty();
         const wxString quantity =
-            (whole ? wxString::Format("%.0f", r.quantity) : wxString::Format("%.2f", r.quantity)) +
+            kvistborg::FormatNumber(r.quantity, whole ? 0 : 2) +
             (r.unit.empty() ? wxString() : " " + r.unit);
         rows.push_back(Row{r.name, quantity, Money(r.unitPrice), Money(r.Price())});
     }

@@ -72,6 +72,7 @@ void UseStoredLanguage()
 {
     const language_t stored = dbGetLanguage();
     Translate::SetLanguage(stored == SV ? SV : EN);
+    kvistborg::SetCurrentCurrency(dbGetCurrency());
 }
 
 // A settings file that could not be read is said on stderr: where this run

@@ -65,6 +65,13 @@ const int ID_HELP = wxNewId();
 const int ID_ABOUT = wxNewId();
 const int ID_NB = wxNewId();
 
+int CurrencyMenuId(kvistborg::Currency currency)
+{
+    static const int ids[] = {wxNewId(), wxNewId(), wxNewId(), wxNewId(), wxNewId(), wxNewId()};
+    static_assert(WXSIZEOF(ids) == WXSIZEOF(kvistborg::kCurrencies), "one item per currency");
+    return ids[static_cast<int>(currency)];
+}
+
 namespace {
 
 wxString T(string_t key)
@@ -98,6 +105,29 @@ const ImageFormat kImageFormats[] = {
     {"jpg", wxBITMAP_TYPE_JPEG},
     {"bmp", wxBITMAP_TYPE_BMP},
 };
+
+// The format an extension (compared without case) names: the filter's
+// formats and "jpeg"; null for any other.
+const ImageFormat* ImageFormatOf(const wxString& extension)
+{
+    const wxString lower = extension.Lower();
+    for (const ImageFormat& format : kImageFormats)
+        if (lower == format.extension)
+            return &format;
+    return lower == "jpeg" ? &kImageFormats[1] : nullptr;
+}
+
+// The text after the last dot of the file's name, or false when the name
+// has no dot after its first character ("shots.v2/bench", ".hidden").
+bool ExtensionOf(const wxString& path, wxString* extension)
+{
+    const wxString name = path.AfterLast('/');
+    const int dot = name.Find('.', true);
+    if (dot <= 0)
+        return false;
+    *extension = name.Mid(dot + 1);
+    return true;
+}
 
 wxIcon WindowIcon()
 {
@@ -212,6 +242,14 @@ void Habiwright::BuildMenuBar()
     if (dbGetLanguage() == EN)
         language->Check(ID_LANG_EN, true);
     edit->AppendSubMenu(language, T(T_LANGUAGE));
+    auto* currency = new wxMenu;
+    for (kvistborg::Currency c : kvistborg::kCurrencies) {
+        const wxString code = kvistborg::CurrencyCode(c);
+        const wxString sign = kvistborg::CurrencySign(c);
+        currency->AppendRadioItem(CurrencyMenuId(c), sign == code ? code : code + " (" + sign + ")");
+    }
+    currency->Check(CurrencyMenuId(kvistborg::CurrentCurrency()), true);
+    edit->AppendSubMenu(currency, T(T_CURRENCY_MENU));
     auto* display = new wxMenu;
     display->AppendCheckItem(ID_SHOWRESULTS, T(T_SHOWRESULTS));
     display->Check(ID_SHOWRESULTS, dbGetShowResults());
@@ -256,6 +294,8 @@ void Habiwright::OnMenu(wxCommandEvent& event)
         Close(false);
     else if (id == ID_LANG_SV || id == ID_LANG_EN)
         repaint = OnLanguage(id);
+    else if (OnCurrency(id))
+        repaint = true;
     else if (id == ID_SHOWRESULTS)
         repaint = OnShowResults(event.IsChecked());
     else if (id == ID_WHITE || id == ID_BLACK || id == ID_OWN)
@@ -398,12 +438,18 @@ bool Habiwright::OnExport(int id)
 
 wxString Habiwright::ExportImage(int id, const wxString& chosen, int filterIndex)
 {
-    const ImageFormat& format = kImageFormats[std::clamp(filterIndex, 0, int(WXSIZEOF(kImageFormats)) - 1)];
+    const ImageFormat* format = &kImageFormats[std::clamp(filterIndex, 0, int(WXSIZEOF(kImageFormats)) - 1)];
     wxString path = chosen;
-    // The text after the last dot (all of it without a dot), compared
-    // exactly: "picture.JPG" becomes "picture.JPG.jpg".
-    if (!path.Contains(".") || path.AfterLast('.').Lower() != format.extension)
-        path << "." << format.extension;
+    wxString extension;
+    if (!ExtensionOf(path, &extension)) {
+        path << "." << format->extension;
+    } else if (const ImageFormat* named = ImageFormatOf(extension)) {
+        format = named;
+    } else {
+        wxMessageBox(wxString::Format(T(T_EXPORT_UNKNOWN_TYPE), extension), T(T_EXPORT),
+                     wxOK | wxICON_ERROR | wxCENTRE, this);
+        return wxString();
+    }
     // The file dialog asked about the name chosen, not about this one.
     if (wxFileName::Exists(path) &&
         wxMessageBox(wxString::Format(T(T_FILE_EXISTS_REPLACE), path), T(T_EXPORT),
@@ -415,7 +461,7 @@ wxString Habiwright::ExportImage(int id, const wxString& chosen, int filterIndex
     if (id == ID_EXPORT_IMAGE) {
         m_notebook->SetSelection(0);
         ImageView* view = m_constructor->GetImageView();
-        failure = view ? view->SaveCanvasAsImage(path, format.type) : T(T_GL_UNAVAILABLE);
+        failure = view ? view->SaveCanvasAsImage(path, format->type) : T(T_GL_UNAVAILABLE);
     } else if (id == ID_EXPORT_BOARD) {
         // The plan shown is the one written; a part that fits no board
         // leaves nothing to write, and the user is told why, once.
@@ -428,11 +474,11 @@ wxString Habiwright::ExportImage(int id, const wxString& chosen, int filterIndex
             return wxString();
         }
         m_notebook->SetSelection(1);
-        failure = boards->SaveCanvasAsImage(path, format.type);
+        failure = boards->SaveCanvasAsImage(path, format->type);
     } else if (id == ID_EXPORT_BENCH) {
         m_notebook->SetSelection(2);
         ImageView* view = GetBenchCreator()->GetImageView();
-        failure = view ? view->SaveCanvasAsImage(path, format.type) : T(T_GL_UNAVAILABLE);
+        failure = view ? view->SaveCanvasAsImage(path, format->type) : T(T_GL_UNAVAILABLE);
     }
     PostPrint();
     if (failure.empty())
@@ -498,6 +544,25 @@ bool Habiwright::OnLanguage(int id)
     }
     Restart();
     return true;
+}
+
+// Shows prices in the currency of the item `id`; false when `id` is no
+// currency's item or names the currency already shown.
+bool Habiwright::OnCurrency(int id)
+{
+    for (kvistborg::Currency c : kvistborg::kCurrencies) {
+        if (id != CurrencyMenuId(c))
+            continue;
+        if (c == kvistborg::CurrentCurrency())
+            return false;
+        kvistborg::SetCurrentCurrency(c);
+        dbSetCurrency(c);
+        // The price units beside the boxes, then every figure and list.
+        m_constructor->GetConstructionPanel()->ShowCurrency();
+        m_model->ValuesChanged();
+        return true;
+    }
+    return false;
 }
 
 bool Habiwright::OnShowResults(bool checked)

@@ -2,6 +2,7 @@
 // cutting plan and bench pages, which all work on one model.
 #pragma once
 
+#include "core/text/Format.h"
 #include "gui/printing/Document.h"
 #include "gui/printing/PrintApp.h"
 
@@ -42,6 +43,8 @@ extern const int ID_CLEAR_VIVS;
 extern const int ID_HELP;
 extern const int ID_ABOUT;
 extern const int ID_NB;
+// The Edit > Currency item of a currency.
+int CurrencyMenuId(kvistborg::Currency currency);
 
 class Habiwright : public wxFrame, public PrintApp {
 public:
@@ -73,10 +76,12 @@ public:
 
     // What Export image does once its file dialog has given a path and a
     // filter (0 PNG, 1 JPEG, 2 BMP): writes the picture of the page of `id`
-    // (an ID_EXPORT_* identifier) to `path`, with the format's extension
-    // added unless the path already ends in it. An existing file is replaced
-    // only when the user agrees; a file that could not be written is
-    // reported. Returns the path written, or an empty string.
+    // (an ID_EXPORT_* identifier) to `path` in the format its extension
+    // names (.png, .jpg, .jpeg or .bmp, in any case); a path without an
+    // extension gets the filter's, and one with another extension is
+    // refused with a message. An existing file is replaced only when the
+    // user agrees; a file that could not be written is reported. Returns
+    // the path written, or an empty string.
     wxString ExportImage(int id, const wxString& path, int filterIndex);
 
     // Loads the saved construction `name` into the model and the pages, as
@@ -121,6 +126,7 @@ private:
     bool OnExportDocument();
     bool OnPrint(int id);
     bool OnLanguage(int id);
+    bool OnCurrency(int id);
     bool OnShowResults(bool checked);
     bool OnColour(int id);
     bool OnClear(int id);

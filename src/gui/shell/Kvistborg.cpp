@@ -102,6 +102,7 @@ bool Kvistborg::AskLanguageOnFirstStart()
 void Kvistborg::CreateMainWindow()
 {
     Translate::SetLanguage(dbGetLanguage());
+    kvistborg::SetCurrentCurrency(dbGetCurrency());
     m_frame = new Habiwright(nullptr, -1);
 
     const wxSize stored = ToWx(dbGetSize());
@@ -153,6 +154,7 @@ void Kvistborg::OnRestart(RestartEvent&)
     old->Hide();
 
     Translate::SetLanguage(dbGetLanguage());
+    kvistborg::SetCurrentCurrency(dbGetCurrency());
     m_frame = new Habiwright(nullptr, -1);
     m_frame->SetSize(size);
     m_frame->Move(position);

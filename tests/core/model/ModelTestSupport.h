@@ -12,12 +12,13 @@
 
 #include <memory>
 
-// A fresh settings file with `Language()` stored and loaded into the text
-// table; the model starts from the starting values. The text table is put
-// back to the run's own settings afterwards.
+// A fresh settings file with `Language()` and `Currency()` stored and in
+// use; the model starts from the starting values. The text table and the
+// currency are put back to the run's own settings afterwards.
 class StartingModelTest : public testing::Test {
 protected:
     virtual language_t Language() const { return EN; }
+    virtual kvistborg::Currency Currency() const { return kvistborg::Currency::EUR; }
 
     void SetUp() override
     {
@@ -25,6 +26,8 @@ protected:
         dbInit();
         ASSERT_TRUE(dbSetLanguage(Language()));
         Translate::SetLanguage(dbGetLanguage());
+        ASSERT_TRUE(dbSetCurrency(Currency()));
+        kvistborg::SetCurrentCurrency(dbGetCurrency());
         m_viv = std::make_unique<VivData>(nullptr);
         SetStartingValues(*m_viv);
     }
@@ -34,6 +37,7 @@ protected:
         m_viv.reset();
         m_home.reset();
         Translate::SetLanguage(dbGetLanguage());
+        kvistborg::SetCurrentCurrency(dbGetCurrency());
     }
 
     VivData& viv() { return *m_viv; }

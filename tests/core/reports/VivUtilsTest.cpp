@@ -37,12 +37,12 @@ TEST_F(EnglishReportTest, MeasurementsOfTheStartingValues)
                             "Top:                  796.00 x 560.00",
                             "Front (2 x):          423.00 x 258.00",
                             "Back:                 774.00 x 458.00",
-                            "Upper baffle:         89.00 x 774.00",
-                            "Lower baffle:         89.00 x 774.00",
+                            "Upper baffle:         774.00 x 89.00",
+                            "Lower baffle:         774.00 x 89.00",
                             "Left side:            560.00 x 458.00",
                             "Right side:           560.00 x 458.00",
                             "Bottom area (m\u00B2):     0.42",
-                            "Volume (liters):      190.72",
+                            "Volume (litres):      190.72",
                             "Total cost:           0.00 \u20AC"));
 }
 
@@ -62,13 +62,13 @@ TEST_F(EnglishReportTest, AquariumHasTwoTopHalvesAndNoBaffles)
                 ElementsAre("",
                             "Material usage",
                             "Bottom:               796.00 x 560.00",
-                            "Top (2 x):            " "398.00 x 560.00",
+                            "Top (2 x):            " "560.00 x 398.00",
                             "Front:                " "772.00 x 456.00",
                             "Back:                 " "772.00 x 456.00",
                             "Left side:            " "560.00 x 456.00",
                             "Right side:           " "560.00 x 456.00",
                             testing::StartsWith("Bottom area (m\u00B2):     "),
-                            testing::StartsWith("Volume (liters):      "),
+                            testing::StartsWith("Volume (litres):      "),
                             "Total cost:           0.00 \u20AC"));
 }
 
@@ -78,13 +78,13 @@ TEST_F(EnglishReportTest, CornerHasNoBackAndEndsWithTheDistance)
     const std::vector<std::string> lines = utf8(GetAllValuesAsString(&viv()));
     ASSERT_EQ(lines.size(), 15u);
     EXPECT_EQ(lines[4].substr(0, 22), "Front (2 x):          ");
-    EXPECT_EQ(lines[5], "Upper baffle" ":         " "89.00 x 985.00");
+    EXPECT_EQ(lines[5], "Upper baffle" ":         " "985.00 x 89.00");
     EXPECT_THAT(std::vector<std::string>(lines.begin() + 9, lines.end()),
-                ElementsAre("Left side baffle:     " "89.00 x 458.00",
-                            "Right side baffle:    " "89.00 x 458.00",
+                ElementsAre("Left side baffle:     " "458.00 x 89.00",
+                            "Right side baffle:    " "458.00 x 89.00",
                             // 34.91515 dm2
                             "Bottom area (m\u00B2):     " "0.35",
-                            testing::StartsWith("Volume (liters):      "),
+                            testing::StartsWith("Volume (litres):      "),
                             "Distance to corner:   " "634.00",
                             "Total cost:           0.00 \u20AC"));
     for (const std::string& line : lines)
@@ -94,13 +94,13 @@ TEST_F(EnglishReportTest, CornerHasNoBackAndEndsWithTheDistance)
 TEST_F(EnglishReportTest, TooSmallPanelsPrintZero)
 {
     viv().m_upper_baffle = 5;
-    EXPECT_EQ(utf8(GetAllValuesAsString(&viv()))[6], "Upper baffle" ":         " "0.00 x 774.00");
+    EXPECT_EQ(utf8(GetAllValuesAsString(&viv()))[6], "Upper baffle" ":         " "774.00 x 0.00");
 }
 
 TEST_F(EnglishReportTest, TrussesOfAnAquarium)
 {
     viv().m_type = AQUARIUM;
-    EXPECT_THAT(utf8(GetAllTrussValuesAsString(&viv())), ElementsAre("Trusses " " (45 x 45)", ""));
+    EXPECT_THAT(utf8(GetAllTrussValuesAsString(&viv())), ElementsAre("Trusses" " (45 x 45)", ""));
 }
 
 TEST_F(EnglishReportTest, TrussesOfTheStartingValues)
@@ -108,10 +108,10 @@ TEST_F(EnglishReportTest, TrussesOfTheStartingValues)
     viv().m_truss = true;
     viv().m_trussprice = 10;
     EXPECT_THAT(utf8(GetAllTrussValuesAsString(&viv())),
-                ElementsAre("Trusses " " (45 x 45)",
+                ElementsAre("Trusses" " (45 x 45)",
                             "Lengthwise (4):       " " 684 mm",
-                            "Dephtwise long (4):   " " 538 mm",
-                            "Dephtwise short " " (2):  448 mm",
+                            "Depthwise long (4):   " " 538 mm",
+                            "Depthwise short" " (2):   448 mm",
                             "Total cost:           " " 57.84 " "\u20AC",
                             ""));
 }
@@ -121,9 +121,9 @@ TEST_F(EnglishReportTest, TrussesOfACorner)
     viv().m_type = CORNER;
     viv().m_truss = true;
     EXPECT_THAT(utf8(GetAllTrussValuesAsString(&viv())),
-                ElementsAre("Trusses " " (45 x 45)",
-                            "Dephtwise left (2):  " "  729 mm",
-                            "Dephtwise right (2):  " " 684 mm",
+                ElementsAre("Trusses" " (45 x 45)",
+                            "Depthwise left (2):  " "  729 mm",
+                            "Depthwise right (2):  " " 684 mm",
                             "Sides (4):            " " 89 mm",
                             "Front (2):            " " 684 mm",
                             "Middle (2):           " " 544 mm",
@@ -140,9 +140,9 @@ TEST_F(EnglishReportTest, TrussLengthsAreCutTowardsZero)
     viv().m_side_baffle = 10;
     viv().m_thickness = 11;
     const std::vector<std::string> lines = utf8(GetAllTrussValuesAsString(&viv()));
-    EXPECT_EQ(lines[0], "Trusses " " (45 x 45)");
+    EXPECT_EQ(lines[0], "Trusses" " (45 x 45)");
     // 10 - 11 = -1; 796.9 - 45.7 - 22 = 729.2.
-    EXPECT_EQ(lines[1], "Dephtwise left (2):  " "  729 mm");
+    EXPECT_EQ(lines[1], "Depthwise left (2):  " "  729 mm");
     EXPECT_EQ(lines[3], "Sides (4):            " " -1 mm");
 }
 
@@ -155,9 +155,9 @@ TEST_F(EnglishReportTest, Bench)
     rack->m_boardprice = 100;
     rack->m_trussprice = 10;
     EXPECT_THAT(utf8(GetTrussForBenchAsString(&viv())),
-                ElementsAre("Trusses " " (45 x 45):",
+                ElementsAre("Trusses" " (45 x 45):",
                             "Lengthwise (4):       " " 1200 mm",
-                            "Dephtwise " "(6):         510 mm",
+                            "Depthwise " "(6):         510 mm",
                             "Vertical (6):         " " 890 mm",
                             "Total cost:           " " 204.00 " "\u20AC",
                             StartsWith("Load:                 "),
@@ -216,18 +216,50 @@ TEST_F(EnglishReportTest, ResultLinesEndWithTheSafetyBlock)
 class SwedishReportTest : public StartingModelTest {
 protected:
     language_t Language() const override { return SV; }
+    kvistborg::Currency Currency() const override { return kvistborg::Currency::SEK; }
 };
+
+// A Swedish user who prices in euros, and an English one in kronor: the
+// language never changes the unit, only the decimal separator.
+class SwedishInEurosReportTest : public StartingModelTest {
+protected:
+    language_t Language() const override { return SV; }
+};
+
+TEST_F(SwedishInEurosReportTest, CostKeepsTheChosenCurrency)
+{
+    viv().m_material_price = 100;
+    viv().m_glass_price = 200;
+    viv().m_glass_list_price = 10;
+    // The same figures as CostIsRoundedToCents in English.
+    EXPECT_EQ(utf8(GetAllValuesAsString(&viv())).back(), "Total kostnad:        " "241,07 " "\u20AC");
+}
+
+class EnglishInKronorReportTest : public StartingModelTest {
+protected:
+    kvistborg::Currency Currency() const override { return kvistborg::Currency::SEK; }
+};
+
+TEST_F(EnglishInKronorReportTest, CostKeepsTheChosenCurrency)
+{
+    viv().m_material_price = 100;
+    viv().m_glass_price = 200;
+    viv().m_glass_list_price = 10;
+    EXPECT_EQ(utf8(GetAllValuesAsString(&viv())).back(), "Total cost:           " "241.07 " "SEK");
+}
 
 TEST_F(SwedishReportTest, MeasurementSpacing)
 {
     const std::vector<std::string> lines = utf8(GetAllValuesAsString(&viv()));
     ASSERT_EQ(lines.size(), 13u);
     EXPECT_EQ(lines[1], "Materialåtgång");
-    EXPECT_EQ(lines[2], "Botten:               " "796.00 x 560.00");
-    EXPECT_EQ(lines[4], "Frontglas (2 x):      " "423.00 x 258.00");
-    EXPECT_EQ(lines[6], "Övre list" ":            " "89.00 x 774.00");
-    EXPECT_EQ(lines[7], "Undre list" ":           " "89.00 x 774.00");
-    EXPECT_EQ(lines[12], "Total kostnad:        " "0.00 " "SEK");
+    EXPECT_EQ(lines[2], "Botten:               " "796,00 x 560,00");
+    EXPECT_EQ(lines[4], "Frontglas (2 x):      " "423,00 x 258,00");
+    EXPECT_EQ(lines[6], "Övre list" ":            " "774,00 x 89,00");
+    EXPECT_EQ(lines[7], "Undre list" ":           " "774,00 x 89,00");
+    EXPECT_EQ(lines[10], "Bottenarea (m\u00B2):      " "0,42");
+    EXPECT_EQ(lines[11], "Volym (liter):        " "190,72");
+    EXPECT_EQ(lines[12], "Total kostnad:        " "0,00 " "SEK");
 }
 
 TEST_F(SwedishReportTest, SafetyBlockWarnsInSwedish)
@@ -239,7 +271,7 @@ TEST_F(SwedishReportTest, SafetyBlockWarnsInSwedish)
     viv().m_water_depth = 150;
     std::vector<std::string> lines = utf8(GetSafetyAsString(&viv()));
     EXPECT_EQ(lines[1], "Säkerhet (vägledning, inget intyg)");
-    EXPECT_EQ(lines[3], "Frontglas (2 x):      4 mm, kräver 0.4 mm: OK");
+    EXPECT_EQ(lines[3], "Frontglas (2 x):      4 mm, kräver 0,4 mm: OK");
 
     viv().m_type = AQUARIUM;
     viv().m_surface = GLASS;
@@ -260,9 +292,9 @@ TEST_F(SwedishReportTest, SlantTrussSpacing)
                             "Längsgående (4):      " "        684 mm",
                             "Djupgående långa topp (2):   " " 438 mm",
                             "Djupgående långa botten (2): " " 538 mm",
-                            "Djupgående korta topp" "(1):     348 mm",
-                            "Djupgående korta botten" "(1):   448 mm",
-                            "Total kostnad:        " "        0.00 " "SEK",
+                            "Djupgående korta topp " "(1):    348 mm",
+                            "Djupgående korta botten " "(1):  448 mm",
+                            "Total kostnad:        " "        0,00 " "SEK",
                             ""));
 }
 
@@ -273,7 +305,7 @@ TEST_F(SwedishReportTest, CornerAndBenchSpacing)
     const std::vector<std::string> trusses = utf8(GetAllTrussValuesAsString(&viv()));
     ASSERT_EQ(trusses.size(), 8u);
     EXPECT_EQ(trusses[1], "Djupgående vänster (2): " " 729 mm");
-    EXPECT_EQ(trusses[6], "Total kostnad:        " "   0.00 " "SEK");
+    EXPECT_EQ(trusses[6], "Total kostnad:        " "   0,00 " "SEK");
 
     Rack* rack = viv().GetRack();
     rack->m_width = 1200;
@@ -288,12 +320,12 @@ TEST_F(EnglishReportTest, SlantTrussSpacing)
     viv().m_truss = true;
     EXPECT_THAT(utf8(GetAllTrussValuesAsString(&viv())),
                 ElementsAreArray(std::vector<std::string>{
-                    "Trusses " " (45 x 45)",
+                    "Trusses" " (45 x 45)",
                     "Lengthwise (4):       " "      684 mm",
-                    "Dephtwise long top (2):    " " 438 mm",
-                    "Dephtwise long bottom (2): " " 538 mm",
-                    "Dephtwise short top " "(1):    348 mm",
-                    "Dephtwise short bottom " "(1):    448 mm",
+                    "Depthwise long top (2):    " " 438 mm",
+                    "Depthwise long bottom (2): " " 538 mm",
+                    "Depthwise short top " "(1):    348 mm",
+                    "Depthwise short bottom " "(1):    448 mm",
                     "Total cost:           " "      0.00 " "\u20AC",
                     ""}));
 }

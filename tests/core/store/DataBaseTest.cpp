@@ -13,6 +13,7 @@
 #include <wx/xml/xml.h>
 
 #include <clocale>
+#include <cstdlib>
 #include <cmath>
 #include <csignal>
 #include <filesystem>
@@ -329,6 +330,55 @@ TEST_F(StoreTest, LanguageRoundTrip)
     EXPECT_FALSE(dbSetLanguage(UNKNOWN));
     EXPECT_EQ(Settings(), before);
 }
+
+TEST_F(StoreTest, CurrencyIsKeptBesideTheDisplaySettingsAndSurvivesALanguageSwitch)
+{
+    dbInit();
+    EXPECT_TRUE(dbSetCurrency(kvistborg::Currency::NOK));
+    EXPECT_EQ(dbGetCurrency(), kvistborg::Currency::NOK);
+    EXPECT_NE(Settings().find("currency=\"NOK\""), std::string::npos) << Settings();
+    EXPECT_TRUE(dbSetLanguage(SV));
+    EXPECT_TRUE(dbSetLanguage(EN));
+    EXPECT_EQ(dbGetCurrency(), kvistborg::Currency::NOK);
+    EXPECT_TRUE(dbSetCurrency(kvistborg::Currency::GBP));
+    EXPECT_EQ(dbGetCurrency(), kvistborg::Currency::GBP);
+    EXPECT_EQ(dbGetLanguage(), EN);
+}
+
+struct CurrencyCase {
+    const char* name;
+    const char* display;
+    const char* locale;  // LC_ALL while reading
+    kvistborg::Currency expected;
+};
+
+const CurrencyCase kStoredCurrencies[] = {
+    {"Stored", "<display currency=\"SEK\"/>", "en_GB.UTF-8", kvistborg::Currency::SEK},
+    {"OldFileTakesTheSystemsSwedish", "<display red=\"0\" green=\"0\" blue=\"0\"/>", "sv_SE.UTF-8",
+     kvistborg::Currency::SEK},
+    {"OldFileTakesTheSystemsPound", "<display/>", "en_GB.UTF-8", kvistborg::Currency::GBP},
+    {"UnknownCodeTakesTheSystems", "<display currency=\"XYZ\"/>", "da_DK.UTF-8", kvistborg::Currency::DKK},
+    {"LowerCaseCodeIsUnknown", "<display currency=\"usd\"/>", "de_DE.UTF-8", kvistborg::Currency::EUR},
+    {"NoDisplayElement", "", "en_US.UTF-8", kvistborg::Currency::USD},
+};
+
+class StoredCurrencyTest : public StoreTest, public testing::WithParamInterface<CurrencyCase> {};
+
+TEST_P(StoredCurrencyTest, ReadsTheStoredCodeOrTheSystemsCurrency)
+{
+    const char* old = std::getenv("LC_ALL");
+    const std::string kept = old ? old : "";
+    setenv("LC_ALL", GetParam().locale, 1);
+    WriteSettingsBody(std::string(GetParam().display) + "<constructions/><language value=\"en\"/>");
+    EXPECT_EQ(dbGetCurrency(), GetParam().expected);
+    if (old)
+        setenv("LC_ALL", kept.c_str(), 1);
+    else
+        unsetenv("LC_ALL");
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, StoredCurrencyTest, testing::ValuesIn(kStoredCurrencies),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct LanguageCase {
     const char* name;

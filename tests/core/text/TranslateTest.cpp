@@ -1,4 +1,5 @@
 #include "core/store/DataBase.h"
+#include "core/text/Format.h"
 #include "core/text/Translate.h"
 
 #include "support/TempHome.h"
@@ -70,10 +71,10 @@ TEST_P(StoredLanguageTest, ChoosesTable)
     UseStoredLanguage(GetParam().value);
     if (GetParam().swedish) {
         EXPECT_EQ(Translate::String(T_CANCEL), "Avbryt");
-        EXPECT_EQ(Translate::String(T_CURRENCY), "SEK");
+        EXPECT_EQ(Translate::String(T_EDIT), "Redigera");
     } else {
         EXPECT_EQ(Translate::String(T_CANCEL), "Cancel");
-        EXPECT_EQ(Translate::String(T_CURRENCY), wxString(L"\u20AC"));
+        EXPECT_EQ(Translate::String(T_EDIT), "Edit");
     }
 }
 
@@ -101,7 +102,7 @@ TEST_F(TranslateTest, EveryKeyHasTextInBothLanguages)
 {
     for (const char* language : {"en", "sv"}) {
         UseStoredLanguage(language);
-        for (int k = T_TITLE_REG; k <= T_BENCH_R_LENGTH; ++k) {
+        for (int k = T_TITLE_REG; k <= T_EXPORT_UNKNOWN_TYPE; ++k) {
             const wxString text = Translate::String(static_cast<string_t>(k));
             EXPECT_FALSE(text.empty()) << language << " key " << k;
             EXPECT_NE(text, kNoText) << language << " key " << k;
@@ -120,26 +121,34 @@ std::ostream& operator<<(std::ostream& os, const TextCase& c) { return os << c.n
 
 const TextCase kTexts[] = {
     {"Title", T_TITLE_REG, L"Kvistborg 4.0.0", L"Kvistborg 4.0.0"},
-    {"Currency", T_CURRENCY, L"\u20AC", L"SEK"},
+    {"CurrencyMenu", T_CURRENCY_MENU, L"Currency", L"Valuta"},
+    {"Mahogany", T_MAHOGNY, L"Mahogany", L"Mahogny"},
+    {"Volume", T_VOLUME, L"Volume (litres):      ", L"Volym (liter):        "},
+    {"TrussPrice", T_TRUSS_PRICE, L"Truss price / metre", L"Regelpris / meter"},
+    {"DidntFit", T_MSGDIDNTFIT, L"One or more parts did not fit on a board.\nPlease check the sizes.",
+     L"En eller flera delar fick inte plats p\u00E5 en skiva.\nKontrollera m\u00E5tten."},
+    {"OnePiece", T_ONE_PIECE, L"%d pc", L"%d st"},
+    {"Pieces", T_PIECES, L"%d pcs", L"%d st"},
+    {"NoVivariums", T_NO_SAVED_VIVS, L"There are no vivariums to open", L"Det finns inga terrarier att \u00F6ppna"},
     {"Sure", T_SURE, L"Are you sure?", L"\u00C4r du s\u00E4ker?"},
     {"Open", T_OPEN, L"Open", L"\u00D6ppna"},
-    {"NameExists", T_NAME_EXISTS, L"That name already exists in the database\nplease choose another",
-     L"Det namnet finns redan i databasen\nv\u00E4lj ett annat"},
+    {"NameExists", T_NAME_EXISTS, L"That name already exists in the database.\nPlease choose another.",
+     L"Det namnet finns redan i databasen.\nV\u00E4lj ett annat."},
     {"AllFiles", T_ALLFILES, L"All files (*.*)|*.*", L"Alla filer (*.*)|*.*"},
     {"BoardPrice", T_MTRLPRICE, L"Board price / m\u00B2", L"Pris p\u00E5 skiva / m\u00B2"},
     {"GlassPrice", T_GLASSPRICE, L"Glass price / m\u00B2", L"Pris p\u00E5 glas / m\u00B2"},
     {"Area", T_AREA, L"Bottom area (m\u00B2):     ", L"Bottenarea (m\u00B2):      "},
-    {"Trusses", T_TRUSSES, L"Trusses ", L"Reglar"},
-    {"Depthwise", T_DEPTHWISE, L"Dephtwise ", L"Djupg\u00E5ende "},
-    {"DepthwiseShort", T_DEPTHWISESHORT, L"Dephtwise short ", L"Djupg\u00E5ende korta"},
-    {"DepthwiseLongTop", T_DEPTHWISELONGTOP, L"Dephtwise long top (2):    ",
+    {"Trusses", T_TRUSSES, L"Trusses", L"Reglar"},
+    {"Depthwise", T_DEPTHWISE, L"Depthwise ", L"Djupg\u00E5ende "},
+    {"DepthwiseShort", T_DEPTHWISESHORT, L"Depthwise short", L"Djupg\u00E5ende korta"},
+    {"DepthwiseLongTop", T_DEPTHWISELONGTOP, L"Depthwise long top (2):    ",
      L"Djupg\u00E5ende l\u00E5nga topp (2):   "},
-    {"DepthwiseShortTop", T_DEPTHWISESHORTTOP, L"Dephtwise short top ", L"Djupg\u00E5ende korta topp"},
-    {"LeftCornerSide", T_LEFTCORNERSIDE, L"Dephtwise left (2):  ", L"Djupg\u00E5ende v\u00E4nster (2): "},
+    {"DepthwiseShortTop", T_DEPTHWISESHORTTOP, L"Depthwise short top ", L"Djupg\u00E5ende korta topp "},
+    {"LeftCornerSide", T_LEFTCORNERSIDE, L"Depthwise left (2):  ", L"Djupg\u00E5ende v\u00E4nster (2): "},
     {"MiddleCorner", T_MIDDLECORNER, L"Middle (2):           ", L"Mittenstycke (2):       "},
-    {"JustBoards", T_JUSTBOARDS, L"The price for the boards only are: ",
+    {"JustBoards", T_JUSTBOARDS, L"The price for the boards only is: ",
      L"Priset f\u00F6r enbart skivorna utan s\u00E5gning blir: "},
-    {"Copy", T_COPY, L"Copy measurements to clipboard", L"Kopiera v\u00E4rdena"},
+    {"Copy", T_COPY, L"Copy measurements to the clipboard", L"Kopiera m\u00E5tten till urklipp"},
 };
 
 class TextTest : public TranslateTest, public testing::WithParamInterface<TextCase> {};
@@ -158,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, TextTest, testing::ValuesIn(kTexts),
 TEST_F(TranslateTest, SpecialCharactersAreSingleCodePoints)
 {
     UseEnglish();
-    const wxString euro = Translate::String(T_CURRENCY);
+    const wxString euro = kvistborg::CurrencySign(kvistborg::Currency::EUR);
     ASSERT_EQ(euro.length(), 1u);
     EXPECT_EQ(static_cast<unsigned>(euro[0].GetValue()), 0x20ACu);
     const wxString area = Translate::String(T_AREA);

@@ -6,7 +6,9 @@
 #include "gui/printing/ExportPlot.h"
 
 #include "core/lists/Lists.h"
+#include "core/model/VivData.h"
 #include "core/store/DataBase.h"
+#include "core/text/Format.h"
 #include "core/text/Translate.h"
 #include "gui/shell/Habiwright.h"
 #include "gui/shell/Kvistborg.h"
@@ -153,6 +155,33 @@ TEST_F(DocumentTest, PdfOfTheStartingVivariumHasEveryPageWithItsTitleBlock)
     EXPECT_NE(shopping.find("Shopping list"), std::string::npos);
     EXPECT_NE(shopping.find("Total to buy"), std::string::npos);
     EXPECT_NE(shopping.find("Cost of the material used"), std::string::npos);
+}
+
+TEST_F(DocumentTest, SwedishDocumentInKronorHasDecimalCommasAndLengthFirst)
+{
+    Translate::SetLanguage(SV);
+    kvistborg::SetCurrentCurrency(kvistborg::Currency::SEK);
+    m_frame->GetModel()->m_material_price = 100;
+    const fs::path pdf = m_dir / "terrarie.pdf";
+    const wxString written = m_frame->ExportDocument(pdf.string(), GetPaperPoints(wxPAPER_A4, false));
+    const int pages = PdfPages(pdf);
+    const std::string measurements = PdfText(pdf, 2);
+    const std::string parts = PdfText(pdf, pages - 1);
+    const std::string shopping = PdfText(pdf, pages);
+    Translate::SetLanguage(EN);
+    kvistborg::SetCurrentCurrency(kvistborg::Currency::EUR);
+
+    ASSERT_EQ(written, "");
+    EXPECT_NE(measurements.find("796,00 x 560,00"), std::string::npos) << measurements;
+    // The baffles of the starting vivarium are 774 long and 89 high.
+    EXPECT_NE(measurements.find("774,00 x 89,00"), std::string::npos) << measurements;
+    EXPECT_EQ(measurements.find("89,00 x 774,00"), std::string::npos) << measurements;
+    EXPECT_EQ(measurements.find("796.00"), std::string::npos) << measurements;
+    EXPECT_NE(parts.find("774 x 89"), std::string::npos) << parts;
+    EXPECT_EQ(parts.find("89 x 774"), std::string::npos) << parts;
+    EXPECT_NE(shopping.find(" SEK"), std::string::npos) << shopping;
+    EXPECT_EQ(shopping.find("\u20AC"), std::string::npos) << shopping;
+    EXPECT_NE(shopping.find(",00 SEK"), std::string::npos) << shopping;
 }
 
 TEST_F(DocumentTest, LandscapeLetterPagesUseTheTurnedSheet)

@@ -85,7 +85,8 @@ TEST_F(HabiwrightTest, MenuBarHoldsEveryCommand)
               "Open|Save|Export image>[Vivarium|Boards|Bench|]|Export document...|"
               "Print>[Document|Vivarium|Boards|Bench|]|Quit|");
     EXPECT_EQ(Describe(bar->GetMenu(1)),
-              "Language>[<Swedish>|<English>|]|"
+              "Language>[<Swedish>|<English>|]|" +
+                  wxString::FromUTF8("Currency>[<EUR (\u20AC)>|<SEK>|<NOK>|<DKK>|<GBP (\u00A3)>|<USD ($)>|]|") +
               "Display>[(Show results)|Background colour>[White|Black|Choose other|]|]|"
               "Clear database>[Clear all saved data|Clear settings|Clear all vivariums|]|");
     EXPECT_EQ(Describe(bar->GetMenu(2)), "Help|About|");

@@ -9,6 +9,7 @@
 #include "gui/shell/Kvistborg.h"
 #include "gui/dialogs/LanguageDialog.h"
 #include "core/store/DataBase.h"
+#include "core/text/Translate.h"
 #include "support/FileSizeLimit.h"
 #include "support/GuiTestSupport.h"
 #include "support/Spawn.h"
@@ -23,10 +24,12 @@
 #include <wx/radiobox.h>
 #include <wx/settings.h>
 #include <wx/spinctrl.h>
+#include <wx/stattext.h>
 #include <wx/stopwatch.h>
 #include <wx/uiaction.h>
 
 #include <X11/Xlib.h>
+#include <algorithm>
 #include <dlfcn.h>
 #include <filesystem>
 #include <map>
@@ -578,6 +581,86 @@ TEST_F(KvistborgTest, TheWidthHasTheKeyboardFocusAtStart)
     Habiwright* rebuilt = App().GetMainWindow();
     EXPECT_TRUE(RunUntil(
         [&] { return wxWindow::FindFocus() == rebuilt->GetConstructor()->GetConstructionPanel()->m_width; }, 5));
+}
+
+// The unit labels beside the price boxes of the construction page: a
+// currency's sign, then "/ m" or "/ m²".
+std::vector<wxString> PriceUnits(Habiwright* frame)
+{
+    std::vector<wxString> units;
+    std::vector<wxWindow*> todo{frame->GetConstructor()->GetConstructionPanel()};
+    while (!todo.empty()) {
+        wxWindow* w = todo.back();
+        todo.pop_back();
+        auto* text = dynamic_cast<wxStaticText*>(w);
+        for (kvistborg::Currency c : kvistborg::kCurrencies)
+            if (text && text->GetLabel().StartsWith(kvistborg::CurrencySign(c) + " / m"))
+                units.push_back(text->GetLabel());
+        for (wxWindow* child : w->GetChildren())
+            todo.push_back(child);
+    }
+    std::sort(units.begin(), units.end());
+    return units;
+}
+
+// The total cost line of the measurement report.
+wxString TotalCostLine(Habiwright* frame)
+{
+    for (const wxString& line : frame->GetModel()->m_topresult)
+        if (line.StartsWith(Translate::String(T_TOTALCOST)))
+            return line;
+    return wxString();
+}
+
+TEST_F(KvistborgTest, CurrencyIsChosenInTheEditMenuAndSurvivesLanguageSwitches)
+{
+    Settings(EN);
+    dbSetCurrency(kvistborg::Currency::EUR);
+    App().CreateMainWindow();
+    Habiwright* frame = App().GetMainWindow();
+    wxMenuBar* bar = frame->GetMenuBar();
+    for (kvistborg::Currency c : kvistborg::kCurrencies)
+        EXPECT_EQ(bar->IsChecked(CurrencyMenuId(c)), c == kvistborg::Currency::EUR) << kvistborg::CurrencyCode(c);
+    EXPECT_EQ(bar->GetLabel(CurrencyMenuId(kvistborg::Currency::GBP)), wxString::FromUTF8("GBP (\u00A3)"));
+    EXPECT_EQ(bar->GetLabel(CurrencyMenuId(kvistborg::Currency::SEK)), "SEK");
+    frame->GetModel()->m_material_price = 100;
+    frame->GetModel()->m_glass_price = 200;
+    frame->GetModel()->m_glass_list_price = 10;
+    frame->GetModel()->ValuesChanged();
+    // The starting vivarium at these prices: 241.07 (the report tests work
+    // it out).
+    EXPECT_EQ(TotalCostLine(frame), wxString::FromUTF8("Total cost:           241.07 \u20AC"));
+
+    // Kronor: no restart, the units and the figures change at once.
+    DialogAnswerer answer([](wxDialog*) { return wxID_OK; });
+    SendMenu(frame, CurrencyMenuId(kvistborg::Currency::SEK), 1);
+    EXPECT_TRUE(answer.GetSeen().empty());
+    EXPECT_EQ(App().GetMainWindow(), frame);
+    EXPECT_EQ(dbGetCurrency(), kvistborg::Currency::SEK);
+    EXPECT_EQ(TotalCostLine(frame), "Total cost:           241.07 SEK");
+    // Board and glass by the square metre, glass rail and trusses by the metre.
+    EXPECT_EQ(PriceUnits(frame), (std::vector<wxString>{"SEK / m", "SEK / m", wxString::FromUTF8("SEK / m\u00B2"),
+                                                        wxString::FromUTF8("SEK / m\u00B2")}));
+
+    // Swedish: the window is rebuilt, the price stays in kronor.
+    SendMenu(frame, ID_LANG_SV, 1);
+    ASSERT_TRUE(RunUntil([&] { return App().GetMainWindow() != frame; }));
+    frame = App().GetMainWindow();
+    EXPECT_EQ(dbGetCurrency(), kvistborg::Currency::SEK);
+    EXPECT_TRUE(frame->GetMenuBar()->IsChecked(CurrencyMenuId(kvistborg::Currency::SEK)));
+    EXPECT_TRUE(TotalCostLine(frame).EndsWith(",00 SEK")) << TotalCostLine(frame);
+    EXPECT_EQ(PriceUnits(frame), (std::vector<wxString>{"SEK / m", "SEK / m", wxString::FromUTF8("SEK / m\u00B2"),
+                                                        wxString::FromUTF8("SEK / m\u00B2")}));
+
+    // Euros while Swedish is shown, then back to English: still euros.
+    SendMenu(frame, CurrencyMenuId(kvistborg::Currency::EUR), 1);
+    EXPECT_TRUE(TotalCostLine(frame).EndsWith(wxString::FromUTF8(",00 \u20AC"))) << TotalCostLine(frame);
+    SendMenu(frame, ID_LANG_EN, 1);
+    ASSERT_TRUE(RunUntil([&] { return App().GetMainWindow() != frame; }));
+    frame = App().GetMainWindow();
+    EXPECT_EQ(dbGetCurrency(), kvistborg::Currency::EUR);
+    EXPECT_TRUE(frame->GetMenuBar()->IsChecked(CurrencyMenuId(kvistborg::Currency::EUR)));
+    EXPECT_TRUE(TotalCostLine(frame).EndsWith(wxString::FromUTF8(".00 \u20AC"))) << TotalCostLine(frame);
 }
 
 TEST_F(KvistborgTest, ChoosingTheCurrentLanguageDoesNothing)

@@ -165,7 +165,7 @@ int ExportId(int page)
 
 class ExportImage : public MenuCommandsTest, public testing::WithParamInterface<ExportCase> {};
 
-TEST_P(ExportImage, AddsTheExtensionWritesTheFormatAndReturnsToThePage)
+TEST_P(ExportImage, WritesTheFormatTheExtensionNamesAndReturnsToThePage)
 {
     const ExportCase& c = GetParam();
     Habiwright* frame = Frame();
@@ -207,9 +207,13 @@ INSTANTIATE_TEST_SUITE_P(
         ExportCase{"VivariumPngWithoutExtension", 1, 0, "viv", 0, "viv.png", kPng},
         ExportCase{"VivariumJpegUpperCaseJPGKept", 2, 0, "viv.JPG", 1, "viv.JPG", kJpeg},
         ExportCase{"BoardsPngMixedCaseKept", 0, 1, "plan.Png", 0, "plan.Png", kPng},
-        ExportCase{"VivariumJpegWithPng", 1, 0, "viv.png", 1, "viv.png.jpg", kJpeg},
+        // The typed extension chooses the format, whatever the filter.
+        ExportCase{"VivariumTypedPngOverJpegFilter", 1, 0, "viv.png", 1, "viv.png", kPng},
         ExportCase{"BoardsPngKept", 0, 1, "plan.png", 0, "plan.png", kPng},
-        ExportCase{"BoardsJpegWithPng", 2, 1, "plan.png", 1, "plan.png.jpg", kJpeg},
+        ExportCase{"BoardsTypedJpgOverPngFilter", 2, 1, "boards.jpg", 0, "boards.jpg", kJpeg},
+        ExportCase{"BoardsTypedUpperCaseBmpOverPngFilter", 1, 1, "plan.BMP", 0, "plan.BMP", kBmp},
+        ExportCase{"VivariumJpegLongExtension", 0, 0, "viv.jpeg", 2, "viv.jpeg", kJpeg},
+        ExportCase{"BenchJpegLongExtensionMixedCase", 0, 2, "bench.JPEG", 0, "bench.JPEG", kJpeg},
         ExportCase{"BoardsBmpWithoutExtension", 1, 1, "plan", 2, "plan.bmp", kBmp},
         ExportCase{"BenchBmpKept", 0, 2, "bench.bmp", 2, "bench.bmp", kBmp},
         ExportCase{"BenchJpgKept", 1, 2, "bench.jpg", 1, "bench.jpg", kJpeg},
@@ -246,6 +250,48 @@ TEST_P(ExportOverExistingFile, AsksFirstAndReplacesOnlyOnYes)
         EXPECT_EQ(bytes, "mine");
     EXPECT_EQ(Files(), std::vector<fs::path>{target});
 }
+
+struct UnknownTypeCase {
+    const char* name;
+    language_t language;
+    int page;
+    const char* chosen;
+    const char* message;  // the box's text
+};
+
+class ExportUnknownType : public MenuCommandsTest, public testing::WithParamInterface<UnknownTypeCase> {};
+
+TEST_P(ExportUnknownType, IsRefusedWithAMessageAndWritesNothing)
+{
+    const UnknownTypeCase& c = GetParam();
+    dbSetLanguage(c.language);
+    Habiwright* frame = Frame();
+    const int page = frame->GetNotebook()->GetSelection();
+
+    DialogAnswerer answer([](wxDialog*) { return int(wxID_OK); });
+    const wxString written = frame->ExportImage(ExportId(c.page), (m_dir / c.chosen).string(), 0);
+
+    EXPECT_EQ(written, "");
+    ASSERT_EQ(answer.GetSeen().size(), 1u);
+    EXPECT_EQ(answer.GetSeen()[0].title, Translate::String(T_EXPORT));
+    EXPECT_EQ(answer.GetSeen()[0].message, wxString::FromUTF8(c.message));
+    EXPECT_TRUE(Files().empty());
+    EXPECT_EQ(frame->GetNotebook()->GetSelection(), page);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Extension, ExportUnknownType,
+    testing::Values(
+        UnknownTypeCase{"Gif", EN, 0, "viv.gif", "Pictures are saved as PNG (.png), JPEG (.jpg, .jpeg) or BMP "
+                                                 "(.bmp): \".gif\" is none of these.\nNo picture was saved."},
+        UnknownTypeCase{"PngBeforeTheLastDot", EN, 1, "plan.png.txt", "Pictures are saved as PNG (.png), JPEG "
+                                                 "(.jpg, .jpeg) or BMP (.bmp): \".txt\" is none of these.\nNo "
+                                                 "picture was saved."},
+        UnknownTypeCase{"TiffInSwedish", SV, 2, "bench.tiff", "Bilder sparas som PNG (.png), JPEG (.jpg, .jpeg) "
+                                                 "eller BMP (.bmp): \".tiff\" är ingen av dem.\nIngen bild sparades."},
+        UnknownTypeCase{"NameEndingInADot", EN, 0, "viv.", "Pictures are saved as PNG (.png), JPEG (.jpg, .jpeg) or "
+                                                 "BMP (.bmp): \".\" is none of these.\nNo picture was saved."}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Answer, ExportOverExistingFile,
                          testing::Values(ReplaceCase{"No", wxID_NO, false},
@@ -343,7 +389,7 @@ private:
 
 const char* const kAskName = "Save as|Enter a name|";
 // (The box shows each line of its message as a text of its own.)
-const char* const kAskAgain = "Save as|That name already exists in the database|please choose another|";
+const char* const kAskAgain = "Save as|That name already exists in the database.|Please choose another.|";
 
 TEST_F(MenuCommandsTest, SaveStoresTheModelUnderANewName)
 {
@@ -380,7 +426,7 @@ TEST_F(MenuCommandsTest, SaveAsksAgainForABlankName)
     Habiwright* frame = Frame();
     NameBoxes boxes({"   ", "\t", "kept"});
     SendMenu(frame, ID_SAVE);
-    const wxString blank = "Save as|A name cannot be blank.|Please write a name|";
+    const wxString blank = "Save as|A name cannot be blank.|Please enter a name.|";
     EXPECT_EQ(boxes.Asked(), (std::vector<wxString>{kAskName, blank, blank}));
     EXPECT_EQ(dbGetNames(), wxArrayString(1, "kept"));
 }

@@ -322,12 +322,12 @@ const char* const STARTING_REPORT =
     "Top:                  796.00 x 560.00\n"
     "Front (2 x):          423.00 x 258.00\n"
     "Back:                 774.00 x 458.00\n"
-    "Upper baffle:         89.00 x 774.00\n"
-    "Lower baffle:         89.00 x 774.00\n"
+    "Upper baffle:         774.00 x 89.00\n"
+    "Lower baffle:         774.00 x 89.00\n"
     "Left side:            560.00 x 458.00\n"
     "Right side:           560.00 x 458.00\n"
     "Bottom area (m\u00B2):     0.42\n"
-    "Volume (liters):      190.72\n"
+    "Volume (litres):      190.72\n"
     "Total cost:           0.00 \u20AC\n";
 
 wxString ClipboardText()
@@ -368,10 +368,10 @@ TEST_F(VivDisplayTest, CopyWithAFrameAppendsTheTrussReport)
     const wxString text = view()->CopyMeasurements();
     const wxString trusses = wxString::FromUTF8(
         "\n\n"
-        "Trusses  (45 x 45)\n"
+        "Trusses (45 x 45)\n"
         "Lengthwise (4):        684 mm\n"
-        "Dephtwise long (4):    538 mm\n"
-        "Dephtwise short  (2):  448 mm\n"
+        "Depthwise long (4):    538 mm\n"
+        "Depthwise short (2):   448 mm\n"
         "Total cost:            0.00 \u20AC\n"
         "\n");
     EXPECT_TRUE(text.EndsWith(trusses)) << text;

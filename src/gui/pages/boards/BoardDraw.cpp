@@ -2,6 +2,7 @@
 
 #include "core/packing/Rect.h"
 #include "core/model/VivData.h"
+#include "core/text/Format.h"
 #include "core/text/Translate.h"
 
 #include <wx/app.h>
@@ -77,9 +78,9 @@ int BoardDraw::GetListWidth(int width) const
 wxString BoardDraw::GetPartLabel(const PlacedPart& part) const
 {
     if (!m_picture.parts || part.part < 0 || part.part >= static_cast<int>(m_picture.parts->size()))
-        return wxString::Format("%d x %d", part.rect.width, part.rect.height);
+        return kvistborg::FormatSize(part.rect.width, part.rect.height, 0);
     const PlanPart& p = (*m_picture.parts)[part.part];
-    return GetPartName(p.kind) + wxString::Format(" %d x %d", p.width, p.height);
+    return GetPartName(p.kind) + " " + kvistborg::FormatSize(p.width, p.height, 0);
 }
 
 void BoardDraw::PrintBoardsToCairo(cairo_t* cr, const wxSize& size, ImageView*)
@@ -209,8 +210,8 @@ void BoardDraw::DrawPart(cairo_t* cr, const PlacedPart& part)
             ? &(*m_picture.parts)[part.part]
             : nullptr;
     const std::string name = given ? GetPartName(given->kind).utf8_string() : std::string();
-    const std::string dims = given ? wxString::Format("%d x %d", given->width, given->height).utf8_string()
-                                   : wxString::Format("%d x %d", p.width, p.height).utf8_string();
+    const std::string dims = given ? kvistborg::FormatSize(given->width, given->height, 0).utf8_string()
+                                   : kvistborg::FormatSize(p.width, p.height, 0).utf8_string();
     double nw = 0, nh = 0, dw = 0, dh = 0;
     TextExtents(cr, name, nw, nh);
     TextExtents(cr, dims, dw, dh);
@@ -307,8 +308,7 @@ wxString BoardDraw::GetPriceLine(int boards) const
     const int price = boards * m_bp->GetPrice();
     if (price == 0 || m_picture.glass)
         return wxString();
-    return Translate::String(T_JUSTBOARDS) + wxString::Format("%d", price) +
-           Translate::String(T_CURRENCY);
+    return Translate::String(T_JUSTBOARDS) + kvistborg::FormatMoney(price);
 }
 
 void BoardDraw::DrawPrice(cairo_t* cr, const wxSize& size, int boards)

@@ -6,6 +6,7 @@
 #include "gui/pages/boards/BoardDraw.h"
 #include "core/model/VivData.h"
 #include "core/store/DataBase.h"
+#include "core/text/Format.h"
 #include "core/text/Translate.h"
 
 #include <wx/checkbox.h>
@@ -274,7 +275,7 @@ wxString BoardPlanner::GetMisfitMessage() const
     for (bool glass : {false, true}) {
         const std::vector<PlanPart>& parts = glass ? m_madefrom.glass : m_madefrom.boards;
         for (int i : GetResult(glass).misfits)
-            text << "\n" << GetPartName(parts[i].kind) << wxString::Format(" %d x %d", parts[i].width, parts[i].height);
+            text << "\n" << GetPartName(parts[i].kind) << " " << kvistborg::FormatSize(parts[i].width, parts[i].height, 0);
     }
     return text;
 }
@@ -309,7 +310,8 @@ std::vector<wxString> BoardPlanner::GetListLines() const
                                      m_chosen + 1, static_cast<int>(result.plans.size()),
                                      static_cast<int>(plan.boards.size())));
     lines.push_back(wxString::Format(Translate::String(T_PLAN_FIGURES),
-                                     static_cast<int>(std::lround(plan.utilisation * 100)), plan.waste));
+                                     static_cast<int>(std::lround(plan.utilisation * 100)),
+                                     kvistborg::FormatNumber(plan.waste, 2)));
     lines.push_back(Translate::String(result.provenMinimal ? T_PLAN_PROVEN : T_PLAN_NOTPROVEN));
     if (m_showglass) {
         lines.push_back(wxString());
@@ -317,14 +319,15 @@ std::vector<wxString> BoardPlanner::GetListLines() const
         double area = 0;
         double price = 0;
         for (const GlassOrderLine& line : GetGlassOrder(m_madefrom.glass, m_model->m_glass_price)) {
-            lines.push_back(wxString::Format(Translate::String(T_PLAN_GLASSLINE), GetPartName(line.kind), line.width,
-                                             line.height, line.count, line.area, line.price) +
-                            Translate::String(T_CURRENCY));
+            lines.push_back(wxString::Format(Translate::String(T_PLAN_GLASSLINE), GetPartName(line.kind),
+                                             kvistborg::FormatSize(line.width, line.height, 0),
+                                             kvistborg::FormatPieces(line.count), kvistborg::FormatNumber(line.area, 2),
+                                             kvistborg::FormatMoney(line.price)));
             area += line.area;
             price += line.price;
         }
-        lines.push_back(wxString::Format(Translate::String(T_PLAN_GLASSTOTAL), area, price) +
-                        Translate::String(T_CURRENCY));
+        lines.push_back(wxString::Format(Translate::String(T_PLAN_GLASSTOTAL), kvistborg::FormatNumber(area, 2),
+                                         kvistborg::FormatMoney(price)));
     }
     for (size_t k = 0; k < plan.boards.size(); ++k) {
         const PlanBoard& board = plan.boards[k];

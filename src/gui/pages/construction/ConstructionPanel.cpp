@@ -4,6 +4,7 @@
 #include "gui/widgets/FocusedSpinCtrl.h"
 #include "core/rules/InputRules.h"
 #include "core/model/VivData.h"
+#include "core/text/Format.h"
 #include "core/text/Translate.h"
 #include "gui/view3d/ImageView.h"
 
@@ -60,9 +61,9 @@ wxString UnitText(kvistborg::Unit unit)
     switch (unit) {
     case kvistborg::Unit::Millimetre: return Translate::String(T_UNIT_MM);
     case kvistborg::Unit::PricePerSquareMetre:
-        return Translate::String(T_CURRENCY) + Translate::String(T_UNIT_PER_M2);
+        return kvistborg::CurrencySign(kvistborg::CurrentCurrency()) + " " + Translate::String(T_UNIT_PER_M2);
     case kvistborg::Unit::PricePerMetre:
-        return Translate::String(T_CURRENCY) + Translate::String(T_UNIT_PER_M);
+        return kvistborg::CurrencySign(kvistborg::CurrentCurrency()) + " " + Translate::String(T_UNIT_PER_M);
     }
     return wxEmptyString;
 }
@@ -257,6 +258,7 @@ ConstructionPanel::Row ConstructionPanel::AddRow(wxFlexGridSizer* grid, Input in
                                   wxSP_ARROW_KEYS, static_cast<int>(field.min),
                                   static_cast<int>(field.max), static_cast<int>(field.start));
     row.unit = new wxStaticText(s, wxID_ANY, UnitText(field.unit));
+    m_unitlabels.emplace_back(row.unit, field.unit);
     m_boxes[static_cast<std::size_t>(input)] = row.box;
     grid->Add(row.label, 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
     grid->Add(row.box, 0, wxEXPAND | wxALIGN_CENTER_VERTICAL | wxALL, 2);
@@ -377,6 +379,13 @@ void ConstructionPanel::ShowValues(const kvistborg::InputValues& values)
 void ConstructionPanel::SaveToModel()
 {
     kvistborg::WriteInputs(ShownValues(), *m_model);
+}
+
+void ConstructionPanel::ShowCurrency()
+{
+    for (const auto& [label, unit] : m_unitlabels)
+        label->SetLabel(UnitText(unit));
+    Layout();
 }
 
 void ConstructionPanel::ModelChanged()

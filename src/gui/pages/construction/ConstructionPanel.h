@@ -44,6 +44,8 @@ public:
     void SaveToModel();
     // Brings every control into line with the model.
     void ModelChanged();
+    // Writes the price units again in the currency now chosen.
+    void ShowCurrency();
     // Lays the scrolled contents out again after rows were shown or hidden.
     void SendSizeEvent(int flags = 0) override;
 
@@ -145,6 +147,8 @@ private:
     wxString m_noticetext;
     std::array<FocusedSpinCtrl*, kvistborg::kInputCount> m_boxes{};
     std::vector<std::pair<wxStaticText*, wxWindow*>> m_units;
+    // Every unit label with the unit it shows.
+    std::vector<std::pair<wxStaticText*, kvistborg::Unit>> m_unitlabels;
     std::vector<LabelColumn> m_labelcolumns;
     ImageView* m_imageview = nullptr;
 

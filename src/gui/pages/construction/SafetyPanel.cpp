@@ -2,6 +2,7 @@
 
 #include "core/model/VivData.h"
 #include "core/reports/VivUtils.h"
+#include "core/text/Format.h"
 #include "core/text/Translate.h"
 #include "gui/pages/construction/ConstructionPanel.h"
 
@@ -27,7 +28,7 @@ bool ParseNumber(wxString text, double* value)
 
 wxString Shown(double value)
 {
-    return wxString::FromCDouble(value);
+    return kvistborg::FormatTrimmed(value, 6);
 }
 
 const wxColour kWarningColour(176, 0, 0);

@@ -70,7 +70,7 @@ TEST_F(BenchCreatorTest, GetValuesTakesTheFootprint)
 
 TEST_F(BenchCreatorTest, TrussPriceTenCosts8594)
 {
-    Change("Truss price / meter", 10);
+    Change("Truss price / metre", 10);
     EXPECT_EQ(rack().m_trussprice, 10);
     EXPECT_NEAR(rack().GetTotalCost(), 85.94, 1e-9);
 }
@@ -91,7 +91,7 @@ TEST_F(BenchCreatorTest, EveryInputWritesItsRackField)
         {"Truss thickness", &Rack::m_trussh, 35},
         {"Board thickness", &Rack::m_boardthickness, 16},
         {"Board price / m\u00B2", &Rack::m_boardprice, 17},
-        {"Truss price / meter", &Rack::m_trussprice, 18},
+        {"Truss price / metre", &Rack::m_trussprice, 18},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -107,7 +107,7 @@ TEST_F(BenchCreatorTest, LoadedRackShowsInTheInputs)
     rack().m_trussprice = 12.9;
     m_page->UpdateGUI();
     EXPECT_EQ(Spin("Height")->GetValue(), 750);
-    EXPECT_EQ(Spin("Truss price / meter")->GetValue(), 12);
+    EXPECT_EQ(Spin("Truss price / metre")->GetValue(), 12);
 }
 
 TEST_F(BenchCreatorTest, TypedInputCountsWhenLeftOrWhenAMenuOpens)
@@ -116,20 +116,20 @@ TEST_F(BenchCreatorTest, TypedInputCountsWhenLeftOrWhenAMenuOpens)
         GTEST_SKIP() << "no keyboard focus on this display";
     TypeText(Spin("Height"), "750");
     EXPECT_EQ(rack().m_height, 600);
-    ASSERT_TRUE(MoveFocusTo(Spin("Truss price / meter")));
+    ASSERT_TRUE(MoveFocusTo(Spin("Truss price / metre")));
     EXPECT_EQ(rack().m_height, 750);
-    TypeText(Spin("Truss price / meter"), "12");
+    TypeText(Spin("Truss price / metre"), "12");
     OpenMenuOf(m_page);
     EXPECT_EQ(rack().m_trussprice, 12);
 }
 
 TEST_F(BenchCreatorTest, ClipboardTextIsTheBenchReport)
 {
-    Change("Truss price / meter", 10);
+    Change("Truss price / metre", 10);
     const wxString expected = wxString::FromUTF8(
-        "Trusses  (45 x 45):\n"
+        "Trusses (45 x 45):\n"
         "Lengthwise (4):        796 mm\n"
-        "Dephtwise (5):         470 mm\n"
+        "Depthwise (5):         470 mm\n"
         "Vertical (6):          510 mm\n"
         "Total cost:            85.94 \u20AC\n");
     const wxString text = m_page->GetImageView()->CopyMeasurements();
@@ -143,7 +143,7 @@ TEST_F(BenchCreatorTest, ClipboardTextIsTheBenchReport)
 
     // A bench of 2000 mm gets three struts along its length.
     Change("Width", 2000);
-    EXPECT_NE(m_page->GetImageView()->CopyMeasurements().Find("Dephtwise (7):"), wxNOT_FOUND);
+    EXPECT_NE(m_page->GetImageView()->CopyMeasurements().Find("Depthwise (7):"), wxNOT_FOUND);
 }
 
 TEST_F(BenchCreatorTest, ImpossibleBenchIsRefusedWithItsReason)

@@ -88,7 +88,7 @@ protected:
 
     void SetPrice(int price)
     {
-        Spin("Price entire board")->SetValue(price);
+        Spin("Price of a whole board")->SetValue(price);
         ASSERT_EQ(m_page->GetPrice(), price);
     }
 };
@@ -153,7 +153,7 @@ TEST_F(BoardDrawTest, TallNarrowPartGetsATurnedLabelWidePartDoesNot)
     const wxRect wideText = DarkBox(img, inside(wide));
     ASSERT_FALSE(tallText.IsEmpty());
     ASSERT_FALSE(wideText.IsEmpty());
-    // "100 x 600" is wider than the 24 px of the part: it reads upward.
+    // "600 x 100" is wider than the 24 px of the part: it reads upward.
     EXPECT_GT(tallText.height, 2 * tallText.width);
     EXPECT_GT(wideText.width, 2 * wideText.height);
     KeepPicture(img, "plan-labels");
@@ -170,7 +170,7 @@ TEST_F(BoardDrawTest, PriceLineOnlyWhenTheBoardsCostSomething)
     EXPECT_TRUE(DarkBox(Draw(&plan, 800, 600), bottomStrip).IsEmpty());
 
     SetPrice(25);
-    EXPECT_EQ(draw()->GetPriceLine(3), wxString::FromUTF8("The price for the boards only are: 75\u20AC"));
+    EXPECT_EQ(draw()->GetPriceLine(3), wxString::FromUTF8("The price for the boards only is: 75.00 \u20AC"));
     const wxImage img = Draw(&plan, 800, 600);
     const wxRect text = DarkBox(img, bottomStrip);
     ASSERT_FALSE(text.IsEmpty());

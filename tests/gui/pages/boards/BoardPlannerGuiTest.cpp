@@ -97,7 +97,7 @@ TEST_F(BoardPlannerTest, ControlsStartAtTheirDefaults)
     EXPECT_EQ(Spin("x", -1)->GetMax(), 10000);
     EXPECT_EQ(Spin("Blade thickness")->GetValue(), 3);
     EXPECT_EQ(Spin("Blade thickness")->GetMax(), 100);
-    EXPECT_EQ(Spin("Price entire board")->GetValue(), 0);
+    EXPECT_EQ(Spin("Price of a whole board")->GetValue(), 0);
     ASSERT_NE(Find<wxCheckBox>("Edge-to-edge cuts"), nullptr);
     EXPECT_TRUE(Find<wxCheckBox>("Edge-to-edge cuts")->GetValue());
     EXPECT_EQ(Slider()->GetValue(), 1);
@@ -155,7 +155,7 @@ TEST_F(BoardPlannerTest, WideVivariumGivesOneMessageNamingThePanel)
     MessageCatcher catcher;
     m_page->UpdateValues();
     ASSERT_EQ(catcher.Messages().size(), 1u);
-    EXPECT_TRUE(catcher.Messages()[0].StartsWith("One or more boards didn't fit\nplease check the sizes\nBottom 3000 x 560"));
+    EXPECT_TRUE(catcher.Messages()[0].StartsWith("One or more parts did not fit on a board.\nPlease check the sizes.\nBottom 3000 x 560"));
     EXPECT_TRUE(catcher.Messages()[0].EndsWith("|Information"));
     EXPECT_FALSE(Slider()->IsEnabled());
     EXPECT_EQ(Slider()->GetValue(), 1);
@@ -222,7 +222,7 @@ TEST_F(BoardPlannerTest, SettingsAreKeptInTheModelAndReadBackFromIt)
     m_page->UpdateValues();
     Change(Spin("x", -1), 1250);
     Change(Spin("Blade thickness"), 4);
-    Change(Spin("Price entire board"), 30);
+    Change(Spin("Price of a whole board"), 30);
     Change(Spin("Batten length"), 3000);
     EXPECT_EQ(viv().m_boardwidth, 1250);
     EXPECT_EQ(viv().m_blade, 4);
@@ -255,7 +255,9 @@ TEST_F(BoardPlannerTest, GlassPlanWithItsOrderList)
     // The two front panes are one line of the order, priced by their area.
     const PlanPart& pane = m_page->GetParts().glass.at(0);
     const double area = 2.0 * pane.width * pane.height / 1e6;
-    const wxString line = wxString::Format(wxString::FromUTF8("Front: %d x %d mm, 2 pcs, %.2f m², %.2f"), pane.width, pane.height,
+    // The longer side first, and the price in the currency chosen.
+    const wxString line = wxString::Format(wxString::FromUTF8("Front: %d x %d mm, 2 pcs, %.2f m², %.2f \u20AC"),
+                                           std::max(pane.width, pane.height), std::min(pane.width, pane.height),
                                            area, area * 100);
     const std::vector<wxString> lines = m_page->GetListLines();
     EXPECT_NE(std::find_if(lines.begin(), lines.end(), [&](const wxString& l) { return l.StartsWith(line); }),
@@ -324,7 +326,7 @@ TEST_F(BoardPlannerTest, NoPanelsGiveNoPlanWithoutMessageOrPrice)
     viv().m_width = 0;
     viv().m_height = 0;
     viv().m_depth = 0;
-    Change(Spin("Price entire board"), 25);
+    Change(Spin("Price of a whole board"), 25);
     MessageCatcher catcher;
     m_page->UpdateValues();
     EXPECT_TRUE(catcher.Messages().empty());
@@ -352,7 +354,7 @@ TEST_F(BoardPlannerTest, DoubleClickTogglesFullScreen)
 TEST_F(BoardPlannerTest, ExportedPlanOpensAsAnImage)
 {
     m_page->UpdateValues();
-    Change(Spin("Price entire board"), 25);
+    Change(Spin("Price of a whole board"), 25);
     const wxSize size = m_page->GetBoardDraw()->GetClientSize();
     ASSERT_GT(size.x, 100);
     struct Case {
