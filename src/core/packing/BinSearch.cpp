@@ -140,9 +140,13 @@ struct Packed {
 class Packer {
 public:
     Packer(const std::vector<GrownPart>& parts, int width, int height)
-        : m_parts(parts), m_width(width), m_height(height)
+        : m_parts(parts), m_width(width), m_height(height), m_lie(parts.size(), 0)
     {
     }
+
+    // Per part: 0 as the rule scores it, 1 lying (the longer side across
+    // the board), 2 standing; a part that fits no area so tries the other.
+    std::vector<int8_t>& Lie() { return m_lie; }
 
     void Pack(const std::vector<int>& order, const Rule& rule, Packed& out)
     {
@@ -199,26 +203,38 @@ private:
         return true;
     }
 
-    // Places the part in the best free area; with `onlyOpen` never opens a
-    // board (false when none has room). Parts that fit no board are left out.
-    bool Place(int index, const Rule& rule, Packed& out, bool onlyOpen = false)
+    // The free area from `first` on that fits the part best, and whether
+    // turned; -1 when none has room.
+    int Choose(int index, size_t first, Fit fit, bool& turned) const
     {
         const GrownPart& part = m_parts[index];
-        if (!FitsBoard(part, m_width, m_height))
-            return true;
+        if (m_lie[index] != 0 && part.width != part.height) {
+            // Lying means turned when the part stands upright.
+            const bool lyingTurned = part.width < part.height;
+            const int only = (m_lie[index] == 1) == lyingTurned ? 1 : 0;
+            const int best = Choose(index, first, fit, only, turned);
+            if (best >= 0)
+                return best;
+        }
+        return Choose(index, first, fit, -1, turned);
+    }
+
+    // As above, upright only (`only` 0), turned only (1) or either (-1).
+    int Choose(int index, size_t first, Fit fit, int only, bool& turned) const
+    {
+        const GrownPart& part = m_parts[index];
         int best = -1;
-        bool turned = false;
         int64_t best1 = INT64_MAX;
         int64_t best2 = INT64_MAX;
-        for (size_t i = 0; i < m_areas.size(); ++i) {
+        for (size_t i = first; i < m_areas.size(); ++i) {
             for (int turn = 0; turn < 2; ++turn) {
-                if (turn == 1 && part.width == part.height)
-                    break;
+                if ((turn == 1 && part.width == part.height) || (only >= 0 && turn != only))
+                    continue;
                 const int pw = turn ? part.height : part.width;
                 const int ph = turn ? part.width : part.height;
                 int64_t s1 = 0;
                 int64_t s2 = 0;
-                if (Score(m_areas[i], pw, ph, rule.fit, s1, s2) && (s1 < best1 || (s1 == best1 && s2 < best2))) {
+                if (Score(m_areas[i], pw, ph, fit, s1, s2) && (s1 < best1 || (s1 == best1 && s2 < best2))) {
                     best = static_cast<int>(i);
                     turned = turn == 1;
                     best1 = s1;
@@ -226,14 +242,27 @@ private:
                 }
             }
         }
+        return best;
+    }
+
+    // Places the part in the best free area; with `onlyOpen` never opens a
+    // board (false when none has room). Parts that fit no board are left out.
+    bool Place(int index, const Rule& rule, Packed& out, bool onlyOpen = false)
+    {
+        const GrownPart& part = m_parts[index];
+        if (!FitsBoard(part, m_width, m_height))
+            return true;
+        bool turned = false;
+        int best = Choose(index, 0, rule.fit, turned);
         if (best < 0) {
+            // A new board; the part is turned or not as the rule scores it
+            // there too.
             if (onlyOpen)
                 return false;
             out.layout.emplace_back();
             out.used.push_back(0);
             m_areas.push_back({static_cast<int>(out.layout.size()) - 1, 0, 0, m_width, m_height});
-            best = static_cast<int>(m_areas.size()) - 1;
-            turned = !(part.width <= m_width && part.height <= m_height);
+            best = Choose(index, m_areas.size() - 1, rule.fit, turned);
         }
         const FreeArea f = m_areas[best];
         m_areas[best] = m_areas.back();
@@ -283,6 +312,7 @@ private:
     std::vector<FreeArea> m_areas;
     std::vector<int> m_waiting;
     std::vector<int> m_left;
+    std::vector<int8_t> m_lie;
 };
 
 std::vector<std::vector<int>> SortedOrders(const std::vector<GrownPart>& parts)
@@ -411,7 +441,18 @@ SearchResult SearchFewestBoards(const std::vector<GrownPart>& parts, int width, 
             break;
         std::vector<int> next = order;
         const int n = static_cast<int>(next.size());
-        const int move = static_cast<int>(random() % 4);
+        const int move = static_cast<int>(random() % 5);
+        std::vector<int8_t>& lie = packer.Lie();
+        const std::vector<int8_t> lieBefore = lie;
+        if (move == 4) {
+            // Lay a part another way, and with it often every part of its size.
+            const int part = static_cast<int>(random() % n);
+            const int8_t way = static_cast<int8_t>((lie[part] + 1 + random() % 2) % 3);
+            const bool all = random() % 2 == 0;
+            for (int i = 0; i < n; ++i)
+                if (i == part || (all && parts[i].width == parts[part].width && parts[i].height == parts[part].height))
+                    lie[i] = way;
+        } else
         if (move <= 1 && current.layout.size() > 1) {
             size_t emptiest = 0;
             for (size_t k = 1; k < current.used.size(); ++k)
@@ -435,7 +476,9 @@ SearchResult SearchFewestBoards(const std::vector<GrownPart>& parts, int width, 
         packer.Pack(next, bestRule, trial);
         ++result.steps;
         ++sinceBetter;
-        if (trial.NoWorseThan(current)) {
+        if (!trial.NoWorseThan(current)) {
+            lie = lieBefore;
+        } else {
             order.swap(next);
             std::swap(current, trial);
             if (current.BetterThan(best)) {

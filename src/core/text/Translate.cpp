@@ -332,6 +332,8 @@ const Entry kEnglish[] = {
     {T_STORE_FOLDER_IN_WAY, "There is a folder where the file should be."},
     {T_STORE_MISSING_ELEMENT, "The file has no <%s> element."},
     {T_STORE_SYSTEM_ERROR, "System error %d: %s"},
+    // Cutting plans: a plan that uses more boards than the first
+    {T_PLAN_MORETHANFEWEST, "More than the fewest found (%d)"},
 };
 
 const Entry kSwedish[] = {
@@ -655,6 +657,8 @@ const Entry kSwedish[] = {
     {T_STORE_FOLDER_IN_WAY, "Det finns en mapp där filen ska ligga."},
     {T_STORE_MISSING_ELEMENT, "Filen saknar elementet <%s>."},
     {T_STORE_SYSTEM_ERROR, "Systemfel %d: %s"},
+    // Cutting plans: a plan that uses more boards than the first
+    {T_PLAN_MORETHANFEWEST, "Fler än det minsta antal som hittades (%d)"},
 };
 
 language_t s_language = UNKNOWN;

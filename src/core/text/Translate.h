@@ -326,6 +326,8 @@ enum string_t : int {
     T_STORE_FOLDER_IN_WAY,
     T_STORE_MISSING_ELEMENT,
     T_STORE_SYSTEM_ERROR,
+    // Cutting plans: a plan that uses more boards than the first.
+    T_PLAN_MORETHANFEWEST,
 };
 
 class Translate {
