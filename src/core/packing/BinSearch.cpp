@@ -434,6 +434,7 @@ SearchResult SearchFewestBoards(const std::vector<GrownPart>& parts, int width, 
     // worse.
     std::mt19937 random(20261213);
     std::vector<int> order = bestOrder;
+    Rule currentRule = bestRule;
     Packed current = best;
     long sinceBetter = 0;
     while (!met() && !stopped && !parts.empty()) {
@@ -441,10 +442,16 @@ SearchResult SearchFewestBoards(const std::vector<GrownPart>& parts, int width, 
             break;
         std::vector<int> next = order;
         const int n = static_cast<int>(next.size());
-        const int move = static_cast<int>(random() % 5);
+        const int move = static_cast<int>(random() % 21);
+        Rule rule = currentRule;
+        if (move == 20) {
+            // Now and then another fit or split.
+            rule.fit = static_cast<Fit>(random() % 3);
+            rule.split = static_cast<Split>(random() % 4);
+        }
         std::vector<int8_t>& lie = packer.Lie();
         const std::vector<int8_t> lieBefore = lie;
-        if (move == 4) {
+        if (move >= 16 && move < 20) {
             // Lay a part another way, and with it often every part of its size.
             const int part = static_cast<int>(random() % n);
             const int8_t way = static_cast<int8_t>((lie[part] + 1 + random() % 2) % 3);
@@ -452,8 +459,7 @@ SearchResult SearchFewestBoards(const std::vector<GrownPart>& parts, int width, 
             for (int i = 0; i < n; ++i)
                 if (i == part || (all && parts[i].width == parts[part].width && parts[i].height == parts[part].height))
                     lie[i] = way;
-        } else
-        if (move <= 1 && current.layout.size() > 1) {
+        } else if (move < 8 && current.layout.size() > 1) {
             size_t emptiest = 0;
             for (size_t k = 1; k < current.used.size(); ++k)
                 if (current.used[k] < current.used[emptiest])
@@ -464,22 +470,23 @@ SearchResult SearchFewestBoards(const std::vector<GrownPart>& parts, int width, 
             const int to = from > 0 ? static_cast<int>(random() % from) : 0;
             next.erase(next.begin() + from);
             next.insert(next.begin() + to, part);
-        } else if (move == 2 && n > 1) {
+        } else if (move < 12 && n > 1) {
             std::swap(next[random() % n], next[random() % n]);
-        } else if (n > 1) {
+        } else if (move < 16 && n > 1) {
             const int from = static_cast<int>(random() % n);
             const int to = static_cast<int>(random() % n);
             const int part = next[from];
             next.erase(next.begin() + from);
             next.insert(next.begin() + to, part);
         }
-        packer.Pack(next, bestRule, trial);
+        packer.Pack(next, rule, trial);
         ++result.steps;
         ++sinceBetter;
         if (!trial.NoWorseThan(current)) {
             lie = lieBefore;
         } else {
             order.swap(next);
+            currentRule = rule;
             std::swap(current, trial);
             if (current.BetterThan(best)) {
                 best = current;
