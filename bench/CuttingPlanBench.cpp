@@ -6,7 +6,8 @@
 // BM_AllPlansOfFixedConstructions times a fixed set of constructions (every
 // type, small to large, thin and thick, with and without a frame, wooden and
 // glass boards) one by one and reports the median and the worst time of one
-// construction's plans, in milliseconds, as counters.
+// construction's plans, in milliseconds, and the boards and sheets of all
+// the first plans, as counters.
 #include "BenchSupport.h"
 #include "core/plan/CuttingPlan.h"
 #include "core/model/VivData.h"
@@ -92,7 +93,13 @@ void BM_AllPlansOfFixedConstructions(benchmark::State& state)
     std::vector<double> cpu;
     PlanResult boards;
     PlanResult glass;
+    // The boards and sheets of every construction's first plans: what the
+    // search achieves, beside how fast.
+    int boardCount = 0;
+    int sheetCount = 0;
     for (auto _ : state) {
+        boardCount = 0;
+        sheetCount = 0;
         for (const std::unique_ptr<VivData>& viv : constructions) {
             const double cpuStart = ThreadMilliseconds();
             const auto start = std::chrono::steady_clock::now();
@@ -101,11 +108,15 @@ void BM_AllPlansOfFixedConstructions(benchmark::State& state)
             benchmark::DoNotOptimize(glass.plans.data());
             times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
             cpu.push_back(ThreadMilliseconds() - cpuStart);
+            boardCount += boards.plans.empty() ? 0 : static_cast<int>(boards.plans[0].boards.size());
+            sheetCount += glass.plans.empty() ? 0 : static_cast<int>(glass.plans[0].boards.size());
         }
     }
     std::sort(times.begin(), times.end());
     std::sort(cpu.begin(), cpu.end());
     state.counters["constructions"] = static_cast<double>(constructions.size());
+    state.counters["boards"] = boardCount;
+    state.counters["sheets"] = sheetCount;
     state.counters["median_ms"] = times.empty() ? 0 : times[times.size() / 2];
     state.counters["worst_ms"] = times.empty() ? 0 : times.back();
     state.counters["median_cpu_ms"] = cpu.empty() ? 0 : cpu[cpu.size() / 2];

@@ -195,16 +195,34 @@ std::vector<std::vector<std::array<int, 4>>> PlanKey(const CuttingPlan& plan)
     return key;
 }
 
+// Boards laid out freely: they have no cut list, so their cuts cannot be
+// counted against an edge-to-edge board's.
+int FreeBoards(const CuttingPlan& plan)
+{
+    return static_cast<int>(std::count_if(plan.boards.begin(), plan.boards.end(),
+                                          [](const PlanBoard& board) { return !board.edgeToEdge; }));
+}
+
 bool Better(const CuttingPlan& a, const CuttingPlan& b)
 {
     if (a.boards.size() != b.boards.size())
         return a.boards.size() < b.boards.size();
+    // Of equal board counts a plan cut edge to edge comes first: a free
+    // board's cuts are not listed, and so are not fewer.
+    if (FreeBoards(a) != FreeBoards(b))
+        return FreeBoards(a) < FreeBoards(b);
     if (a.cutCount != b.cutCount)
         return a.cutCount < b.cutCount;
     return a.largestOffcut > b.largestOffcut;
 }
 
 }  // namespace
+
+bool IsProvenMinimal(const PlanResult& result, size_t plan)
+{
+    return result.provenMinimal && plan < result.plans.size() &&
+           result.plans[plan].boards.size() == result.plans[0].boards.size();
+}
 
 wxString GetPartName(PartKind kind)
 {
@@ -244,7 +262,15 @@ PlanSettings DefaultGlassSettings()
 PlanResult MakePlans(const std::vector<PlanPart>& parts, const PlanSettings& settings,
                      std::chrono::milliseconds limit)
 {
-    const auto deadline = std::chrono::steady_clock::now() + limit;
+    kvistborg::packing::SearchControl control;
+    control.deadline = std::chrono::steady_clock::now() + limit;
+    return MakePlans(parts, settings, control);
+}
+
+PlanResult MakePlans(const std::vector<PlanPart>& parts, const PlanSettings& settings,
+                     const kvistborg::packing::SearchControl& control)
+{
+    const auto deadline = control.deadline;
     PlanResult result = {{}, {}, 0, parts.empty(), true};
     const int b = std::max(0, settings.blade);
     const int width = settings.width + b;
@@ -280,6 +306,15 @@ PlanResult MakePlans(const std::vector<PlanPart>& parts, const PlanSettings& set
     int proven = 0;
     if (fewest <= size_t(result.lowerBound)) {
         proven = result.lowerBound;
+    } else if (grown.size() > size_t(GuillotineSearch::kMaxParts)) {
+        // Too many parts for the exhaustive search: the search for long
+        // lists, whose bound holds for free layouts too.
+        const kvistborg::packing::SearchResult search =
+            kvistborg::packing::SearchFewestBoards(grown, width, height, control);
+        layouts.push_back(search.layout);
+        if (search.proven)
+            proven = search.lowerBound;
+        result.complete = search.proven;
     } else {
         GuillotineSearch search(grown, width, height);
         if (search.Run(deadline)) {
@@ -310,6 +345,13 @@ PlanResult MakePlans(const std::vector<PlanPart>& parts, const PlanSettings& set
         result.plans.push_back(plan);
         if (result.plans.size() == size_t(kMaxPlans))
             break;
+    }
+    if (proven == 0 && !result.plans.empty()) {
+        // The bound on parts that cannot share a board may prove what the
+        // area cannot, for free layouts too.
+        const int bound = kvistborg::packing::BoardLowerBound(grown, width, height);
+        if (result.plans[0].boards.size() == size_t(bound))
+            proven = bound;
     }
     result.provenMinimal = proven > 0 && !result.plans.empty() && result.plans[0].boards.size() == size_t(proven);
     return result;

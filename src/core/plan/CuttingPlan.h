@@ -4,6 +4,7 @@
 // page, printing and the documents draw and list what these functions give.
 #pragma once
 
+#include "core/packing/BinSearch.h"
 #include "core/packing/Rect.h"
 
 #include <wx/string.h>
@@ -102,7 +103,8 @@ struct CuttingPlan {
 struct PlanResult {
     // Indexes of parts that fit no empty board, upright or turned.
     std::vector<int> misfits;
-    // Best first (fewest boards, then fewest cuts, then the largest single
+    // Best first (fewest boards, then fewest boards laid out freely, whose
+    // cuts are not listed, then fewest cuts, then the largest single
     // offcut), all different. Empty when nothing is to be cut or a part
     // does not fit.
     std::vector<CuttingPlan> plans;
@@ -116,6 +118,10 @@ struct PlanResult {
     bool complete;
 };
 
+// True when plan number `plan` (0 the first) of `result` is proven to use
+// the fewest boards: the first is proven and this one uses as many.
+bool IsProvenMinimal(const PlanResult& result, size_t plan);
+
 // The number of plans offered at most.
 constexpr int kMaxPlans = 10;
 
@@ -123,6 +129,12 @@ constexpr int kMaxPlans = 10;
 // `limit` of time (a fast set of heuristics always runs to its end).
 PlanResult MakePlans(const std::vector<PlanPart>& parts, const PlanSettings& settings,
                      std::chrono::milliseconds limit = std::chrono::milliseconds(20));
+// The same until `control`'s deadline, for long part lists on a worker
+// thread: the search stops when `control.cancel` is set (the result then
+// holds the best plans found so far and is not complete) and tells
+// `control.listener` of each better board count. Pure computation.
+PlanResult MakePlans(const std::vector<PlanPart>& parts, const PlanSettings& settings,
+                     const kvistborg::packing::SearchControl& control);
 
 // Replays the cuts of an edge-to-edge board on a sheet of width x height
 // with the given blade: returns the pieces the cuts leave, each once.

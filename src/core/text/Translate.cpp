@@ -342,6 +342,8 @@ const Entry kEnglish[] = {
     {T_ONE_PIECE, "%d pc"},
     {T_PIECES, "%d pcs"},
     {T_EXPORT_UNKNOWN_TYPE, "Pictures are saved as PNG (.png), JPEG (.jpg, .jpeg) or BMP (.bmp): \".%s\" is none of these.\nNo picture was saved."},
+    // Cutting plans: a plan that uses more boards than the first
+    {T_PLAN_MORETHANFEWEST, "More than the fewest found (%d)"},
 };
 
 const Entry kSwedish[] = {
@@ -675,6 +677,8 @@ const Entry kSwedish[] = {
     {T_ONE_PIECE, "%d st"},
     {T_PIECES, "%d st"},
     {T_EXPORT_UNKNOWN_TYPE, "Bilder sparas som PNG (.png), JPEG (.jpg, .jpeg) eller BMP (.bmp): \".%s\" är ingen av dem.\nIngen bild sparades."},
+    // Cutting plans: a plan that uses more boards than the first
+    {T_PLAN_MORETHANFEWEST, "Fler än det minsta antal som hittades (%d)"},
 };
 
 language_t s_language = UNKNOWN;

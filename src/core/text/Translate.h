@@ -337,6 +337,8 @@ enum string_t : int {
     T_ONE_PIECE,
     T_PIECES,
     T_EXPORT_UNKNOWN_TYPE,
+    // Cutting plans: a plan that uses more boards than the first.
+    T_PLAN_MORETHANFEWEST,
 };
 
 class Translate {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <random>
 #include <string>
 #include <utility>
@@ -102,11 +103,21 @@ std::string PlanFault(const CuttingPlan& plan, const std::vector<PlanPart>& part
     return std::string();
 }
 
+int FreeBoards(const CuttingPlan& plan)
+{
+    int free = 0;
+    for (const PlanBoard& board : plan.boards)
+        free += board.edgeToEdge ? 0 : 1;
+    return free;
+}
+
 // The order plans are ranked in; true when `a` is at least as good as `b`.
 bool NoWorse(const CuttingPlan& a, const CuttingPlan& b)
 {
     if (a.boards.size() != b.boards.size())
         return a.boards.size() < b.boards.size();
+    if (FreeBoards(a) != FreeBoards(b))
+        return FreeBoards(a) < FreeBoards(b);
     if (a.cutCount != b.cutCount)
         return a.cutCount < b.cutCount;
     return a.largestOffcut >= b.largestOffcut;
@@ -292,6 +303,42 @@ TEST_F(CuttingPlanTest, ConstructionsGiveSoundRankedPlans)
     }
 }
 
+// With edge-to-edge cuts off, a free layout has no cut list and so no
+// counted cuts; it must not come first merely for that when an edge-to-edge
+// plan with as many boards is offered. Every type, small to large.
+TEST_F(CuttingPlanTest, FreeLayoutsDoNotWinOnUncountedCuts)
+{
+    int compared = 0;
+    for (type_t type : {NORMAL, SLANT, CORNER, AQUARIUM})
+        for (double width : {400.0, 796.0, 1500.0})
+            for (double thickness : {8.0, 18.0}) {
+                SCOPED_TRACE(std::to_string(int(type)) + " " + std::to_string(int(width)) + " " +
+                             std::to_string(int(thickness)));
+                m_viv.m_type = type;
+                m_viv.m_width = width;
+                m_viv.m_height = width * 0.6;
+                m_viv.m_depth = width * 0.55;
+                m_viv.m_slant = m_viv.m_depth / 4;
+                m_viv.m_side_baffle = width / 6;
+                m_viv.m_thickness = thickness;
+                const PlanParts parts = GetPlanParts(&m_viv);
+                const std::vector<PlanPart>& list = parts.boards.empty() ? parts.glass : parts.boards;
+                PlanSettings s = parts.boards.empty() ? DefaultGlassSettings() : DefaultBoardSettings();
+                s.edgeToEdge = false;
+                const PlanResult result = MakePlans(list, s, std::chrono::seconds(5));
+                if (!result.misfits.empty())
+                    continue;  // a large corner's panel may not fit the sheet
+                CheckResult(result, list, s);
+                const size_t fewest = result.plans[0].boards.size();
+                for (const CuttingPlan& plan : result.plans)
+                    if (plan.boards.size() == fewest && FreeBoards(plan) == 0) {
+                        ++compared;
+                        EXPECT_EQ(0, FreeBoards(result.plans[0]));
+                    }
+            }
+    EXPECT_GT(compared, 0);
+}
+
 // The starting vivarium switched to a corner: its panels' area fits one
 // board, and the plan shown uses one.
 TEST_F(CuttingPlanTest, StartingCornerNeedsOneBoard)
@@ -345,6 +392,54 @@ TEST(CuttingPlanSearchTest, FewestBoardsIsFoundAndProven)
     EXPECT_TRUE(result.provenMinimal);
 }
 
+// Lists too long for the exhaustive search, as a build list of several
+// constructions gives, with the saw's kerf. Sixteen 298 x 598 would tile
+// a 1200 x 2400 board four by four without kerf (1192 x 2392), but with a
+// 3 mm blade each needs 301 x 601 and sixteen of those exceed the grown
+// board's 1203 x 2403 in area: two boards. Twenty 297 x 597 need
+// 300 x 600 each, sixteen a board: two boards.
+TEST(CuttingPlanSearchTest, LongListsWithKerfGetTheirFewestBoards)
+{
+    struct Case {
+        const char* name;
+        PlanPart part;
+        int count;
+        size_t boards;
+    };
+    const Case cases[] = {
+        {"kerf pushes sixteen over one board", {PART_BACK, 298, 598}, 16, 2},
+        {"sixteen a board with kerf, twenty need two", {PART_BACK, 597, 297}, 20, 2},
+        {"forty 297 x 597, three boards", {PART_LEFTSIDE, 297, 597}, 40, 3},
+    };
+    const PlanSettings s = DefaultBoardSettings();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<PlanPart> parts(c.count, c.part);
+        const PlanResult result = MakePlans(parts, s, std::chrono::seconds(5));
+        CheckResult(result, parts, s);
+        EXPECT_EQ(c.boards, result.plans[0].boards.size());
+        EXPECT_TRUE(result.provenMinimal);
+    }
+}
+
+// A long list with no deadline on a worker thread, cancelled by the caller:
+// the plans found so far are given, sound, and the result says it is not
+// complete unless the search proved its plan first.
+TEST(CuttingPlanSearchTest, CancelledLongListGivesThePlansSoFar)
+{
+    std::mt19937 random(99);
+    std::vector<PlanPart> parts;
+    for (int i = 0; i < 120; ++i)
+        parts.push_back({PART_BACK, 150 + static_cast<int>(random() % 900), 100 + static_cast<int>(random() % 600)});
+    const PlanSettings s = DefaultBoardSettings();
+    std::atomic<bool> cancel(true);
+    kvistborg::packing::SearchControl control;
+    control.cancel = &cancel;
+    const PlanResult result = MakePlans(parts, s, control);
+    CheckResult(result, parts, s);
+    EXPECT_EQ(result.complete, result.provenMinimal);
+}
+
 TEST(CuttingPlanSearchTest, AtTheTimeLimitTheBestPlanFoundIsGiven)
 {
     std::vector<PlanPart> parts;
@@ -353,10 +448,15 @@ TEST(CuttingPlanSearchTest, AtTheTimeLimitTheBestPlanFoundIsGiven)
     const PlanSettings s = {1000, 1000, 3, true};
     const PlanResult result = MakePlans(parts, s, std::chrono::milliseconds(0));
     CheckResult(result, parts, s);
-    if (result.plans[0].boards.size() > size_t(result.lowerBound)) {
-        EXPECT_FALSE(result.complete);
-        EXPECT_FALSE(result.provenMinimal);
-    }
+    // Each part, grown by the blade, is over a third of the 1003 mm board
+    // each way (333..410 x 358..413, either way round): four a board at
+    // most, so three boards, where the area allows two. With no time the
+    // exhaustive search gives up, yet the bound on such parts proves the
+    // three boards the heuristics find.
+    EXPECT_EQ(2, result.lowerBound);
+    EXPECT_EQ(3u, result.plans[0].boards.size());
+    EXPECT_FALSE(result.complete);
+    EXPECT_TRUE(result.provenMinimal);
 }
 
 TEST(CuttingPlanCutsTest, CutsRunAcrossTheWholeBoardFirst)

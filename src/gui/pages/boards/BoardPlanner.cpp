@@ -305,14 +305,21 @@ std::vector<wxString> BoardPlanner::GetListLines() const
     const PlanResult& result = GetResult(m_showglass);
     if (!result.misfits.empty() || result.plans.empty())
         return lines;
-    const CuttingPlan& plan = result.plans[std::min<size_t>(m_chosen, result.plans.size() - 1)];
+    const size_t shown = std::min<size_t>(m_chosen, result.plans.size() - 1);
+    const CuttingPlan& plan = result.plans[shown];
     lines.push_back(wxString::Format(Translate::String(m_showglass ? T_PLAN_SHEETSUMMARY : T_PLAN_BOARDSUMMARY),
                                      m_chosen + 1, static_cast<int>(result.plans.size()),
                                      static_cast<int>(plan.boards.size())));
     lines.push_back(wxString::Format(Translate::String(T_PLAN_FIGURES),
                                      static_cast<int>(std::lround(plan.utilisation * 100)),
                                      kvistborg::FormatNumber(plan.waste, 2)));
-    lines.push_back(Translate::String(result.provenMinimal ? T_PLAN_PROVEN : T_PLAN_NOTPROVEN));
+    // What the label says belongs to the plan shown: a plan with more boards
+    // than the first is neither the fewest nor the best found.
+    const int fewest = static_cast<int>(result.plans[0].boards.size());
+    if (static_cast<int>(plan.boards.size()) > fewest)
+        lines.push_back(wxString::Format(Translate::String(T_PLAN_MORETHANFEWEST), fewest));
+    else
+        lines.push_back(Translate::String(IsProvenMinimal(result, shown) ? T_PLAN_PROVEN : T_PLAN_NOTPROVEN));
     if (m_showglass) {
         lines.push_back(wxString());
         lines.push_back(Translate::String(T_PLAN_GLASSORDER));

@@ -296,6 +296,26 @@ TEST_F(BoardPlannerTest, CutListLinesFollowTheShownPlan)
     EXPECT_EQ(m_page->GetBoardDraw()->GetPicture().list, lines);
 }
 
+// The starting corner fits one board (proven by the area); later plans that
+// use two boards must not be labelled the fewest possible.
+TEST_F(BoardPlannerTest, ProvenLabelBelongsToThePlanShown)
+{
+    viv().m_type = CORNER;
+    m_page->UpdateValues();
+    const std::vector<CuttingPlan>& plans = Boards().plans;
+    ASSERT_FALSE(plans.empty());
+    ASSERT_EQ(plans[0].boards.size(), 1u);
+    ASSERT_TRUE(Boards().provenMinimal);
+    auto more = std::find_if(plans.begin(), plans.end(), [](const CuttingPlan& p) { return p.boards.size() > 1; });
+    ASSERT_NE(more, plans.end()) << "no plan with two boards to look at";
+    const int index = static_cast<int>(more - plans.begin());
+    MoveSlider(index + 1);
+    ASSERT_EQ(m_page->GetChosenPlan(), index);
+    EXPECT_EQ(m_page->GetListLines()[2], "More than the fewest found (1)");
+    MoveSlider(1);
+    EXPECT_EQ(m_page->GetListLines()[2], "Fewest possible (proven)");
+}
+
 TEST_F(BoardPlannerTest, EveryTypeGetsAPlanOfAllItsBoards)
 {
     struct Case {
