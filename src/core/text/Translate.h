@@ -326,6 +326,26 @@ enum string_t : int {
     T_STORE_FOLDER_IN_WAY,
     T_STORE_MISSING_ELEMENT,
     T_STORE_SYSTEM_ERROR,
+    // Safety: top edge, timber checks of the bench, substrate, refused constructions.
+    T_SAFE_FAILS,
+    T_SAFE_STRENGTH,
+    T_SAFE_USED,
+    T_SAFE_STRUTBENDING,
+    T_SAFE_LEGS,
+    T_SAFE_BOARDBENDING,
+    T_SAFE_NOBOARDGLASS,
+    T_SAFE_BRACED,
+    T_SAFE_OPENTOP,
+    T_SAFE_TOPBRACED,
+    T_SAFE_CLASS,
+    T_SAFE_SUBSTRATEKG,
+    T_SAFE_SUBSTRATEDEPTH,
+    T_SAFE_SUBSTRATEDENSITY,
+    T_SAFE_R_SUBSTRATEKG,
+    T_SAFE_R_SUBSTRATEDEPTH,
+    T_SAFE_R_SUBSTRATEDENSITY,
+    T_SAFE_R_PART,
+    T_SAFE_R_BAFFLES,
 };
 
 class Translate {
