@@ -72,6 +72,7 @@ SafetyPanel::SafetyPanel(wxWindow* parent, VivData* model)
     m_holdswater = addCheck(T_SAFE_HOLDSWATER);
     m_seawater = addCheck(T_SAFE_SEAWATER);
     m_onmat = addCheck(T_SAFE_MAT);
+    // Not ticked: the top edge is open.
     m_topbraced = addCheck(T_SAFE_TOPBRACED);
 
     m_reason = new wxStaticText(in, wxID_ANY, wxString());
