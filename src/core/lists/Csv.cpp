@@ -10,8 +10,9 @@
 #include <locale>
 #include <sstream>
 
-const char* const kCsvColumns[12] = {"list", "item", "count", "width_mm", "height_mm", "length_mm",
-                                     "thickness_mm", "required_mm", "material", "kg", "verdict", "price"};
+const char* const kCsvColumns[13] = {"list",     "item",         "count",       "width_mm", "height_mm",
+                                     "length_mm", "thickness_mm", "required_mm", "material", "kg",
+                                     "utilisation_pct", "verdict", "price"};
 
 std::string CsvNumber(double value, int decimals)
 {
@@ -50,6 +51,15 @@ namespace {
 std::string Number(double value)
 {
     return CsvNumber(value);
+}
+
+// A utilisation (1 at the limit) in per cent, one decimal rounded up so
+// that a check over its limit never reads 100.
+std::string Percentage(double utilisation)
+{
+    if (!(utilisation < 1e6))
+        return "inf";
+    return CsvNumber(std::ceil(utilisation * 1000 - 1e-6) / 10, 1);
 }
 
 void AddParts(std::vector<CsvRow>& rows, const char* list, const std::vector<PartRow>& parts)
@@ -162,8 +172,10 @@ std::vector<CsvRow> GetCsvRows(VivData* viv, const ListSettings& settings)
         row.width_mm = Number(pane.width);
         row.height_mm = Number(pane.height);
         row.thickness_mm = Number(pane.chosen);
-        row.required_mm = Number(pane.required);
+        // Rounded up, like the card: 6.001 needed is 6.01, never 6.
+        row.required_mm = Number(safety::RoundUp(pane.required));
         row.material = "glass";
+        row.utilisation_pct = Percentage(pane.utilisation);
         row.verdict = safety::VerdictKey(pane.verdict);
         rows.push_back(row);
     }
@@ -185,6 +197,8 @@ std::vector<CsvRow> GetCsvRows(VivData* viv, const ListSettings& settings)
             row.length_mm = Number(check.value);
             row.required_mm = Number(check.limit);
         }
+        if (check.utilisation > 0)
+            row.utilisation_pct = Percentage(check.utilisation);
         row.verdict = safety::VerdictKey(check.verdict);
         rows.push_back(row);
     }
@@ -194,14 +208,15 @@ std::vector<CsvRow> GetCsvRows(VivData* viv, const ListSettings& settings)
 std::string FormatCsv(const std::vector<CsvRow>& rows)
 {
     std::string text;
-    for (size_t i = 0; i < 12; ++i)
+    for (size_t i = 0; i < 13; ++i)
         text += std::string(i ? "," : "") + kCsvColumns[i];
     text += "\n";
     for (const CsvRow& r : rows) {
         const std::string* cells[] = {&r.list,      &r.item,         &r.count,    &r.width_mm,
                                       &r.height_mm, &r.length_mm,    &r.thickness_mm, &r.required_mm,
-                                      &r.material,  &r.kg,           &r.verdict,  &r.price};
-        for (size_t i = 0; i < 12; ++i)
+                                      &r.material,  &r.kg,           &r.utilisation_pct,
+                                      &r.verdict,   &r.price};
+        for (size_t i = 0; i < 13; ++i)
             text += std::string(i ? "," : "") + CsvCell(*cells[i]);
         text += "\n";
     }

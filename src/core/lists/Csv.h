@@ -11,7 +11,7 @@
 #include <vector>
 
 // The columns, in order.
-extern const char* const kCsvColumns[12];
+extern const char* const kCsvColumns[13];
 
 // One row; empty cells where a column does not apply.
 struct CsvRow {
@@ -25,6 +25,7 @@ struct CsvRow {
     std::string required_mm;
     std::string material;
     std::string kg;
+    std::string utilisation_pct;  // safety and bench rows: design value over its limit, %
     std::string verdict;
     std::string price;
 };

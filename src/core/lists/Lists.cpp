@@ -124,8 +124,10 @@ std::vector<PartRow> BenchRows(VivData* viv)
         BenchPiece(r, "bench_leg", T_DOC_BENCH_LEG, 6, r->GetLegHeight()),
         BenchPiece(r, "bench_lengthwise", T_DOC_BENCH_LENGTHWISE, 4, r->GetLengthStrut()),
         BenchPiece(r, "bench_depthwise", T_DOC_BENCH_DEPTHWISE, 4 + r->GetStrutCount(), r->GetDepthStrut())};
-    rows.push_back(PartRow{"bench_top", Translate::String(T_DOC_BENCH_TOP), PART_BENCH_BOARD, 1, r->m_width,
-                           r->m_depth, 0, r->m_boardthickness, 0, "", ""});
+    // A top board of 0 mm is no board.
+    if (r->m_boardthickness > 0)
+        rows.push_back(PartRow{"bench_top", Translate::String(T_DOC_BENCH_TOP), PART_BENCH_BOARD, 1, r->m_width,
+                               r->m_depth, 0, r->m_boardthickness, 0, "", ""});
     return rows;
 }
 
@@ -294,7 +296,7 @@ ShoppingList GetShoppingList(VivData* viv, const ListSettings& settings)
         list.rows.push_back(row);
     }
     const Rack* rack = viv->GetRack();
-    if (rack->m_width > 0 && rack->m_depth > 0)
+    if (rack->m_width > 0 && rack->m_depth > 0 && rack->m_boardthickness > 0)
         list.rows.push_back(ShoppingRow{"bench_board", Translate::String(T_DOC_BENCH_TOP),
                                         rack->m_width * rack->m_depth / 1e6, wxString::FromUTF8("m\u00B2"),
                                         rack->m_boardprice});

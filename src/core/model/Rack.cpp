@@ -49,7 +49,8 @@ double Rack::GetTotalCost() const
 {
     if (!IsBuildable())
         return 0;
-    const double board = (m_width * m_depth / 1000000) * m_boardprice;
+    // A top board of 0 mm is no board, and costs nothing.
+    const double board = m_boardthickness > 0 ? (m_width * m_depth / 1000000) * m_boardprice : 0;
     const double struts = ((6 * GetLegHeight() + 4 * GetLengthStrut()) + 4 * GetDepthStrut())
                           + GetStrutCount() * GetDepthStrut();
     return m_trussprice * (struts / 1000) + board;

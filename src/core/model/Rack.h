@@ -25,8 +25,8 @@ public:
     // The first fault of the table above, in its order.
     RackProblem GetProblem() const;
     bool IsBuildable() const { return GetProblem() == RackProblem::None; }
-    // Cost of the top board and every strut and leg; 0 for a bench that
-    // cannot be built, which is not priced (its pieces are not real).
+    // Cost of the top board (none at 0 mm) and every strut and leg; 0 for a
+    // bench that cannot be built, which is not priced (its pieces are not real).
     double GetTotalCost() const;
 
     double m_depth;

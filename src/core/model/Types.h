@@ -6,6 +6,9 @@
 
 namespace kvistborg {
 
+// Strength class of sawn softwood (EN 338), for the bench's timber.
+enum class StrengthClass { C24, C16 };
+
 struct Colour {
     constexpr Colour() = default;
     constexpr Colour(int red, int green, int blue)

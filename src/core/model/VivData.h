@@ -99,6 +99,12 @@ public:
     bool m_bottom_on_mat;       // the bottom lies fully supported on a mat
     double m_own_density;       // "From file" material: kg/m3
     double m_own_modulus;       // "From file" material: Young's modulus, N/mm2
+    // The walls' top edge, the bench's timber and what goes in.
+    bool m_top_braced;          // a rim or brace strip holds the walls' top edge
+    kvistborg::StrengthClass m_strength_class;  // of the bench's struts and legs
+    double m_substrate_kg;      // substrate and decoration, kg
+    double m_substrate_depth;   // and/or a layer of substrate this deep, mm
+    double m_substrate_density; // of that layer, kg/m3
     language_t m_language;
     bool m_showresults;
     kvistborg::Colour m_backgroundcolour;

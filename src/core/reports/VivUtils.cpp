@@ -65,6 +65,12 @@ wxString warning(const wxString& what)
     return Translate::String(T_SAFE_WARNING) + ": " + what;
 }
 
+// "6.01": hundredths rounded up, trailing zeros dropped.
+wxString thickness(double value)
+{
+    return kvistborg::FormatTrimmed(safety::RoundUp(value), 2);
+}
+
 wxString paneLine(const safety::PaneCheck& p)
 {
     wxString label = Translate::String(p.label);
@@ -74,47 +80,88 @@ wxString paneLine(const safety::PaneCheck& p)
         label += " (" + Translate::String(T_SAFE_ONMAT) + ")";
     wxString line = padded(label)
                     + kvistborg::FormatTrimmed(p.chosen, 2) + " mm, " + Translate::String(T_SAFE_NEEDS) + " "
-                    + FormatNumber(p.required, 1) + " mm: ";
+                    + thickness(p.required) + " mm: ";
     if (p.verdict == safety::GlassVerdict::Ok)
         return line + Translate::String(T_SAFE_OK);
     const wxString verdict =
-        Translate::String(p.verdict == safety::GlassVerdict::Thin ? T_SAFE_THIN : T_SAFE_UNSAFE);
+        Translate::String(p.verdict == safety::GlassVerdict::Thin ? T_SAFE_THIN : T_SAFE_UNSAFE) + " ("
+        + wxString::Format(Translate::String(T_SAFE_STRENGTH), safety::Percent(p.utilisation)) + ")";
     const wxString buy = p.buy > 0 ? Translate::String(T_SAFE_BUY) + " " + kvistborg::FormatTrimmed(p.buy, 2) + " mm"
                                    : Translate::String(T_SAFE_NOSIZE);
-    return line + warning(verdict + ", " + buy);
+    wxString braced;
+    if (p.openTop)
+        braced = "; " + Translate::String(T_SAFE_OPENTOP) + ", "
+                 + wxString::Format(Translate::String(T_SAFE_BRACED), thickness(p.bracedRequired));
+    return line + warning(verdict + ", " + buy + braced);
 }
 
-// "0.63 mm (at most 1.93 mm)"
+// "0.63 mm (at most 1.93 mm), 33 % of the limit"
 wxString sagText(const safety::BenchCheck& c)
 {
-    return FormatNumber(c.value, 2) + " mm (" + Translate::String(T_SAFE_LIMIT) + " " + FormatNumber(c.limit, 2) + " mm)";
+    return FormatNumber(c.value, 2) + " mm (" + Translate::String(T_SAFE_LIMIT) + " " + FormatNumber(c.limit, 2)
+           + " mm), " + wxString::Format(Translate::String(T_SAFE_USED), safety::Percent(c.utilisation));
 }
 
-// The text of one bench check that is not an error.
+wxString benchLabel(const wxString& key)
+{
+    if (key == "footprint")
+        return Translate::String(T_SAFE_FOOTPRINT);
+    if (key == "strut_bending")
+        return Translate::String(T_SAFE_STRUTBENDING);
+    if (key == "strut_deflection")
+        return Translate::String(T_SAFE_STRUTS);
+    if (key == "leg_buckling")
+        return Translate::String(T_SAFE_LEGS);
+    if (key == "board_bending")
+        return Translate::String(T_SAFE_BOARDBENDING);
+    return Translate::String(T_SAFE_BOARD);
+}
+
+bool noBoard(const safety::BenchCheck& c)
+{
+    return wxString(c.key) == "board_deflection" && !(c.limit > 0) && c.utilisation == 0;
+}
+
+// The value of one bench check that is not an error of the bench's sizes.
+wxString benchValue(const safety::BenchCheck& c)
+{
+    const wxString key(c.key);
+    if (key == "footprint")
+        return wxString::Format(Translate::String(T_SAFE_SMALLTOP), static_cast<int>(std::ceil(c.value)));
+    if (noBoard(c))
+        return Translate::String(c.verdict == safety::BenchVerdict::Ok ? T_SAFE_NOBOARD : T_SAFE_NOBOARDGLASS);
+    if (c.limit > 0)
+        return sagText(c);
+    return wxString::Format(Translate::String(T_SAFE_STRENGTH), safety::Percent(c.utilisation));
+}
+
+wxString verdictWord(safety::BenchVerdict verdict)
+{
+    switch (verdict) {
+    case safety::BenchVerdict::Ok:
+        return Translate::String(T_SAFE_OK);
+    case safety::BenchVerdict::Warn:
+        return Translate::String(T_SAFE_WARNING);
+    case safety::BenchVerdict::Error:
+    default:
+        return Translate::String(T_SAFE_ERROR) + ": " + Translate::String(T_SAFE_FAILS);
+    }
+}
+
+// The text of one bench check, with its label padded to the value column
+// (the card) or after it (a verdict line).
 wxString benchCheckText(const safety::BenchCheck& c, bool withLabel)
 {
     const wxString key(c.key);
-    wxString label;
-    wxString value;
-    if (key == "footprint") {
-        label = Translate::String(T_SAFE_FOOTPRINT);
-        value = wxString::Format(Translate::String(T_SAFE_SMALLTOP), static_cast<int>(std::ceil(c.value)));
-    } else if (key == "strut_deflection") {
-        label = Translate::String(T_SAFE_STRUTS);
-        value = sagText(c);
-    } else {
-        label = Translate::String(T_SAFE_BOARD);
-        value = c.limit > 0 ? sagText(c) : Translate::String(T_SAFE_NOBOARD);
-    }
+    const wxString label = benchLabel(key);
+    const wxString value = benchValue(c);
     if (!withLabel)
-        return key == "board_deflection" && !(c.limit > 0) ? value : label + ": " + value;
+        return noBoard(c) ? value : label + ": " + value;
     if (key == "footprint" && c.verdict == safety::BenchVerdict::Ok)
         return padded(label) + Translate::String(T_SAFE_OK);
-    if (c.verdict == safety::BenchVerdict::Ok)
-        return padded(label) + value + ": " + Translate::String(T_SAFE_OK);
-    if (key == "board_deflection" && !(c.limit > 0))
-        return padded(label) + warning(value);
-    return padded(label) + value + ": " + Translate::String(T_SAFE_WARNING);
+    if (noBoard(c))
+        return padded(label) + (c.verdict == safety::BenchVerdict::Ok ? value : warning(value));
+    return padded(label) + value + ": " + verdictWord(c.verdict);
 }
 
 wxString benchError(const Rack& rack)
@@ -223,6 +270,8 @@ std::vector<wxString> GetTrussForBenchAsString(VivData* viv)
     for (const safety::BenchCheck& c : report.checks)
         if (wxString(c.key) != "lengths")
             lines.push_back(benchCheckText(c, true));
+    // The governing check, as the vivarium's card says it.
+    lines.push_back(padded(Translate::String(T_SAFE_BENCH)) + GetBenchVerdictAsString(viv));
     lines.push_back(wxString());
     return lines;
 }
@@ -232,11 +281,22 @@ wxString GetBenchVerdictAsString(VivData* viv)
     const Rack& rack = *viv->GetRack();
     if (!rack.IsBuildable())
         return benchError(rack);
+    // The governing check: an error first, then a warning, then the
+    // highest utilisation.
     const safety::BenchReport report = safety::CheckBench(viv);
+    const safety::BenchVerdict overall = report.Overall();
+    const safety::BenchCheck* shown = &report.Governing();
     for (const safety::BenchCheck& c : report.checks)
-        if (c.verdict != safety::BenchVerdict::Ok)
-            return warning(benchCheckText(c, false));
-    return Translate::String(T_SAFE_OK);
+        if (c.verdict == overall && shown->verdict != overall) {
+            shown = &c;
+            break;
+        }
+    if (overall == safety::BenchVerdict::Error)
+        return Translate::String(T_SAFE_ERROR) + ": " + benchCheckText(*shown, false) + ": "
+               + Translate::String(T_SAFE_FAILS);
+    if (overall == safety::BenchVerdict::Warn)
+        return warning(benchCheckText(*shown, false));
+    return Translate::String(T_SAFE_OK) + " (" + benchCheckText(*shown, false) + ")";
 }
 
 std::vector<wxString> GetSafetyAsString(VivData* viv)

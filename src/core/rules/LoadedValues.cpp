@@ -45,13 +45,16 @@ bool HoldLoadedValues(VivData& model)
     } checked[] = {{&VivData::m_front_glass, safety::SafetyInput::FrontGlass},
                    {&VivData::m_safety_factor, safety::SafetyInput::SafetyFactor},
                    {&VivData::m_own_density, safety::SafetyInput::OwnDensity},
-                   {&VivData::m_own_modulus, safety::SafetyInput::OwnModulus}};
+                   {&VivData::m_own_modulus, safety::SafetyInput::OwnModulus},
+                   {&VivData::m_substrate_kg, safety::SafetyInput::SubstrateKg},
+                   {&VivData::m_substrate_density, safety::SafetyInput::SubstrateDensity}};
     for (const auto& c : checked) {
         double& value = model.*c.member;
         if (!std::isfinite(value) || !safety::RefuseSafetyInput(model, c.input, value).empty())
             hold(value, fresh.*c.member);
     }
-    for (double VivData::*member : {&VivData::m_water_depth, &VivData::m_fill_below_top}) {
+    for (double VivData::*member :
+         {&VivData::m_water_depth, &VivData::m_fill_below_top, &VivData::m_substrate_depth}) {
         double& value = model.*member;
         if (!std::isfinite(value) || value < 0)
             hold(value, fresh.*member);

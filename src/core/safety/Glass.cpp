@@ -44,9 +44,12 @@ const double kSizes[] = {3, 4, 5, 6, 8, 10, 12, 15, 19};
 
 }  // namespace
 
-PlateCoefficients WallCoefficients(double lengthOverHeight)
+PlateCoefficients WallCoefficients(double lengthOverHeight, TopEdge top)
 {
-    return Interpolate(kWall, lengthOverHeight);
+    if (top == TopEdge::Held)
+        return Interpolate(kWall, lengthOverHeight);
+    const kvistborg::plate::Coefficients c = kvistborg::plate::FreeTopWall(lengthOverHeight);
+    return {c.beta, c.alpha};
 }
 
 PlateCoefficients BottomCoefficients(double longOverShort)
@@ -64,20 +67,22 @@ double WaterPressure(double depth, double relativeDensity)
     return depth * 1e-5 * relativeDensity;
 }
 
-double WallThickness(double height, double length, double safetyFactor, double relativeDensity)
+double WallThickness(double height, double length, TopEdge top, double safetyFactor,
+                     double relativeDensity)
 {
     if (!(height > 0) || !(length > 0))
         return 0;
-    const double beta = WallCoefficients(length / height).beta;
+    const double beta = WallCoefficients(length / height, top).beta;
     return std::sqrt(beta * height * height * height * 1e-5 * relativeDensity
                      / AllowedStress(safetyFactor));
 }
 
-double WallDeflection(double height, double length, double thickness, double relativeDensity)
+double WallDeflection(double height, double length, TopEdge top, double thickness,
+                      double relativeDensity)
 {
     if (!(height > 0) || !(length > 0) || !(thickness > 0))
         return 0;
-    const double alpha = WallCoefficients(length / height).alpha;
+    const double alpha = WallCoefficients(length / height, top).alpha;
     const double h2 = height * height;
     return alpha * WaterPressure(height, relativeDensity) * h2 * h2
            / (kGlassModulus * thickness * thickness * thickness);

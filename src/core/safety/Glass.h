@@ -6,24 +6,33 @@
 // scales it by its relative density). Allowed bending stress of float glass
 // B = 19.2 N/mm2 / SF. E = 69,000 N/mm2.
 //
-//   wall (three edges held, top free), H water height, L its length:
+//   wall, H water height, L its length:
 //       t = sqrt(beta x H^3 x 1e-5 / B),  w = alpha x p x H^4 / (E x t^3)
 //   bottom (four edges held), W its short side:
 //       t = sqrt(beta x p x W^2 / B),     w = alpha x p x W^4 / (E x t^3)
 //
-// beta and alpha come from tables by the side ratio, linear between the
-// rows and held at the first and last row outside them.
+// A wall whose top edge is braced (a rim or a brace strip) is held on all
+// four edges: its beta and alpha come from the builders' table by the side
+// ratio, linear between the rows and held at the first and last row outside
+// them, as do the bottom's. A wall with an open top is held on its sides
+// and bottom only: its coefficients are those of the plate with a free top
+// edge (core/safety/Plate.h). The pane is taken as high as the water: glass
+// above the water line carries no load and only stiffens it.
 #pragma once
 
+#include "core/safety/Plate.h"
+
 namespace safety {
+
+using kvistborg::plate::TopEdge;
 
 struct PlateCoefficients {
     double beta;
     double alpha;
 };
 
-// By L / H of a wall.
-PlateCoefficients WallCoefficients(double lengthOverHeight);
+// By L / H of a wall and how its top edge is held.
+PlateCoefficients WallCoefficients(double lengthOverHeight, TopEdge top);
 // By long side / short side of a bottom.
 PlateCoefficients BottomCoefficients(double longOverShort);
 
@@ -38,8 +47,10 @@ double WaterPressure(double depth, double relativeDensity);
 
 // Required thickness (mm) and deflection (mm, at `thickness`) of a wall with
 // water `height` mm against it and `length` mm long. 0 for no water.
-double WallThickness(double height, double length, double safetyFactor, double relativeDensity);
-double WallDeflection(double height, double length, double thickness, double relativeDensity);
+double WallThickness(double height, double length, TopEdge top, double safetyFactor,
+                     double relativeDensity);
+double WallDeflection(double height, double length, TopEdge top, double thickness,
+                      double relativeDensity);
 // The same for a bottom of `longSide` x `shortSide` under `depth` mm of water.
 double BottomThickness(double longSide, double shortSide, double depth, double safetyFactor,
                        double relativeDensity);

@@ -4,6 +4,7 @@
 #include "core/model/Rack.h"
 #include "core/model/VivData.h"
 #include "core/safety/Materials.h"
+#include "core/safety/TimberCheck.h"
 
 #include <algorithm>
 #include <cmath>
@@ -42,8 +43,13 @@ PaneCheck Wall(const VivData& viv, const char* key, string_t label, int count, d
     p.height = height;
     p.water = std::min(std::max(water, 0.0), height);
     p.chosen = chosen;
-    p.required = WallThickness(p.water, width, viv.m_safety_factor, RelativeDensity(viv));
-    p.deflection = WallDeflection(p.water, width, chosen, RelativeDensity(viv));
+    const TopEdge top = viv.m_top_braced ? TopEdge::Held : TopEdge::Free;
+    p.openTop = top == TopEdge::Free;
+    p.required = WallThickness(p.water, width, top, viv.m_safety_factor, RelativeDensity(viv));
+    p.deflection = WallDeflection(p.water, width, top, chosen, RelativeDensity(viv));
+    if (p.openTop)
+        p.bracedRequired =
+            WallThickness(p.water, width, TopEdge::Held, viv.m_safety_factor, RelativeDensity(viv));
     return p;
 }
 
@@ -75,6 +81,8 @@ PaneCheck Bottom(const VivData& viv, planesize_t size, double depth, double wall
 void Finish(const VivData& viv, PaneCheck& p)
 {
     p.buy = CommercialThickness(p.required);
+    // The stress grows with 1 / t^2.
+    p.utilisation = p.chosen > 0 ? std::pow(p.required / p.chosen, 2) : (p.required > 0 ? HUGE_VAL : 0);
     p.verdict = JudgeGlass(p.chosen, p.required, viv.m_safety_factor);
 }
 
@@ -116,13 +124,29 @@ int FrontCount(const VivData& viv)
 
 BenchCheck Check(const char* key, BenchVerdict verdict, double value = 0, double limit = 0)
 {
-    return BenchCheck{key, verdict, value, limit};
+    return BenchCheck{key, verdict, value, limit, 0};
 }
 
-BenchVerdict WithinLimit(double value, double limit)
+// A check with a utilisation: over 100 % fails.
+BenchCheck Utilised(const char* key, double utilisation, double value = 0, double limit = 0)
 {
-    return value <= limit ? BenchVerdict::Ok : BenchVerdict::Warn;
+    return BenchCheck{key, utilisation <= 1 ? BenchVerdict::Ok : BenchVerdict::Error, value, limit,
+                      utilisation};
 }
+
+// A deflection check: the governing one of instantaneous and final.
+BenchCheck Sag(const char* key, const kvistborg::timber::Deflection& d, double span)
+{
+    const bool final = d.final / (span / 250) > d.instantaneous / (span / 300);
+    return final ? Utilised(key, d.utilisation, d.final, span / 250)
+                 : Utilised(key, d.utilisation, d.instantaneous, span / 300);
+}
+
+// The bench's top board, chipboard P4 of EN 12369-1 (13 to 20 mm),
+// permanent load in service class 1.
+constexpr double kBoardBendingStrength = 12.5;  // f_m,k, N/mm2
+constexpr double kBoardModPermanent = 0.3;
+constexpr double kBoardDefClass1 = 2.25;
 
 }  // namespace
 
@@ -205,8 +229,8 @@ GlassVerdict WorstVerdict(const std::vector<PaneCheck>& panes)
 
 std::vector<WeightItem> Weight::Items() const
 {
-    return {{"water", water}, {"glass", glass}, {"boards", boards}, {"trusses", trusses},
-            {"total", Total()}};
+    return {{"water", water},         {"glass", glass},         {"boards", boards},
+            {"trusses", trusses},     {"substrate", substrate}, {"total", Total()}};
 }
 
 Weight Weigh(VivData* viv)
@@ -232,6 +256,9 @@ Weight Weigh(VivData* viv)
         const double section = (viv->m_trussw / 1000) * (viv->m_trussh / 1000);  // m2
         w.trusses = length * section * BattenMaterial().density;
     }
+    // dm2 x dm x kg/dm3.
+    const double layer = getBottomArea(viv) * (viv->m_substrate_depth / 100) * (viv->m_substrate_density / 1000);
+    w.substrate = std::max(viv->m_substrate_kg, 0.0) + std::max(layer, 0.0);
     return w;
 }
 
@@ -264,8 +291,23 @@ const BenchCheck& BenchReport::Find(const char* key) const
     return checks.front();
 }
 
+const BenchCheck& BenchReport::Governing() const
+{
+    const BenchCheck* worst = &checks.front();
+    for (const BenchCheck& c : checks)
+        if (c.utilisation > worst->utilisation)
+            worst = &c;
+    if (worst->utilisation > 0)
+        return *worst;
+    for (const BenchCheck& c : checks)
+        if (c.verdict != BenchVerdict::Ok)
+            return c;
+    return checks.front();
+}
+
 BenchReport CheckBench(VivData* viv)
 {
+    using namespace kvistborg::timber;
     BenchReport report;
     report.load = Weigh(viv).Total();
     const Rack& rack = *viv->GetRack();
@@ -276,24 +318,38 @@ BenchReport CheckBench(VivData* viv)
     report.checks.push_back(Check("footprint", overhang > 0 ? BenchVerdict::Warn : BenchVerdict::Ok,
                                   overhang));
 
+    const double board = rack.m_boardthickness;
     if (!rack.IsBuildable()) {
-        report.checks.push_back(Check("strut_deflection", BenchVerdict::Error));
+        for (const char* key : {"strut_bending", "strut_deflection", "leg_buckling"})
+            report.checks.push_back(Check(key, BenchVerdict::Error));
+        if (board > 0)
+            report.checks.push_back(Check("board_bending", BenchVerdict::Error));
         report.checks.push_back(Check("board_deflection", BenchVerdict::Error));
         report.checks.push_back(Check("lengths", BenchVerdict::Error));
         return report;
     }
+    const Grade grade = GradeOf(viv->m_strength_class);
     const double force = report.load * kGravity;  // N
 
     // A lengthwise top strut stands on edge: its width is vertical.
+    const Section strut{rack.m_trussh, rack.m_trussw};
     const double span = (rack.m_width - rack.m_trussw) / 2;
     const double q = force / 2 / rack.m_width;  // N/mm along each strut
-    const double inertia = rack.m_trussh * std::pow(rack.m_trussw, 3) / 12;
-    const double sag = 5 * q * std::pow(span, 4) / (384 * BattenMaterial().modulus * inertia);
-    report.checks.push_back(Check("strut_deflection", WithinLimit(sag, span / 300), sag, span / 300));
+    report.checks.push_back(Utilised("strut_bending", BendingUtilisation(q * span * span / 8, strut, grade)));
+    const double sag = 5 * q * std::pow(span, 4) / (384 * grade.modulus * strut.Inertia());
+    report.checks.push_back(Sag("strut_deflection", CheckDeflection(sag, span), span));
+    // Two equal spans: the middle leg takes 10/8 q L of 2 q L.
+    const Section leg{rack.m_trussw, rack.m_trussh};
+    report.checks.push_back(
+        Utilised("leg_buckling", CompressionUtilisation(force / 2 * 5 / 8, rack.m_height, leg, grade)));
 
-    const double board = rack.m_boardthickness;
     if (!(board > 0)) {
-        report.checks.push_back(Check("board_deflection", BenchVerdict::Warn));
+        // No board: the vivarium stands on the struts, which are checked
+        // above. Only a glass bottom under water needs the full support of
+        // a board or a mat.
+        const bool needsSupport = HoldsWater(*viv) && GlassBoards(*viv) && !viv->m_bottom_on_mat;
+        report.checks.push_back(
+            Check("board_deflection", needsSupport ? BenchVerdict::Warn : BenchVerdict::Ok));
     } else {
         // The top struts across the depth: both ends and GetStrutCount between.
         const double bay = rack.m_width / (rack.GetStrutCount() + 1);
@@ -302,14 +358,33 @@ BenchReport CheckBench(VivData* viv)
         const double longSide = std::max(bay, across);
         const double contact = std::min(vivLength, rack.m_width) * std::min(vivDepth, rack.m_depth);
         const double pressure = contact > 0 ? force / contact : 0;  // N/mm2
-        const double alpha = BottomCoefficients(longSide / shortSide).alpha;
-        const double bend = alpha * pressure * std::pow(shortSide, 4)
+        const PlateCoefficients plate = BottomCoefficients(longSide / shortSide);
+        const double stress = plate.beta * pressure * shortSide * shortSide / (board * board);
+        const double strength = kBoardModPermanent * kBoardBendingStrength / kGammaM;
+        report.checks.push_back(Utilised("board_bending", kLoadFactor * stress / strength));
+        const double bend = plate.alpha * pressure * std::pow(shortSide, 4)
                             / (BenchTopMaterial().modulus * board * board * board);
-        report.checks.push_back(
-            Check("board_deflection", WithinLimit(bend, shortSide / 300), bend, shortSide / 300));
+        const double final = bend * (1 + kBoardDefClass1);
+        const double use = std::max(bend / (shortSide / 300), final / (shortSide / 250));
+        const bool finalGoverns = final / (shortSide / 250) > bend / (shortSide / 300);
+        report.checks.push_back(Utilised("board_deflection", use, finalGoverns ? final : bend,
+                                         shortSide / (finalGoverns ? 250 : 300)));
     }
     report.checks.push_back(Check("lengths", BenchVerdict::Ok));
     return report;
+}
+
+double RoundUp(double value)
+{
+    // A hair of tolerance, so that 6.0000000001 from the arithmetic is 6.
+    return std::ceil(value * 100 - 1e-7) / 100;
+}
+
+int Percent(double utilisation)
+{
+    if (!(utilisation < 1e6))
+        return 999999;
+    return static_cast<int>(std::ceil(utilisation * 100 - 1e-7));
 }
 
 wxString RackProblemText(const Rack& rack)
@@ -370,6 +445,20 @@ wxString RefuseSafetyInput(const VivData& viv, SafetyInput input, double value)
     case SafetyInput::OwnModulus:
         if (!(value > 0 && value <= 300000))
             return Translate::String(T_SAFE_R_MODULUS);
+        break;
+    case SafetyInput::SubstrateKg:
+        if (!(value >= 0 && value <= 10000))
+            return Translate::String(T_SAFE_R_SUBSTRATEKG);
+        break;
+    case SafetyInput::SubstrateDepth: {
+        const double most = std::max(InnerHeight(viv), 0.0);
+        if (!(value >= 0 && value <= most))
+            return wxString::Format(Translate::String(T_SAFE_R_SUBSTRATEDEPTH), static_cast<int>(most));
+        break;
+    }
+    case SafetyInput::SubstrateDensity:
+        if (!(value > 0 && value <= 5000))
+            return Translate::String(T_SAFE_R_SUBSTRATEDENSITY);
         break;
     }
     return wxString();

@@ -39,8 +39,16 @@ struct PaneCheck {
     double deflection; // at the chosen thickness, mm
     bool bottom;
     bool supported;    // a bottom lying on a mat: it carries no bending
+    bool openTop;      // a wall whose top edge nothing holds
+    double bracedRequired;  // an open-topped wall: what it would need with its top braced
+    double utilisation;     // bending stress at the chosen thickness over the allowed one
     GlassVerdict verdict;
 };
+// A thickness or other length as printed: rounded up to hundredths, so that
+// a pane needing a little more than it has never reads as enough.
+double RoundUp(double value);
+// A utilisation (1 at the limit) as a whole percentage, rounded up.
+int Percent(double utilisation);
 // Every water-holding glass pane, walls first and the bottom last; empty
 // when the vivarium holds no water. Boards that are not glass are not
 // checked.
@@ -49,7 +57,7 @@ std::vector<PaneCheck> CheckPanes(VivData* viv);
 GlassVerdict WorstVerdict(const std::vector<PaneCheck>& panes);
 
 struct WeightItem {
-    const char* key;  // "water", "glass", "boards", "trusses", "total"
+    const char* key;  // "water", "glass", "boards", "trusses", "substrate", "total"
     double kg;
 };
 
@@ -58,12 +66,15 @@ struct Weight {
     double glass = 0;
     double boards = 0;
     double trusses = 0;
-    double Total() const { return water + glass + boards + trusses; }
-    // The five items in the order above, total last.
+    double substrate = 0;
+    double Total() const { return water + glass + boards + trusses + substrate; }
+    // The six items in the order above, total last.
     std::vector<WeightItem> Items() const;
 };
 // Water at the fill level, glass at 2.5 kg per m2 and mm, boards and the
-// frame's trusses by their material's density.
+// frame's trusses by their material's density, and what goes in: the
+// substrate and decoration in kg plus a substrate layer of the given depth
+// over the inner bottom at its density.
 Weight Weigh(VivData* viv);
 
 enum class BenchVerdict { Ok, Warn, Error };
@@ -71,34 +82,60 @@ enum class BenchVerdict { Ok, Warn, Error };
 const char* VerdictKey(BenchVerdict verdict);
 
 struct BenchCheck {
-    const char* key;  // "footprint", "strut_deflection", "board_deflection", "lengths"
+    const char* key;  // "footprint", "strut_bending", "strut_deflection", "leg_buckling",
+                      // "board_bending", "board_deflection", "lengths"
     BenchVerdict verdict;
-    double value;     // overhang of the vivarium, or deflection, mm (0 when not computed)
-    double limit;     // 0, or span / 300, mm
+    double value;     // overhang of the vivarium, or the governing deflection, mm
+                      // (0 when not computed)
+    double limit;     // 0, or the deflection's limit (span / 300 or / 250), mm
+    double utilisation = 0;  // design value over its limit, 1 at the limit;
+                             // 0 for a check without one
 };
 
 struct BenchReport {
     double load = 0;  // kg: the vivarium's total weight
-    std::vector<BenchCheck> checks;  // the four in the order above
+    std::vector<BenchCheck> checks;  // in the order above
     BenchVerdict Overall() const;
     const BenchCheck& Find(const char* key) const;
+    // The check of the highest utilisation (the first one that is not ok
+    // when none has a utilisation).
+    const BenchCheck& Governing() const;
 };
-// The bench under the vivarium's whole weight:
+// The bench under the vivarium's whole weight, its timber checked as in
+// TimberCheck.h with the model's strength class (over 100 % is an error):
 //  - footprint: the top is at least the vivarium's width and depth (warn);
-//  - strut_deflection: each of the two lengthwise top struts carries half
-//    the load, spread along it, as a simply supported beam between two of
-//    the three legs of its side: 5 q L^4 / (384 E I) against L / 300 (warn);
-//  - board_deflection: the top board between the top struts, one bay as a
-//    plate held on four edges under the vivarium's weight over its
-//    footprint, against the bay's short side / 300; no board warns;
+//  - strut_bending: each of the two lengthwise top struts carries half the
+//    load, spread along it, over two spans between the three legs of its
+//    side, on edge (its width vertical); M = q L^2 / 8 (over the middle leg);
+//  - strut_deflection: 5 q L^4 / (384 E I) of one span, instantaneous
+//    against L / 300 and with creep against L / 250 (the governing one is
+//    value and limit);
+//  - leg_buckling: a middle leg carries 5/8 of a strut's load, a pin-ended
+//    column over the bench's height;
+//  - board_bending, board_deflection: the top board between the top
+//    struts, one bay as a plate held on four edges under the vivarium's
+//    weight over its footprint (chipboard: f_m,k 12.5 N/mm2, k_mod 0.3,
+//    k_def 2.25). Without a board only board_deflection, with no figures:
+//    a warning under a water-holding glass bottom that is not on a mat
+//    (such a bottom needs full support), else ok;
 //  - lengths: every leg and strut has a positive length (error).
-// A bench that cannot be built has no deflections (both error).
+// A bench that cannot be built has no figures (all error).
 BenchReport CheckBench(VivData* viv);
 // Why the bench cannot be built, in the interface language; empty when it can.
 wxString RackProblemText(const Rack& rack);
 
 // The safety inputs of the model, checked before they are taken.
-enum class SafetyInput { FrontGlass, WaterDepth, FillBelowTop, SafetyFactor, OwnDensity, OwnModulus };
+enum class SafetyInput {
+    FrontGlass,
+    WaterDepth,
+    FillBelowTop,
+    SafetyFactor,
+    OwnDensity,
+    OwnModulus,
+    SubstrateKg,
+    SubstrateDepth,
+    SubstrateDensity,
+};
 // Empty when `value` may be taken for `input` of `viv`, else the reason in
 // the interface language.
 wxString RefuseSafetyInput(const VivData& viv, SafetyInput input, double value);

@@ -232,7 +232,8 @@ Field KindField(const char* name)
     return {name, [](const VivData& m) { return wxString::Format("%d", static_cast<int>(m.*Member)); },
             [](VivData& m, double v) {
                 v = std::trunc(v);
-                m.*Member = v >= 0 && v <= Last ? static_cast<Enum>(static_cast<int>(v)) : static_cast<Enum>(0);
+                m.*Member = v >= 0 && v <= static_cast<int>(Last) ? static_cast<Enum>(static_cast<int>(v))
+                                                                 : static_cast<Enum>(0);
             },
             Copy<Enum, Member>, Missing::Zero};
 }
@@ -267,6 +268,13 @@ const Field kConstructionFields[] = {
     FlagField<&VivData::m_bottom_on_mat>("bottom_on_mat", Missing::NewModel),
     RealField<&VivData::m_own_density>("own_density", Missing::NewModel),
     RealField<&VivData::m_own_modulus>("own_modulus", Missing::NewModel),
+    // The top edge, the bench's timber and what goes in.
+    FlagField<&VivData::m_top_braced>("top_braced", Missing::NewModel),
+    KindField<kvistborg::StrengthClass, &VivData::m_strength_class, kvistborg::StrengthClass::C16>(
+        "strength_class"),
+    RealField<&VivData::m_substrate_kg>("substrate_kg", Missing::NewModel),
+    RealField<&VivData::m_substrate_depth>("substrate_depth", Missing::NewModel),
+    RealField<&VivData::m_substrate_density>("substrate_density", Missing::NewModel),
 };
 
 struct BenchField {

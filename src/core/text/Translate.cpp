@@ -344,6 +344,26 @@ const Entry kEnglish[] = {
     {T_EXPORT_UNKNOWN_TYPE, "Pictures are saved as PNG (.png), JPEG (.jpg, .jpeg) or BMP (.bmp): \".%s\" is none of these.\nNo picture was saved."},
     // Cutting plans: a plan that uses more boards than the first
     {T_PLAN_MORETHANFEWEST, "More than the fewest found (%d)"},
+    // Safety: top edge, timber checks of the bench, substrate, refused constructions.
+    {T_SAFE_FAILS, "fails"},
+    {T_SAFE_STRENGTH, "%d %% of strength"},
+    {T_SAFE_USED, "%d %% of the limit"},
+    {T_SAFE_STRUTBENDING, "Struts"},
+    {T_SAFE_LEGS, "Legs (buckling)"},
+    {T_SAFE_BOARDBENDING, "Top board"},
+    {T_SAFE_NOBOARDGLASS, "no top board: a glass bottom under water needs full support (a board or a mat)"},
+    {T_SAFE_BRACED, "braced top edge needs %s mm"},
+    {T_SAFE_OPENTOP, "open top"},
+    {T_SAFE_TOPBRACED, "Top edge braced (rim, strip)"},
+    {T_SAFE_CLASS, "Strength class of the timber"},
+    {T_SAFE_SUBSTRATEKG, "Substrate and decoration (kg)"},
+    {T_SAFE_SUBSTRATEDEPTH, "Substrate depth (mm)"},
+    {T_SAFE_SUBSTRATEDENSITY, "Substrate density (kg/m\u00B3)"},
+    {T_SAFE_R_SUBSTRATEKG, "The substrate and decoration must weigh 0 to 10000 kg."},
+    {T_SAFE_R_SUBSTRATEDEPTH, "The substrate depth must be 0 to %d mm (the inner height)."},
+    {T_SAFE_R_SUBSTRATEDENSITY, "The density must be more than 0 and at most 5000 kg/m\u00B3."},
+    {T_SAFE_R_PART, "The %s would be %s mm: every part needs a size above 0 mm."},
+    {T_SAFE_R_BAFFLES, "The baffles leave no opening: together they must be less than the height."},
 };
 
 const Entry kSwedish[] = {
@@ -679,6 +699,26 @@ const Entry kSwedish[] = {
     {T_EXPORT_UNKNOWN_TYPE, "Bilder sparas som PNG (.png), JPEG (.jpg, .jpeg) eller BMP (.bmp): \".%s\" är ingen av dem.\nIngen bild sparades."},
     // Cutting plans: a plan that uses more boards than the first
     {T_PLAN_MORETHANFEWEST, "Fler än det minsta antal som hittades (%d)"},
+    // Safety: top edge, timber checks of the bench, substrate, refused constructions.
+    {T_SAFE_FAILS, "håller inte"},
+    {T_SAFE_STRENGTH, "%d %% av hållfastheten"},
+    {T_SAFE_USED, "%d %% av gränsen"},
+    {T_SAFE_STRUTBENDING, "Reglar"},
+    {T_SAFE_LEGS, "Ben (knäckning)"},
+    {T_SAFE_BOARDBENDING, "Skiva"},
+    {T_SAFE_NOBOARDGLASS, "ingen skiva: en glasbotten under vatten behöver stöd över hela ytan (skiva eller matta)"},
+    {T_SAFE_BRACED, "med stagad överkant behövs %s mm"},
+    {T_SAFE_OPENTOP, "öppen överkant"},
+    {T_SAFE_TOPBRACED, "Överkant stagad (ram, list)"},
+    {T_SAFE_CLASS, "Virkets hållfasthetsklass"},
+    {T_SAFE_SUBSTRATEKG, "Bottensubstrat och inredning (kg)"},
+    {T_SAFE_SUBSTRATEDEPTH, "Substratdjup (mm)"},
+    {T_SAFE_SUBSTRATEDENSITY, "Substratets densitet (kg/m\u00B3)"},
+    {T_SAFE_R_SUBSTRATEKG, "Substrat och inredning måste väga 0 till 10000 kg."},
+    {T_SAFE_R_SUBSTRATEDEPTH, "Substratdjupet måste vara 0 till %d mm (innerhöjden)."},
+    {T_SAFE_R_SUBSTRATEDENSITY, "Densiteten måste vara mer än 0 och högst 5000 kg/m\u00B3."},
+    {T_SAFE_R_PART, "%s skulle bli %s mm: varje del behöver ett mått över 0 mm."},
+    {T_SAFE_R_BAFFLES, "Skärmarna lämnar ingen öppning: tillsammans måste de vara lägre än höjden."},
 };
 
 language_t s_language = UNKNOWN;

@@ -339,6 +339,26 @@ enum string_t : int {
     T_EXPORT_UNKNOWN_TYPE,
     // Cutting plans: a plan that uses more boards than the first.
     T_PLAN_MORETHANFEWEST,
+    // Safety: top edge, timber checks of the bench, substrate, refused constructions.
+    T_SAFE_FAILS,
+    T_SAFE_STRENGTH,
+    T_SAFE_USED,
+    T_SAFE_STRUTBENDING,
+    T_SAFE_LEGS,
+    T_SAFE_BOARDBENDING,
+    T_SAFE_NOBOARDGLASS,
+    T_SAFE_BRACED,
+    T_SAFE_OPENTOP,
+    T_SAFE_TOPBRACED,
+    T_SAFE_CLASS,
+    T_SAFE_SUBSTRATEKG,
+    T_SAFE_SUBSTRATEDEPTH,
+    T_SAFE_SUBSTRATEDENSITY,
+    T_SAFE_R_SUBSTRATEKG,
+    T_SAFE_R_SUBSTRATEDEPTH,
+    T_SAFE_R_SUBSTRATEDENSITY,
+    T_SAFE_R_PART,
+    T_SAFE_R_BAFFLES,
 };
 
 class Translate {

@@ -1,5 +1,6 @@
 #include "core/lists/Csv.h"
 #include "core/model/ModelTestSupport.h"
+#include "core/safety/TankSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -45,7 +46,7 @@ TEST(Csv, CellsAreQuotedOnlyWhenTheyMustBe)
     EXPECT_EQ(CsvCell("a,b"), "\"a,b\"");
     EXPECT_EQ(CsvCell("say \"hi\""), "\"say \"\"hi\"\"\"");
     EXPECT_EQ(CsvCell("two\nlines"), "\"two\nlines\"");
-    const std::vector<CsvRow> rows = {CsvRow{"parts", "a,\"b\"", "", "", "", "", "", "", "", "", "", ""}};
+    const std::vector<CsvRow> rows = {CsvRow{"parts", "a,\"b\"", "", "", "", "", "", "", "", "", "", "", ""}};
     EXPECT_EQ(ParseCsv(FormatCsv(rows)).at(1).at(1), "a,\"b\"");
 }
 
@@ -71,10 +72,12 @@ TEST_F(CsvOfModel, EveryRowHasTheColumnsAndAKnownList)
     std::vector<std::string> header(std::begin(kCsvColumns), std::end(kCsvColumns));
     EXPECT_EQ(table[0], header);
     EXPECT_EQ(header[0], "list");
-    EXPECT_EQ(header[11], "price");
+    EXPECT_EQ(header[10], "utilisation_pct");
+    EXPECT_EQ(header[11], "verdict");
+    EXPECT_EQ(header[12], "price");
     std::set<std::string> lists;
     for (size_t i = 1; i < table.size(); ++i) {
-        ASSERT_EQ(table[i].size(), 12u) << "row " << i;
+        ASSERT_EQ(table[i].size(), 13u) << "row " << i;
         lists.insert(table[i][0]);
     }
     EXPECT_EQ(lists, (std::set<std::string>{"parts", "glass", "lumber", "shopping", "weight", "bench"}));
@@ -92,19 +95,21 @@ TEST_F(CsvOfModel, AnAquariumHasASafetyRowPerPaneAndTheWeights)
     for (const auto& row : table) {
         if (row[0] == "safety") {
             panes.insert(row[1]);
-            EXPECT_TRUE(row[10] == "ok" || row[10] == "thin" || row[10] == "unsafe") << row[10];
+            EXPECT_TRUE(row[11] == "ok" || row[11] == "thin" || row[11] == "unsafe") << row[11];
             EXPECT_FALSE(row[7].empty());
+            EXPECT_FALSE(row[10].empty());
         } else if (row[0] == "weight") {
             weights.insert(row[1]);
             EXPECT_GE(std::stod(row[9]), 0);
         } else if (row[0] == "bench") {
             benches.insert(row[1]);
-            EXPECT_TRUE(row[10] == "ok" || row[10] == "warn" || row[10] == "error") << row[10];
+            EXPECT_TRUE(row[11] == "ok" || row[11] == "warn" || row[11] == "error") << row[11];
         }
     }
     EXPECT_EQ(panes, (std::set<std::string>{"front", "back", "left_side", "right_side", "bottom"}));
-    EXPECT_EQ(weights, (std::set<std::string>{"water", "glass", "boards", "trusses", "total"}));
-    EXPECT_EQ(benches, (std::set<std::string>{"footprint", "strut_deflection", "board_deflection", "lengths"}));
+    EXPECT_EQ(weights, (std::set<std::string>{"water", "glass", "boards", "trusses", "substrate", "total"}));
+    EXPECT_EQ(benches, (std::set<std::string>{"footprint", "strut_bending", "strut_deflection", "leg_buckling",
+                                              "board_deflection", "lengths"}));
 }
 
 TEST_F(CsvOfModel, ValuesAreTheListsOwn)
@@ -125,11 +130,42 @@ TEST_F(CsvOfModel, ValuesAreTheListsOwn)
             sawGlass = true;
             EXPECT_EQ(row[2], "2");
             // 2 x 0.423 x 0.258 m² at 200: 43.6536.
-            EXPECT_EQ(row[11], "43.65");
+            EXPECT_EQ(row[12], "43.65");
         }
     }
     EXPECT_TRUE(sawBottom);
     EXPECT_TRUE(sawGlass);
+}
+
+// The worked tank (its bottom needs 14.2948 mm of the 10 it has, see the
+// safety tests): its rows carry the utilisation, rounded up to a tenth.
+TEST_F(CsvOfModel, SafetyAndBenchRowsCarryTheirUtilisation)
+{
+    SetWorkedTank(viv());
+    Rack& rack = *viv().GetRack();
+    rack = Rack(1200, 600);
+    rack.m_height = 800;
+    rack.m_boardthickness = 22;
+    auto find = [](const std::vector<std::vector<std::string>>& table, const char* list, const char* item) {
+        for (const auto& row : table)
+            if (row[0] == list && row[1] == item)
+                return row;
+        ADD_FAILURE() << "no row " << list << "," << item;
+        return std::vector<std::string>(13);
+    };
+    auto table = ParseCsv(FormatCsv(GetCsvRows(&viv(), ListSettings())));
+    // (14.2948 / 10)^2 = 204.34 % -> 204.4; required rounded up 14.3.
+    EXPECT_EQ(find(table, "safety", "bottom")[10], "204.4");
+    EXPECT_EQ(find(table, "safety", "bottom")[7], "14.3");
+    EXPECT_EQ(find(table, "safety", "bottom")[11], "unsafe");
+    // The struts: 54.72 % of strength (see the safety tests) -> 54.8.
+    EXPECT_EQ(find(table, "bench", "strut_bending")[10], "54.8");
+    EXPECT_EQ(find(table, "bench", "strut_bending")[11], "ok");
+    // 1 x 1 mm struts: far over 100 %, an error.
+    rack.m_trussw = rack.m_trussh = 1;
+    table = ParseCsv(FormatCsv(GetCsvRows(&viv(), ListSettings())));
+    EXPECT_GT(std::stod(find(table, "bench", "strut_bending")[10]), 100);
+    EXPECT_EQ(find(table, "bench", "strut_bending")[11], "error");
 }
 
 class SwedishCsv : public StartingModelTest {
@@ -145,7 +181,7 @@ TEST_F(SwedishCsv, KeysAndDecimalPointsStayWhateverLanguageAndLocale)
     viv().m_glass_price = 200;
     const std::string text = FormatCsv(GetCsvRows(&viv(), ListSettings()));
     std::setlocale(LC_NUMERIC, before.c_str());
-    EXPECT_NE(text.find("\nglass,front,2,423,258,,4,,glass,,,43.65\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\nglass,front,2,423,258,,4,,glass,,,,43.65\n"), std::string::npos) << text;
     EXPECT_EQ(text.find("Frontglas"), std::string::npos);
 }
 

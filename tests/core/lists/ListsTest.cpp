@@ -54,6 +54,22 @@ TEST_F(ListsTest, StartingVivariumListsEveryPanelAndTheBench)
     EXPECT_EQ(Table(GetPartsList(&viv())), expected);
 }
 
+TEST_F(ListsTest, ATopBoardOf0MmIsNoPartAndCostsNothing)
+{
+    SetBench(viv(), 1200, 600, 1000);
+    viv().GetRack()->m_boardthickness = 0;
+    viv().GetRack()->m_boardprice = 100;
+    viv().GetRack()->m_trussprice = 10;
+    const PartTable parts = Table(GetPartsList(&viv()));
+    EXPECT_EQ(parts.count("bench_top"), 0u);
+    EXPECT_EQ(parts.count("bench_leg"), 1u);
+    for (const ShoppingRow& row : GetShoppingList(&viv(), ListSettings()).rows)
+        EXPECT_NE(row.key, "bench_board");
+    // Struts and legs only: (6 x 910 + 4 x 1200 + 6 x 510) mm at 10 per metre
+    // (the legs 1000 - 2 x 45 = 910 without a board).
+    EXPECT_NEAR(viv().GetRack()->GetTotalCost(), (6 * 910 + 4 * 1200 + 6 * 510) / 1000.0 * 10, 1e-9);
+}
+
 TEST_F(ListsTest, NamesAreInTheInterfaceLanguageWithoutReportPadding)
 {
     std::map<std::string, wxString> names;

@@ -1,6 +1,7 @@
 #include "core/reports/VivUtils.h"
 
 #include "core/model/ModelTestSupport.h"
+#include "core/rules/StartingConstruction.h"
 #include "core/safety/TankSupport.h"
 
 #include <gmock/gmock.h>
@@ -10,6 +11,8 @@
 
 namespace {
 
+using testing::AllOf;
+using testing::EndsWith;
 using testing::ElementsAre;
 using testing::Contains;
 using testing::ElementsAreArray;
@@ -162,8 +165,12 @@ TEST_F(EnglishReportTest, Bench)
                             "Total cost:           " " 204.00 " "\u20AC",
                             StartsWith("Load:                 "),
                             "Top size:             OK",
+                            StartsWith("Struts:               "),
                             StartsWith("Struts sag:           "),
+                            StartsWith("Legs (buckling):      "),
+                            StartsWith("Top board:            "),
                             StartsWith("Top board sags:       "),
+                            StartsWith("Bench:                "),
                             ""));
 }
 
@@ -182,26 +189,60 @@ TEST_F(EnglishReportTest, ImpossibleBenchIsNotPricedAndSaysWhy)
 
 TEST_F(EnglishReportTest, SafetyBlockOfATank)
 {
-    // 1200 x 500 x 600 of 10 mm glass with 10 mm front: the bottom needs
-    // 14.3 mm (see the safety tests), the walls are fine.
+    // 1200 x 500 x 600 of 10 mm glass with 10 mm front, its top braced: the
+    // walls need 8.4836 and 6.6516 mm, the bottom 14.2948 mm (see the
+    // safety tests), shown rounded up to hundredths; the bottom's stress is
+    // (14.2948 / 10)^2 = 204.3 % of the allowed.
     SetWorkedTank(viv());
     *viv().GetRack() = Rack(1200, 600);
-    viv().GetRack()->m_boardthickness = 20;
+    viv().GetRack()->m_boardthickness = 22;
     EXPECT_THAT(utf8(GetSafetyAsString(&viv())),
                 ElementsAre("",
                             "Safety (guidance, not a certificate)",
                             "Water:                470 mm, 321.7 kg",
-                            "Front glass:          10 mm, needs 8.5 mm: OK",
-                            "Back:                 10 mm, needs 8.5 mm: OK",
-                            "Left side:            10 mm, needs 6.7 mm: OK",
-                            "Right side:           10 mm, needs 6.7 mm: OK",
-                            "Bottom:               10 mm, needs 14.3 mm: WARNING: unsafe, buy 15 mm",
+                            "Front glass:          10 mm, needs 8.49 mm: OK",
+                            "Back:                 10 mm, needs 8.49 mm: OK",
+                            "Left side:            10 mm, needs 6.66 mm: OK",
+                            "Right side:           10 mm, needs 6.66 mm: OK",
+                            "Bottom:               10 mm, needs 14.3 mm: WARNING: unsafe (205 % of strength), buy 15 mm",
                             "Total weight:         400.2 kg",
-                            "Bench:                OK"));
-    // Thinner board: the bench warns with its reason.
+                            // The governing check: the 22 mm board's sag with
+                            // creep, 1.2958 mm of 1.6 (see the safety tests).
+                            "Bench:                OK (Top board sags: 1.30 mm (at most 1.60 mm), 81 % of the limit)"));
+    // Half as thick (and then some): 8 x the sag of 20 mm, 13.80 mm, fails.
     viv().GetRack()->m_boardthickness = 10;
-    EXPECT_THAT(utf8(GetSafetyAsString(&viv())).back(),
-                StartsWith("Bench:                WARNING: Top board sags: 4.25 mm (at most 1.33 mm)"));
+    EXPECT_EQ(utf8(GetSafetyAsString(&viv())).back(),
+              "Bench:                ERROR: Top board sags: 13.80 mm (at most 1.60 mm), 863 % of the limit: fails");
+}
+
+TEST_F(EnglishReportTest, OpenTopSaysWhatABraceWouldNeed)
+{
+    // The rimless tank of the safety tests: 2000 x 300 x 800, 4 mm glass,
+    // 276 mm of water; open, its front needs about 5.2 mm, braced 3.924.
+    SetRimlessTank(viv());
+    EXPECT_THAT(utf8(GetSafetyAsString(&viv())),
+                Contains(AllOf(StartsWith("Front glass:          4 mm, needs 5."),
+                               HasSubstr("mm: WARNING: thin ("),
+                               EndsWith("% of strength), buy 6 mm; open top, braced top edge needs 3.93 mm"))));
+}
+
+TEST_F(EnglishReportTest, TheStartingConstructionGreetsWithoutAWarning)
+{
+    // The program's first vivarium on its first bench (no top board): it
+    // holds no water and its struts carry it, so no board is only a note.
+    SetStartingConstruction(&viv());
+    const std::vector<std::string> lines = utf8(GetSafetyAsString(&viv()));
+    EXPECT_THAT(lines, Not(Contains(HasSubstr("WARNING"))));
+    EXPECT_THAT(lines, Not(Contains(HasSubstr("ERROR"))));
+    EXPECT_THAT(lines, Contains(StartsWith("Bench:                OK (")));
+    EXPECT_THAT(utf8(GetTrussForBenchAsString(&viv())),
+                Contains("Top board sags:       no top board: the vivarium stands on the struts"));
+    // Made water-holding with glass walls, the glass bottom needs a board or
+    // a mat under it: that warns.
+    viv().m_type = AQUARIUM;
+    viv().m_surface = GLASS;
+    EXPECT_THAT(utf8({GetBenchVerdictAsString(&viv())}),
+                ElementsAre(HasSubstr("WARNING: no top board: a glass bottom under water needs full support")));
 }
 
 TEST_F(EnglishReportTest, ResultLinesEndWithTheSafetyBlock)
@@ -265,20 +306,23 @@ TEST_F(SwedishReportTest, MeasurementSpacing)
 TEST_F(SwedishReportTest, SafetyBlockWarnsInSwedish)
 {
     // The starting terrarium holding 150 mm of water: 61 mm of it stands on
-    // the 4 mm front panes (needs 0.4 mm: fine). An aquarium of the same
+    // the 4 mm front panes (0.4077 mm with a braced top, see the safety
+    // tests; open at the top 0.54 mm: fine either way). An aquarium of the same
     // size with 4 mm glass boards needs more than 4 mm at the bottom.
     viv().m_holds_water = true;
     viv().m_water_depth = 150;
     std::vector<std::string> lines = utf8(GetSafetyAsString(&viv()));
     EXPECT_EQ(lines[1], "Säkerhet (vägledning, inget intyg)");
-    EXPECT_EQ(lines[3], "Frontglas (2 x):      4 mm, kräver 0,4 mm: OK");
+    EXPECT_EQ(lines[3], "Frontglas (2 x):      4 mm, kräver 0,54 mm: OK");
 
     viv().m_type = AQUARIUM;
     viv().m_surface = GLASS;
     viv().m_thickness = 4;
     lines = utf8(GetSafetyAsString(&viv()));
     EXPECT_THAT(lines, Contains(StartsWith("Botten:               4 mm, kräver ")));
-    EXPECT_THAT(lines, Contains(HasSubstr("VARNING: osäkert, köp ")));
+    EXPECT_THAT(lines, Contains(HasSubstr("VARNING: osäkert (")));
+    EXPECT_THAT(lines, Contains(HasSubstr(" av hållfastheten), köp ")));
+    EXPECT_THAT(lines, Contains(HasSubstr("; öppen överkant, med stagad överkant behövs ")));
     EXPECT_THAT(lines, Contains(StartsWith("Total vikt:           ")));
 }
 

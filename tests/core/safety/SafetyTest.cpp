@@ -2,6 +2,7 @@
 // worked cases checked by hand (the arithmetic is in the comments).
 #include "core/safety/Glass.h"
 #include "core/safety/Materials.h"
+#include "core/safety/Plate.h"
 #include "core/safety/Safety.h"
 #include "core/calc/Calculations.h"
 #include "core/model/ModelTestSupport.h"
@@ -39,7 +40,7 @@ TEST(GlassTest, CoefficientsInterpolateAndHoldOutsideTheTable)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const PlateCoefficients k = c.wall ? WallCoefficients(c.ratio) : BottomCoefficients(c.ratio);
+        const PlateCoefficients k = c.wall ? WallCoefficients(c.ratio, TopEdge::Held) : BottomCoefficients(c.ratio);
         EXPECT_NEAR(k.beta, c.beta, 1e-12);
         EXPECT_NEAR(k.alpha, c.alpha, 1e-12);
     }
@@ -54,24 +55,32 @@ TEST(GlassTest, WorkedThicknesses)
     };
     const Case cases[] = {
         // sqrt(0.16 x 500^3 x 1e-5 / 5.052632) = sqrt(39.583) = 6.2915
-        {"wall 500 high, 500 long", WallThickness(500, 500, 3.8, 1), 6.2915},
+        {"wall 500 high, 500 long", WallThickness(500, 500, TopEdge::Held, 3.8, 1), 6.2915},
         // Sea water scales the pressure: x sqrt(1.025).
-        {"same in sea water", WallThickness(500, 500, 3.8, 1.025), 6.2915 * std::sqrt(1.025)},
+        {"same in sea water", WallThickness(500, 500, TopEdge::Held, 3.8, 1.025), 6.2915 * std::sqrt(1.025)},
         // Safety factor 2: B = 9.6, sqrt(200 / 9.6) = 4.5644
-        {"same at safety factor 2", WallThickness(500, 500, 2, 1), 4.5644},
+        {"same at safety factor 2", WallThickness(500, 500, TopEdge::Held, 2, 1), 4.5644},
         // Bottom 1200 x 600 under 470 mm: ratio 2 -> beta 0.6102;
         // sqrt(0.6102 x 0.0047 x 360000 / 5.052632) = sqrt(204.34) = 14.2948
         {"bottom 1200 x 600 under 470", BottomThickness(1200, 600, 470, 3.8, 1), 14.2948},
-        {"no water", WallThickness(0, 500, 3.8, 1), 0},
+        {"no water", WallThickness(0, 500, TopEdge::Held, 3.8, 1), 0},
+        // The glass tank builders' worked example: 1000 high, 3000 long,
+        // safety factor 3.8, four edges held: beta 0.37,
+        // sqrt(0.37 x 1000^3 x 1e-5 / 5.052632) = sqrt(732.29) = 27.06 mm.
+        {"builders' worked example", WallThickness(1000, 3000, TopEdge::Held, 3.8, 1), 27.0609},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_NEAR(c.required, c.expected, 1e-4);
     }
+    // The derived held-top plate gives the worked example within 1 %.
+    const double derived = std::sqrt(kvistborg::plate::Levy(3, kvistborg::plate::Load::Hydrostatic, TopEdge::Held).beta
+                                     * 1e9 * 1e-5 / kB38);
+    EXPECT_NEAR(derived, 27.06, 0.01 * 27.06);
     // w = 0.022 x 0.005 x 500^4 / (69000 x 6^3) = 0.4612 mm for 6 mm glass.
-    EXPECT_NEAR(WallDeflection(500, 500, 6, 1), 0.022 * 0.005 * 6.25e10 / (69000 * 216.0), 1e-9);
-    EXPECT_NEAR(WallDeflection(500, 500, 6, 1), 0.4612, 1e-4);
-    EXPECT_EQ(WallDeflection(0, 500, 6, 1), 0);
+    EXPECT_NEAR(WallDeflection(500, 500, TopEdge::Held, 6, 1), 0.022 * 0.005 * 6.25e10 / (69000 * 216.0), 1e-9);
+    EXPECT_NEAR(WallDeflection(500, 500, TopEdge::Held, 6, 1), 0.4612, 1e-4);
+    EXPECT_EQ(WallDeflection(0, 500, TopEdge::Held, 6, 1), 0);
     EXPECT_EQ(BottomDeflection(1200, 600, 470, 0, 1), 0);
 }
 
@@ -218,12 +227,32 @@ TEST_F(TankTest, Weight)
     EXPECT_NEAR(Weigh(&viv()).water, 321.668 * 1.025, 1e-9);
 
     const std::vector<WeightItem> items = Weigh(&viv()).Items();
-    ASSERT_EQ(items.size(), 5u);
+    ASSERT_EQ(items.size(), 6u);
+    EXPECT_STREQ(items[4].key, "substrate");
+    EXPECT_EQ(items[4].kg, 0);
     EXPECT_STREQ(items.back().key, "total");
-    EXPECT_DOUBLE_EQ(items.back().kg, items[0].kg + items[1].kg + items[2].kg + items[3].kg);
+    EXPECT_DOUBLE_EQ(items.back().kg, items[0].kg + items[1].kg + items[2].kg + items[3].kg + items[4].kg);
 }
 
-// The tank on a bench 1200 x 600, 800 high, trusses 45 x 45, top board 20.
+TEST_F(TankTest, WhatGoesInWeighsAndLoadsTheBench)
+{
+    // 50 mm of gravel at 1,600 kg/m3 over the inner bottom 1180 x 580:
+    // 11.8 x 5.8 x 0.5 dm3 = 34.22 L x 1.6 = 54.752 kg; with 10 kg of stones
+    // and roots 64.752 kg.
+    const double before = Weigh(&viv()).Total();
+    viv().m_substrate_depth = 50;
+    viv().m_substrate_kg = 10;
+    const Weight w = Weigh(&viv());
+    EXPECT_NEAR(w.substrate, 64.752, 1e-9);
+    EXPECT_NEAR(w.Total(), before + 64.752, 1e-9);
+    EXPECT_NEAR(CheckBench(&viv()).load, before + 64.752, 1e-9);
+    // A lighter substrate: sand-free soil at 1,000 kg/m3 is 34.22 kg.
+    viv().m_substrate_density = 1000;
+    viv().m_substrate_kg = 0;
+    EXPECT_NEAR(Weigh(&viv()).substrate, 34.22, 1e-9);
+}
+
+// The tank on a bench 1200 x 600, 800 high, C24 trusses 45 x 45, top board 20.
 TEST_F(TankTest, BenchUnderTheTank)
 {
     Rack& rack = *viv().GetRack();
@@ -236,14 +265,42 @@ TEST_F(TankTest, BenchUnderTheTank)
     EXPECT_DOUBLE_EQ(report.load, load);
     // Strut: span (1200 - 45) / 2 = 577.5, q = 400.1622 x 9.81 / 2 / 1200 =
     // 1.6356 N/mm, I = 45 x 45^3 / 12 = 341718.75 mm4, E = 11000:
-    // 5 q L^4 / (384 E I) = 0.6302 mm against 577.5 / 300 = 1.925.
-    EXPECT_NEAR(report.Find("strut_deflection").value, 0.6302, 1e-4);
-    EXPECT_NEAR(report.Find("strut_deflection").limit, 1.925, 1e-12);
+    // 5 q L^4 / (384 E I) = 0.6302 mm at once against 577.5 / 300 = 1.925
+    // (33 %); with creep x 1.6 = 1.0083 against 577.5 / 250 = 2.31 (44 %),
+    // which governs.
+    EXPECT_NEAR(report.Find("strut_deflection").value, 0.6302 * 1.6, 1e-4);
+    EXPECT_NEAR(report.Find("strut_deflection").limit, 2.31, 1e-12);
+    EXPECT_NEAR(report.Find("strut_deflection").utilisation, 0.6302 * 1.6 / 2.31, 1e-4);
+    // Bending: M = 1.6356 x 577.5^2 / 8 = 68,185 N mm, W = 45^3 / 6 =
+    // 15,187.5 mm3: 4.4895 N/mm2, x 1.35 = 6.0609 against 0.6 x 24 / 1.3 =
+    // 11.0769: 54.7 %.
+    EXPECT_NEAR(report.Find("strut_bending").utilisation, 0.5472, 1e-3);
+    // A middle leg: 5/8 of a strut's 1962.8 N = 1226.7 N on 45 x 45, 800 mm:
+    // lambda_rel = 800 / 12.990 / pi x sqrt(21 / 7400) = 1.0443,
+    // k = 0.5 (1 + 0.2 x 0.7443 + 1.0443^2) = 1.1197, k_c = 1 / (1.1197 +
+    // sqrt(1.1197^2 - 1.0443^2)) = 0.6563; 1.35 x 1226.7 / 2025 = 0.8178
+    // against 0.6563 x 0.6 x 21 / 1.3 = 6.3613: 12.9 %.
+    EXPECT_NEAR(report.Find("leg_buckling").utilisation, 0.1286, 1e-3);
     // Board: three bays of 400 (two struts between the ends) by 600 - 45 = 555;
     // 555 / 400 = 1.3875 -> alpha 0.0616 + 0.0154 x 0.9375 = 0.076038;
     // p = 3925.59 N / (1200 x 600) = 0.0054522; E = 2500 (chipboard):
-    // 0.076038 x 0.0054522 x 400^4 / (2500 x 20^3) = 0.5307 against 1.3333.
-    EXPECT_NEAR(report.Find("board_deflection").value, 0.5307, 1e-4);
+    // 0.076038 x 0.0054522 x 400^4 / (2500 x 20^3) = 0.5307 at once; with
+    // the creep of chipboard (k_def 2.25) 0.5307 x 3.25 = 1.7248 against
+    // 400 / 250 = 1.6: 108 %, the 20 mm board fails in the long run.
+    EXPECT_NEAR(report.Find("board_deflection").value, 0.5307 * 3.25, 1e-3);
+    EXPECT_NEAR(report.Find("board_deflection").limit, 1.6, 1e-12);
+    EXPECT_EQ(report.Find("board_deflection").verdict, BenchVerdict::Error);
+    // Bending of the board: beta 0.3762 + 0.0768 x 0.9375 = 0.4482;
+    // 0.4482 x 0.0054522 x 400^2 / 20^2 = 0.9775 N/mm2, x 1.35 = 1.3196
+    // against 0.3 x 12.5 / 1.3 = 2.8846: 45.7 %.
+    EXPECT_NEAR(report.Find("board_bending").utilisation, 0.4575, 1e-3);
+    EXPECT_EQ(report.Overall(), BenchVerdict::Error);
+    EXPECT_STREQ(report.Governing().key, "board_deflection");
+
+    // 22 mm: 1.7248 x (20 / 22)^3 = 1.2958 mm, 81 %: the bench holds.
+    rack.m_boardthickness = 22;
+    report = CheckBench(&viv());
+    EXPECT_NEAR(report.Find("board_deflection").value, 1.2958, 1e-3);
     EXPECT_EQ(report.Overall(), BenchVerdict::Ok);
 
     struct Case {
@@ -254,11 +311,12 @@ TEST_F(TankTest, BenchUnderTheTank)
         BenchVerdict verdict;
     };
     const Case cases[] = {
-        // Half the board: 2^3 = 8 times the sag, 4.245 > 1.333.
-        {"thin board sags", 10, 1200, "board_deflection", BenchVerdict::Warn},
+        // Half the board: 2^3 = 8 times the sag, far over its limit: fails.
+        {"thin board sags", 11, 1200, "board_deflection", BenchVerdict::Error},
+        // A glass bottom under water needs full support.
         {"no board", 0, 1200, "board_deflection", BenchVerdict::Warn},
         // 1100 long under a 1200 tank: it overhangs by 100.
-        {"top too short", 20, 1100, "footprint", BenchVerdict::Warn},
+        {"top too short", 22, 1100, "footprint", BenchVerdict::Warn},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -266,9 +324,112 @@ TEST_F(TankTest, BenchUnderTheTank)
         rack.m_width = c.width;
         report = CheckBench(&viv());
         EXPECT_EQ(report.Find(c.key).verdict, c.verdict);
-        EXPECT_EQ(report.Overall(), BenchVerdict::Warn);
+        EXPECT_EQ(report.Overall(), c.verdict);
     }
     EXPECT_NEAR(report.Find("footprint").value, 100, 1e-12);
+
+    // On a mat, or with no water, no board is no warning: the struts hold.
+    rack.m_width = 1200;
+    rack.m_boardthickness = 0;
+    viv().m_bottom_on_mat = true;
+    EXPECT_EQ(CheckBench(&viv()).Overall(), BenchVerdict::Ok);
+}
+
+// Overloaded benches fail (error), they do not merely warn.
+TEST_F(TankTest, OverloadedBenchFails)
+{
+    struct Case {
+        const char* name;
+        double width, height, depth;  // the tank, mm
+        double truss;                 // square struts and legs, mm
+        double board;                 // top board, mm
+        kvistborg::StrengthClass strengthClass;
+        const char* key;
+        double utilisation;           // at least
+    };
+    const Case cases[] = {
+        // 2000 x 800 x 800, about 1,490 kg: the 45 x 45 struts carry sigma_k
+        // = 29 N/mm2 (above f_m,k 24), design 350 % of strength.
+        {"big tank on the default bench", 2000, 800, 800, 45, 0, kvistborg::StrengthClass::C24,
+         "strut_bending", 3.0},
+        // 1 x 1 mm struts under a 1200 x 500 x 500 tank: nothing holds.
+        {"struts of 1 mm", 1200, 500, 500, 1, 0, kvistborg::StrengthClass::C24, "strut_bending", 1000},
+        // 1500 x 600 x 600 on an 18 mm board: the struts are over strength.
+        {"1500 tank on 18 mm", 1500, 600, 600, 45, 18, kvistborg::StrengthClass::C24, "strut_bending", 1.0},
+        // C16 is weaker than C24 by 24 / 16.
+        {"1500 tank, C16", 1500, 600, 600, 45, 18, kvistborg::StrengthClass::C16, "strut_bending", 1.5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        viv().m_width = c.width;
+        viv().m_height = c.height;
+        viv().m_depth = c.depth;
+        viv().m_strength_class = c.strengthClass;
+        Rack& rack = *viv().GetRack();
+        rack = Rack(c.width, c.depth);
+        rack.m_height = 800;
+        rack.m_trussw = rack.m_trussh = c.truss;
+        rack.m_boardthickness = c.board;
+        const BenchReport report = CheckBench(&viv());
+        EXPECT_GT(report.Find(c.key).utilisation, c.utilisation);
+        EXPECT_EQ(report.Find(c.key).verdict, BenchVerdict::Error);
+        EXPECT_EQ(report.Overall(), BenchVerdict::Error);
+    }
+    // The same strut in C16 is used 24 / 16 = 1.5 times as much as in C24.
+    viv().m_strength_class = kvistborg::StrengthClass::C24;
+    const double c24 = CheckBench(&viv()).Find("strut_bending").utilisation;
+    viv().m_strength_class = kvistborg::StrengthClass::C16;
+    EXPECT_NEAR(CheckBench(&viv()).Find("strut_bending").utilisation / c24, 1.5, 1e-12);
+}
+
+// A rimless tank 2000 long, 300 high, 800 deep of 4 mm glass, filled to 20
+// mm under its top: 276 mm of water; the front is 1992 x 292, L/H = 7.22.
+//   braced:  beta 0.37 (the table's last row); sqrt(0.37 x 276^3 x 1e-5 /
+//            5.052632) = sqrt(15.397) = 3.924 mm: 4 mm would do;
+//   open:    beta of the free-topped plate, about 0.66 at this length:
+//            about 5.2 mm: 4 mm is thin.
+TEST_F(TankTest, AnOpenTopNeedsThickerWallsAndSaysWhatABraceWouldNeed)
+{
+    SetRimlessTank(viv());
+    viv().m_top_braced = true;
+    const PaneCheck braced = Pane(CheckPanes(&viv()), "front");
+    const double bottom = Pane(CheckPanes(&viv()), "bottom").required;
+    EXPECT_NEAR(braced.required, 3.924, 1e-3);
+    EXPECT_EQ(braced.verdict, GlassVerdict::Ok);
+    EXPECT_FALSE(braced.openTop);
+
+    viv().m_top_braced = false;
+    const PaneCheck open = Pane(CheckPanes(&viv()), "front");
+    EXPECT_TRUE(open.openTop);
+    const double ratio = open.width / open.water;
+    EXPECT_NEAR(open.required,
+                std::sqrt(kvistborg::plate::FreeTopWall(ratio).beta * std::pow(276.0, 3) * 1e-5 / kB38), 1e-9);
+    EXPECT_GT(open.required, 5.1);
+    EXPECT_LT(open.required, 5.3);
+    EXPECT_NEAR(open.bracedRequired, 3.924, 1e-3);
+    EXPECT_EQ(open.verdict, GlassVerdict::Thin);
+    // The stress at 4 mm over the allowed: (5.2 / 4)^2, about 170 %.
+    EXPECT_NEAR(open.utilisation, std::pow(open.required / 4, 2), 1e-12);
+    // The bottom is a plate held on four edges whatever the top.
+    EXPECT_DOUBLE_EQ(Pane(CheckPanes(&viv()), "bottom").required, bottom);
+}
+
+TEST(RoundingTest, NeverHidesAVerdict)
+{
+    const struct {
+        double value;
+        double shown;
+        int percent;
+    } cases[] = {
+        {6.001, 6.01, 601}, {6.0, 6.0, 600}, {5.999, 6.0, 600}, {3.9241, 3.93, 393}, {0.0, 0.0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        EXPECT_DOUBLE_EQ(RoundUp(c.value), c.shown);
+        EXPECT_EQ(Percent(c.value), c.percent);
+    }
+    EXPECT_EQ(Percent(1.0001), 101);
+    EXPECT_EQ(Percent(HUGE_VAL), 999999);
 }
 
 TEST_F(TankTest, ImpossibleBenchIsAnErrorAndNotPriced)
@@ -333,6 +494,7 @@ TEST_F(StartingModelTest, TerrariumHoldsWaterOnlyWhenAsked)
     EXPECT_TRUE(CheckPanes(&viv()).empty());
 
     viv().m_holds_water = true;
+    viv().m_top_braced = true;
     viv().m_water_depth = 50;  // surface at 11 + 50 = 61, below the front glass
     EXPECT_TRUE(CheckPanes(&viv()).empty());
 
@@ -347,6 +509,10 @@ TEST_F(StartingModelTest, TerrariumHoldsWaterOnlyWhenAsked)
     // sqrt(0.83983 / 5.052632) = 0.4077
     EXPECT_NEAR(panes[0].required, std::sqrt(0.37 * 61 * 61 * 61 * 1e-5 / kB38), 1e-12);
     EXPECT_NEAR(panes[0].required, 0.4077, 1e-4);
+    // Open at the top, the free-topped plate's beta instead.
+    viv().m_top_braced = false;
+    EXPECT_NEAR(CheckPanes(&viv())[0].required,
+                std::sqrt(kvistborg::plate::FreeTopWall(423.0 / 61).beta * 61 * 61 * 61 * 1e-5 / kB38), 1e-12);
 
     // Depth deeper than the inside (480 - 22 = 458) is held at the inside.
     viv().m_water_depth = 1000;
@@ -395,6 +561,11 @@ TEST_F(StartingModelTest, OutOfRangeSafetyInputIsRefusedWithAReason)
         {"no front glass", SafetyInput::FrontGlass, 0, "1 to 25"},
         {"no density", SafetyInput::OwnDensity, 0, "density"},
         {"no stiffness", SafetyInput::OwnModulus, -5, "stiffness"},
+        {"negative substrate", SafetyInput::SubstrateKg, -1, "0 to 10000"},
+        {"substrate", SafetyInput::SubstrateKg, 25, ""},
+        {"substrate over the top", SafetyInput::SubstrateDepth, 459, "0 to 458 mm"},
+        {"substrate layer", SafetyInput::SubstrateDepth, 60, ""},
+        {"weightless substrate", SafetyInput::SubstrateDensity, 0, "more than 0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

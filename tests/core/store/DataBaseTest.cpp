@@ -138,7 +138,8 @@ const std::string kFilledConstruction =
     " trussh=\"34.000000\" trussprice=\"12.500000\" trussonly=\"1\" front_glass=\"4.000000\""
     " holds_water=\"0\" water_depth=\"100.000000\" fill_below_top=\"20.000000\" sea_water=\"0\""
     " safety_factor=\"3.800000\" bottom_on_mat=\"0\" own_density=\"500.000000\""
-    " own_modulus=\"11000.000000\">\n"
+    " own_modulus=\"11000.000000\" top_braced=\"0\" strength_class=\"0\" substrate_kg=\"0.000000\""
+    " substrate_depth=\"0.000000\" substrate_density=\"1600.000000\">\n"
     "   <bench depth=\"500.000000\" height=\"900.000000\" width=\"700.000000\" trussw=\"44.000000\""
     " trussh=\"46.000000\" boardthickness=\"18.000000\" boardprice=\"200.000000\" trussprice=\"9.750000\"/>\n"
     "  </construction>\n";
@@ -682,6 +683,11 @@ TEST_F(StoreTest, SafetyInputsRoundTrip)
     saved.m_bottom_on_mat = true;
     saved.m_own_density = 810;
     saved.m_own_modulus = 9500;
+    saved.m_top_braced = true;
+    saved.m_strength_class = kvistborg::StrengthClass::C16;
+    saved.m_substrate_kg = 12.5;
+    saved.m_substrate_depth = 60;
+    saved.m_substrate_density = 1400;
     ASSERT_EQ(dbSave("Wet", &saved), 1);
 
     VivData loaded(nullptr);
@@ -695,6 +701,11 @@ TEST_F(StoreTest, SafetyInputsRoundTrip)
     EXPECT_TRUE(loaded.m_bottom_on_mat);
     EXPECT_EQ(loaded.m_own_density, 810);
     EXPECT_EQ(loaded.m_own_modulus, 9500);
+    EXPECT_TRUE(loaded.m_top_braced);
+    EXPECT_EQ(loaded.m_strength_class, kvistborg::StrengthClass::C16);
+    EXPECT_EQ(loaded.m_substrate_kg, 12.5);
+    EXPECT_EQ(loaded.m_substrate_depth, 60);
+    EXPECT_EQ(loaded.m_substrate_density, 1400);
 }
 
 TEST_F(StoreTest, NamesInSaveOrder)
@@ -858,6 +869,9 @@ TEST_F(StoreTest, FileFromEarlierReleaseLoads)
     model.m_front_glass = 8;
     model.m_safety_factor = 5;
     model.m_holds_water = true;
+    model.m_top_braced = true;
+    model.m_strength_class = kvistborg::StrengthClass::C16;
+    model.m_substrate_density = 900;
     dbLoad("Old", &model);
     EXPECT_EQ(model.GetRack()->m_trussprice, 0) << "a missing bench attribute reads 0";
     // Written before the safety inputs: they read as a new model's.
@@ -865,6 +879,11 @@ TEST_F(StoreTest, FileFromEarlierReleaseLoads)
     EXPECT_EQ(model.m_front_glass, fresh.m_front_glass);
     EXPECT_EQ(model.m_safety_factor, fresh.m_safety_factor);
     EXPECT_EQ(model.m_holds_water, fresh.m_holds_water);
+    // Written before the top edge, timber class and substrate: open top,
+    // C24, no substrate, gravel's density.
+    EXPECT_FALSE(model.m_top_braced);
+    EXPECT_EQ(model.m_strength_class, kvistborg::StrengthClass::C24);
+    EXPECT_EQ(model.m_substrate_density, 1600);
     model.GetRack()->m_trussprice = 9.75;  // the one attribute left out above
     ExpectFilledModel(model);
 }

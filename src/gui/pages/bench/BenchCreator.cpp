@@ -11,6 +11,7 @@
 #include "gui/view3d/GLRefusal.h"
 
 #include <wx/button.h>
+#include <wx/choice.h>
 #include <wx/sizer.h>
 #include <wx/spinctrl.h>
 #include <wx/statbox.h>
@@ -62,6 +63,15 @@ BenchCreator::BenchCreator(wxWindow* parent, int id, VivData* model)
     add(l6, m_boardthickness, T_MTRLTHICKNESS, static_cast<int>(rack.m_boardthickness));
     add(l7, m_boardprice, T_MTRLPRICE, static_cast<int>(rack.m_boardprice), false);
     add(l8, m_trussprice, T_TRUSS_PRICE, static_cast<int>(rack.m_trussprice));
+    // The timber's strength class, in the order of kvistborg::StrengthClass.
+    m_class = new wxChoice(inner, wxID_ANY);
+    m_class->Append("C24");
+    m_class->Append("C16");
+    m_class->SetSelection(static_cast<int>(m_model->m_strength_class));
+    m_class->Bind(wxEVT_CHOICE, &BenchCreator::OnClass, this);
+    grid->Add(new wxStaticText(inner, wxID_ANY, Translate::String(T_SAFE_CLASS)), 0,
+              wxALIGN_CENTER_VERTICAL | wxALL, 2);
+    grid->Add(m_class, 0, wxEXPAND | wxALL, 2);
 
     m_frombuilder = new wxButton(side, wxID_ANY, Translate::String(T_GETVALUES));
     m_verdict = new wxStaticText(side, wxID_ANY, wxString());
@@ -124,6 +134,7 @@ void BenchCreator::UpdateGUI()
     m_boardthickness->SetValue(static_cast<int>(rack->m_boardthickness));
     m_boardprice->SetValue(static_cast<int>(rack->m_boardprice));
     m_trussprice->SetValue(static_cast<int>(rack->m_trussprice));
+    m_class->SetSelection(static_cast<int>(m_model->m_strength_class));
     RedrawBench();
 }
 
@@ -224,4 +235,11 @@ void BenchCreator::OnButton(wxCommandEvent&)
                                                                  : m_model->m_depth));
     m_width->SetValue(static_cast<int>(m_model->m_width));
     TakeInputs(Translate::String(T_GETVALUES));
+}
+
+void BenchCreator::OnClass(wxCommandEvent&)
+{
+    m_model->m_strength_class =
+        m_class->GetSelection() == 1 ? kvistborg::StrengthClass::C16 : kvistborg::StrengthClass::C24;
+    m_model->ValuesChanged();
 }

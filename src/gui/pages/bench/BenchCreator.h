@@ -15,6 +15,7 @@
 class BenchDisplay;
 class VivData;
 class wxButton;
+class wxChoice;
 class wxCommandEvent;
 class wxSpinCtrl;
 class wxSpinEvent;
@@ -41,10 +42,13 @@ public:
     wxString GetReason() const;
     // "Bench: OK", or the warning or error with its reason.
     wxString GetVerdict() const;
+    // The timber's strength class (C24, C16), written to the model at once.
+    wxChoice* GetStrengthClass() const { return m_class; }
 
 protected:
     void OnSpin(wxSpinEvent& event);
     void OnButton(wxCommandEvent& event);
+    void OnClass(wxCommandEvent& event);
 
 private:
     void RedrawBench();
@@ -72,6 +76,7 @@ private:
     wxSpinCtrl* m_boardprice;
     wxStaticText* l8;
     wxSpinCtrl* m_trussprice;
+    wxChoice* m_class;
     VivData* m_model;
     wxButton* m_frombuilder;
     wxStaticText* m_verdict;

@@ -67,9 +67,14 @@ SafetyPanel::SafetyPanel(wxWindow* parent, VivData* model)
     addBox(SafetyInput::WaterDepth, T_SAFE_WATERDEPTH, &VivData::m_water_depth);
     addBox(SafetyInput::OwnDensity, T_SAFE_DENSITY, &VivData::m_own_density);
     addBox(SafetyInput::OwnModulus, T_SAFE_MODULUS, &VivData::m_own_modulus);
+    addBox(SafetyInput::SubstrateKg, T_SAFE_SUBSTRATEKG, &VivData::m_substrate_kg);
+    addBox(SafetyInput::SubstrateDepth, T_SAFE_SUBSTRATEDEPTH, &VivData::m_substrate_depth);
+    addBox(SafetyInput::SubstrateDensity, T_SAFE_SUBSTRATEDENSITY, &VivData::m_substrate_density);
     m_holdswater = addCheck(T_SAFE_HOLDSWATER);
     m_seawater = addCheck(T_SAFE_SEAWATER);
     m_onmat = addCheck(T_SAFE_MAT);
+    // Not ticked: the top edge is open.
+    m_topbraced = addCheck(T_SAFE_TOPBRACED);
 
     m_reason = new wxStaticText(in, wxID_ANY, wxString());
     m_reason->SetForegroundColour(kWarningColour);
@@ -79,6 +84,7 @@ SafetyPanel::SafetyPanel(wxWindow* parent, VivData* model)
     box->Add(grid, 0, wxEXPAND | wxALL, 3);
     box->Add(m_seawater, 0, wxALL, 3);
     box->Add(m_onmat, 0, wxALL, 3);
+    box->Add(m_topbraced, 0, wxALL, 3);
     box->Add(m_reason, 0, wxEXPAND | wxALL, 3);
     box->Add(m_verdict, 0, wxEXPAND | wxALL, 3);
     SetSizer(box);
@@ -110,6 +116,9 @@ void SafetyPanel::ModelChanged()
     m_holdswater->Enable(!aquarium);
     m_seawater->SetValue(m_model->m_sea_water);
     m_onmat->SetValue(m_model->m_bottom_on_mat);
+    // Only the walls of a water-holding vivarium are checked.
+    m_topbraced->SetValue(m_model->m_top_braced);
+    m_topbraced->Enable(safety::HoldsWater(*m_model));
     UpdateVerdict();
 }
 
@@ -185,6 +194,8 @@ void SafetyPanel::OnCheck(wxCommandEvent& event)
         m_model->m_sea_water = m_seawater->GetValue();
     } else if (source == m_onmat) {
         m_model->m_bottom_on_mat = m_onmat->GetValue();
+    } else if (source == m_topbraced) {
+        m_model->m_top_braced = m_topbraced->GetValue();
     }
     ShowReason(wxString());
     Changed();

@@ -1,6 +1,7 @@
 // The safety column of the construction page: front glass thickness,
 // whether and how deep the vivarium holds water, sea water, the safety
-// factor, a bottom on a mat and the own material's density and stiffness,
+// factor, a bottom on a mat, a braced or open top edge, the substrate and
+// decoration that go in and the own material's density and stiffness,
 // with a short verdict (weight, glass, bench). A value outside its limits
 // is refused: the box keeps the model's value and the reason is shown.
 #pragma once
@@ -34,6 +35,8 @@ public:
     wxCheckBox* GetHoldsWater() const { return m_holdswater; }
     wxCheckBox* GetSeaWater() const { return m_seawater; }
     wxCheckBox* GetOnMat() const { return m_onmat; }
+    // Ticked: a rim or brace strip holds the walls' top edge; else it is open.
+    wxCheckBox* GetTopBraced() const { return m_topbraced; }
     // The verdict lines shown under the inputs.
     wxString GetVerdict() const;
 
@@ -58,6 +61,7 @@ private:
     wxCheckBox* m_holdswater;
     wxCheckBox* m_seawater;
     wxCheckBox* m_onmat;
+    wxCheckBox* m_topbraced;
     wxStaticText* m_reason;
     wxStaticText* m_verdict;
     // The two texts as set, before they were wrapped to the column.

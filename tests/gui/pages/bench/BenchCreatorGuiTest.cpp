@@ -4,12 +4,14 @@
 #include "gui/pages/bench/BenchCreator.h"
 #include "gui/pages/boards/PageGuiTestSupport.h"
 #include "core/model/Rack.h"
+#include "core/safety/Safety.h"
 #include "support/Typing.h"
 #include "gui/view3d/BenchDisplay.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/button.h>
+#include <wx/choice.h>
 
 namespace {
 
@@ -134,11 +136,13 @@ TEST_F(BenchCreatorTest, ClipboardTextIsTheBenchReport)
         "Total cost:            85.94 \u20AC\n");
     const wxString text = m_page->GetImageView()->CopyMeasurements();
     EXPECT_TRUE(text.StartsWith(expected)) << text;
-    // Then the checks under the vivarium's weight; the bench has no top board.
+    // Then the checks under the vivarium's weight; the bench has no top
+    // board, which under a vivarium without water is a note, and last the
+    // governing check.
     EXPECT_TRUE(text.Contains("\nLoad:                 ")) << text;
-    EXPECT_TRUE(text.EndsWith("Top board sags:       WARNING: no top board: the vivarium stands on "
-                              "the struts\n\n"))
-        << text;
+    EXPECT_TRUE(text.Contains("\nTop board sags:       no top board: the vivarium stands on the struts\n")) << text;
+    EXPECT_TRUE(text.Contains("\nBench:                OK (Struts: ")) << text;
+    EXPECT_FALSE(text.Contains("WARNING")) << text;
     EXPECT_EQ(m_page->GetImageView()->GetLegend(), wxString());
 
     // A bench of 2000 mm gets three struts along its length.
@@ -201,15 +205,43 @@ TEST_F(BenchCreatorTest, GetValuesOfATooShallowVivariumIsRefused)
 
 TEST_F(BenchCreatorTest, VerdictFollowsTheBench)
 {
-    // No top board at the start: the vivarium stands on the struts.
-    EXPECT_EQ(m_page->GetVerdict(),
-              "Bench: WARNING: no top board: the vivarium stands on the struts");
+    // No top board at the start: the vivarium (no water) stands on the
+    // struts, which hold it; the verdict names the governing check.
+    EXPECT_TRUE(m_page->GetVerdict().StartsWith("Bench: OK (Struts: ")) << m_page->GetVerdict();
     Change("Board thickness", 20);
-    EXPECT_EQ(m_page->GetVerdict(), "Bench: OK");
+    EXPECT_TRUE(m_page->GetVerdict().StartsWith("Bench: OK (")) << m_page->GetVerdict();
     // A bench shorter than the vivarium's 796 mm.
     Change("Width", 700);
     EXPECT_TRUE(m_page->GetVerdict().StartsWith("Bench: WARNING: Top size: the vivarium overhangs by 96 mm"))
         << m_page->GetVerdict();
+    // Struts of 2 x 2 mm sag metres and break under it: an error, not a
+    // warning (the sag, far the worst, governs).
+    Change("Width", 796);
+    Change("Truss width", 2);
+    Change("Truss thickness", 2);
+    EXPECT_TRUE(m_page->GetVerdict().StartsWith("Bench: ERROR: Struts sag: ")) << m_page->GetVerdict();
+    EXPECT_TRUE(m_page->GetVerdict().EndsWith("% of the limit: fails")) << m_page->GetVerdict();
+}
+
+TEST_F(BenchCreatorTest, StrengthClassIsWrittenAndWeakensTheStruts)
+{
+    wxChoice* choice = m_page->GetStrengthClass();
+    ASSERT_NE(choice, nullptr);
+    EXPECT_EQ(choice->GetStringSelection(), "C24");
+    EXPECT_EQ(viv().m_strength_class, kvistborg::StrengthClass::C24);
+    const double c24 = safety::CheckBench(&viv()).Find("strut_bending").utilisation;
+    choice->SetSelection(1);
+    wxCommandEvent pick(wxEVT_CHOICE, choice->GetId());
+    pick.SetEventObject(choice);
+    pick.SetInt(1);
+    choice->ProcessWindowEvent(pick);
+    EXPECT_EQ(viv().m_strength_class, kvistborg::StrengthClass::C16);
+    // f_m,k 16 instead of 24: 1.5 times the utilisation.
+    EXPECT_NEAR(safety::CheckBench(&viv()).Find("strut_bending").utilisation, 1.5 * c24, 1e-12);
+    // A construction opened with C24 shows C24 again.
+    viv().m_strength_class = kvistborg::StrengthClass::C24;
+    m_page->ModelChanged();
+    EXPECT_EQ(choice->GetStringSelection(), "C24");
 }
 
 // The bench view with white background, without result text.

@@ -4,6 +4,7 @@
 #include "gui/pages/construction/SafetyPanel.h"
 #include "gui/pages/construction/Constructor.h"
 #include "core/model/VivData.h"
+#include "core/safety/Safety.h"
 #include "core/store/DataBase.h"
 #include "core/text/Translate.h"
 #include "support/GuiTestSupport.h"
@@ -161,6 +162,38 @@ TEST_P(EnglishSafetyPanelTest, OwnMaterialBoxesOnlyForFromFile)
     EXPECT_EQ(m_model->m_own_density, 500);
     Type(SafetyInput::OwnDensity, "800");
     EXPECT_EQ(m_model->m_own_density, 800);
+}
+
+TEST_P(EnglishSafetyPanelTest, TopEdgeAndSubstrate)
+{
+    // Without water there are no walls to brace.
+    EXPECT_FALSE(m_panel->GetTopBraced()->IsEnabled());
+    m_model->m_type = AQUARIUM;
+    m_model->m_surface = GLASS;
+    m_model->m_thickness = 6;
+    m_model->m_front_glass = 6;
+    m_model->ValuesChanged();
+    EXPECT_TRUE(m_panel->GetTopBraced()->IsEnabled());
+    EXPECT_FALSE(m_panel->GetTopBraced()->GetValue());
+    // Open at the top, 6 mm walls are too thin for 454 mm of water (about
+    // 8.8 mm at length / height 1.74): the lines say what a braced top needs.
+    EXPECT_TRUE(Lines().Contains("; open top, braced top edge needs ")) << Lines();
+    const double open = safety::CheckPanes(m_model)[0].required;
+    Click(m_panel->GetTopBraced(), true);
+    EXPECT_TRUE(m_model->m_top_braced);
+    EXPECT_LT(safety::CheckPanes(m_model)[0].required, open);
+
+    const double before = safety::Weigh(m_model).Total();
+    Type(SafetyInput::SubstrateKg, "-3");
+    EXPECT_EQ(m_model->m_substrate_kg, 0);
+    EXPECT_TRUE(m_panel->GetReason().Contains("0 to 10000 kg")) << m_panel->GetReason();
+    Type(SafetyInput::SubstrateKg, "12,5");
+    EXPECT_EQ(m_model->m_substrate_kg, 12.5);
+    EXPECT_NEAR(safety::Weigh(m_model).Total(), before + 12.5, 1e-9);
+    Type(SafetyInput::SubstrateDepth, "40");
+    EXPECT_EQ(m_model->m_substrate_depth, 40);
+    Type(SafetyInput::SubstrateDensity, "0");
+    EXPECT_EQ(m_model->m_substrate_density, 1600);
 }
 
 INSTANTIATE_TEST_SUITE_P(English, EnglishSafetyPanelTest, testing::Values(EN));
