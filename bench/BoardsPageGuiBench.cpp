@@ -71,7 +71,7 @@ struct Page {
 
 void BM_SwitchToBoardsPage(benchmark::State& state)
 {
-    VivData viv(nullptr);
+    VivData viv;
     SetStartingValues(viv);
     Page page(&viv);
     const wxSize size(1280, 800);
@@ -98,7 +98,7 @@ BENCHMARK(BM_SwitchToBoardsPage)->Unit(benchmark::kMillisecond)->Repetitions(5)-
 
 void BM_SwitchToBoardsPageOnScreen(benchmark::State& state)
 {
-    VivData viv(nullptr);
+    VivData viv;
     SetStartingValues(viv);
     Page page(&viv);
     RunUntil([] { return false; }, 100);

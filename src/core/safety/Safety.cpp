@@ -89,7 +89,7 @@ struct Panel {
 };
 
 // The boards of the vivarium (not its front glass), as priced.
-std::vector<Panel> Boards(VivData* viv)
+std::vector<Panel> Boards(const VivData* viv)
 {
     const type_t type = viv->m_type;
     std::vector<Panel> boards{{getBottom(viv), 1}};
@@ -146,7 +146,7 @@ double WaterDensity(const VivData& viv)
     return viv.m_sea_water ? 1.025 : 1.0;
 }
 
-std::vector<PaneCheck> CheckPanes(VivData* viv)
+std::vector<PaneCheck> CheckPanes(const VivData* viv)
 {
     std::vector<PaneCheck> panes;
     const double depth = WaterDepth(*viv);
@@ -209,7 +209,7 @@ std::vector<WeightItem> Weight::Items() const
             {"total", Total()}};
 }
 
-Weight Weigh(VivData* viv)
+Weight Weigh(const VivData* viv)
 {
     Weight w;
     // dm2 x dm = litres.
@@ -264,7 +264,7 @@ const BenchCheck& BenchReport::Find(const char* key) const
     return checks.front();
 }
 
-BenchReport CheckBench(VivData* viv)
+BenchReport CheckBench(const VivData* viv)
 {
     BenchReport report;
     report.load = Weigh(viv).Total();

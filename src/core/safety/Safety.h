@@ -44,7 +44,7 @@ struct PaneCheck {
 // Every water-holding glass pane, walls first and the bottom last; empty
 // when the vivarium holds no water. Boards that are not glass are not
 // checked.
-std::vector<PaneCheck> CheckPanes(VivData* viv);
+std::vector<PaneCheck> CheckPanes(const VivData* viv);
 // The worst verdict of the panes (Ok when there are none).
 GlassVerdict WorstVerdict(const std::vector<PaneCheck>& panes);
 
@@ -64,7 +64,7 @@ struct Weight {
 };
 // Water at the fill level, glass at 2.5 kg per m2 and mm, boards and the
 // frame's trusses by their material's density.
-Weight Weigh(VivData* viv);
+Weight Weigh(const VivData* viv);
 
 enum class BenchVerdict { Ok, Warn, Error };
 // "ok", "warn", "error".
@@ -93,7 +93,7 @@ struct BenchReport {
 //    footprint, against the bay's short side / 300; no board warns;
 //  - lengths: every leg and strut has a positive length (error).
 // A bench that cannot be built has no deflections (both error).
-BenchReport CheckBench(VivData* viv);
+BenchReport CheckBench(const VivData* viv);
 // Why the bench cannot be built, in the interface language; empty when it can.
 wxString RackProblemText(const Rack& rack);
 

@@ -55,7 +55,7 @@ bool dbSetLanguage(language_t lang);
 
 wxArrayString dbGetNames();
 bool dbNameExists(wxString name);
-int dbSave(wxString name, VivData* model);
+int dbSave(wxString name, const VivData* model);
 // Loads the construction into the model; numbers outside what the input
 // boxes allow are held within their ranges (see dbTakeHeldValuesNotice).
 int dbLoad(wxString name, VivData* model);

@@ -25,7 +25,7 @@ protected:
         dbInit();
         ASSERT_TRUE(dbSetLanguage(Language()));
         Translate::SetLanguage(dbGetLanguage());
-        m_viv = std::make_unique<VivData>(nullptr);
+        m_viv = std::make_unique<VivData>();
         SetStartingValues(*m_viv);
     }
 

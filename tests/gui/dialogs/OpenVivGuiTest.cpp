@@ -37,7 +37,7 @@ protected:
 
     void Save(const wxString& name)
     {
-        VivData model(nullptr);
+        VivData model;
         ASSERT_EQ(1, dbSave(name, &model));
     }
 

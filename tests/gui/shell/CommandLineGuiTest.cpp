@@ -92,7 +92,7 @@ TEST_F(CommandLineTest, CsvIsWrittenWithoutADisplay)
 TEST_F(CommandLineTest, ANamedConstructionIsExported)
 {
     dbInit();
-    VivData model(nullptr);
+    VivData model;
     SetStartingConstruction(&model);
     model.m_type = AQUARIUM;
     model.m_surface = GLASS;

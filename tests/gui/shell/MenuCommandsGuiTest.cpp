@@ -1,3 +1,4 @@
+#include "core/edit/Editor.h"
 // The menu commands of the main window: open and save constructions,
 // export a picture of each page, print a page, the background colour,
 // clearing the stored data, the manual and the About box.
@@ -348,12 +349,12 @@ const char* const kAskAgain = "Save as|That name already exists in the database|
 TEST_F(MenuCommandsTest, SaveStoresTheModelUnderANewName)
 {
     Habiwright* frame = Frame();
-    frame->GetModel()->m_width = 1234;
+    frame->GetEditor()->Apply(kvistborg::Change::Set(kvistborg::Field::Width, 1234));
     NameBoxes boxes({"corner one"});
     SendMenu(frame, ID_SAVE);
     EXPECT_EQ(boxes.Asked(), std::vector<wxString>{kAskName});
     ASSERT_EQ(dbGetNames(), wxArrayString(1, "corner one"));
-    VivData loaded(nullptr);
+    VivData loaded;
     dbLoad("corner one", &loaded);
     EXPECT_EQ(loaded.m_width, 1234);
 }
@@ -362,7 +363,7 @@ TEST_F(MenuCommandsTest, SaveAsksAgainWhileTheNameExists)
 {
     Habiwright* frame = Frame();
     dbSave("mine", frame->GetModel());
-    frame->GetModel()->m_width = 1234;
+    frame->GetEditor()->Apply(kvistborg::Change::Set(kvistborg::Field::Width, 1234));
     NameBoxes boxes({"mine", "mine", "Mine"});
     SendMenu(frame, ID_SAVE);
     EXPECT_EQ(boxes.Asked(), (std::vector<wxString>{kAskName, kAskAgain, kAskAgain}));
@@ -370,7 +371,7 @@ TEST_F(MenuCommandsTest, SaveAsksAgainWhileTheNameExists)
     ASSERT_EQ(names.size(), 2u);
     EXPECT_EQ(names[0], "mine");
     EXPECT_EQ(names[1], "Mine");  // the comparison is exact
-    VivData mine(nullptr);
+    VivData mine;
     dbLoad("mine", &mine);
     EXPECT_EQ(mine.m_width, 796) << "the existing construction is kept";
 }
@@ -457,7 +458,7 @@ TEST_F(MenuCommandsTest, OpenLoadsTheModelTheInputPanelAndTheBench)
 {
     {
         // A construction saved earlier, unlike the default one.
-        VivData saved(nullptr);
+        VivData saved;
         saved.m_width = 1100;
         saved.m_height = 650;
         saved.m_type = SLANT;
@@ -474,15 +475,17 @@ TEST_F(MenuCommandsTest, OpenLoadsTheModelTheInputPanelAndTheBench)
     ASSERT_EQ(choice.m_listed.size(), 2u);
     EXPECT_EQ(choice.m_listed[0], "first");
     EXPECT_EQ(choice.m_listed[1], "second");
-    VivData* model = frame->GetModel();
+    const VivData* model = frame->GetModel();
     EXPECT_EQ(model->m_width, 1100);
     EXPECT_EQ(model->m_type, SLANT);
     ConstructionPanel* panel = frame->GetConstructor()->GetConstructionPanel();
     EXPECT_EQ(panel->m_width->GetValue(), 1100);
     EXPECT_EQ(panel->m_height->GetValue(), 650);
-    // The bench inputs show the loaded bench: writing them back changes
-    // nothing.
-    frame->GetBenchCreator()->ReReadValues();
+    // The bench inputs show the loaded bench: handing them to the editor
+    // (as a committed spin does) changes nothing.
+    wxSpinEvent committed(wxEVT_SPINCTRL, wxID_ANY);
+    committed.SetEventObject(frame->GetBenchCreator());
+    frame->GetBenchCreator()->ProcessWindowEvent(committed);
     EXPECT_EQ(model->GetRack()->m_height, 480);
     EXPECT_EQ(model->GetRack()->m_trussprice, 77);
 }
@@ -490,7 +493,7 @@ TEST_F(MenuCommandsTest, OpenLoadsTheModelTheInputPanelAndTheBench)
 TEST_F(MenuCommandsTest, OpenWithTheBoardsPageShownPlansTheOpenedConstruction)
 {
     {
-        VivData saved(nullptr);
+        VivData saved;
         SetStartingValues(saved);
         saved.m_width = 1500;
         saved.m_depth = 300;
@@ -522,7 +525,7 @@ TEST_F(MenuCommandsTest, OpenWithTheBoardsPageShownPlansTheOpenedConstruction)
 TEST_F(MenuCommandsTest, OpenShowsTheInputsOfTheLoadedType)
 {
     {
-        VivData saved(nullptr);
+        VivData saved;
         saved.m_type = CORNER;
         dbSave("corner", &saved);
         saved.m_type = NORMAL;
@@ -548,7 +551,7 @@ TEST_F(MenuCommandsTest, OpenShowsTheInputsOfTheLoadedType)
 TEST_F(MenuCommandsTest, OpenHoldsNumbersNoBoxAllowsAndSaysSoOnce)
 {
     {
-        VivData saved(nullptr);
+        VivData saved;
         SetStartingValues(saved);
         saved.m_width = 1e308;
         saved.GetRack()->m_width = 2.1e9;
@@ -581,13 +584,16 @@ TEST_F(MenuCommandsTest, OpenHoldsNumbersNoBoxAllowsAndSaysSoOnce)
     EXPECT_TRUE(messages[0].Contains("\"wild\"")) << messages[0];
     EXPECT_EQ(frame->GetModel()->m_width, 5000);
     EXPECT_EQ(frame->GetConstructor()->GetConstructionPanel()->m_width->GetValue(), 5000);
-    EXPECT_EQ(frame->GetModel()->GetRack()->m_width, 100000);
+    // The bench, held within its boxes, still cannot be built: Open puts
+    // the starting bench under the vivarium's footprint, 5000 wide.
+    EXPECT_TRUE(frame->GetModel()->GetRack()->IsBuildable());
+    EXPECT_EQ(frame->GetModel()->GetRack()->m_width, 5000);
 }
 
 TEST_F(MenuCommandsTest, OpenCancelledChangesNothing)
 {
     {
-        VivData saved(nullptr);
+        VivData saved;
         saved.m_width = 1100;
         dbSave("first", &saved);
     }
@@ -955,7 +961,7 @@ INSTANTIATE_TEST_SUITE_P(
 // plan.
 BoardPlanner* BoardsAtSecondPlan(Habiwright* frame)
 {
-    frame->GetModel()->m_width = 1100;
+    frame->GetEditor()->Apply(kvistborg::Change::Set(kvistborg::Field::Width, 1100));
     frame->GetNotebook()->SetSelection(1);
     FlushEvents();
     BoardPlanner* page = frame->GetBoardPlanner();
@@ -1022,7 +1028,7 @@ TEST_F(MenuCommandsTest, PrintedPlanIsTheChosenOne)
 TEST_F(MenuCommandsTest, PlanThatDoesNotFitIsNotPrintedAndSaysWhyOnce)
 {
     Habiwright* frame = Frame();
-    frame->GetModel()->m_width = 3000;
+    frame->GetEditor()->Apply(kvistborg::Change::Set(kvistborg::Field::Width, 3000));
     const fs::path file = m_dir / "plan.ps";
     std::vector<wxString> messages;
     bool printDialog = false;
@@ -1045,7 +1051,7 @@ TEST_F(MenuCommandsTest, PlanThatDoesNotFitIsNotPrintedAndSaysWhyOnce)
 TEST_F(MenuCommandsTest, OpenRefreshesTheBoardsPage)
 {
     {
-        VivData saved(nullptr);
+        VivData saved;
         saved.m_width = 900;
         saved.m_height = 500;
         saved.m_depth = 450;

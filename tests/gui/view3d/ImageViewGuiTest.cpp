@@ -78,7 +78,7 @@ protected:
     void SetUp() override
     {
         VivViewTest::SetUp();
-        ViewMenu::Attach(view());
+        AttachMenu();
         ASSERT_TRUE(Grab().IsOk());  // the first frame fits the scene
         m_fitted = view()->GetCamera();
     }
@@ -379,7 +379,6 @@ TEST_F(ImageViewTest, AWarmedUpViewsFirstFrameShowsTheCardsItsWarmUpMade)
     // enough for lines to wrap and wide enough for others not to.
     viv().m_showresults = true;
     viv().m_truss = true;
-    UpdateResultString(&viv());
     Resize(420, 400);
     const wxImage cold = Grab();
     auto* frame = new wxFrame(nullptr, wxID_ANY, "warm", wxDefaultPosition, wxDefaultSize);
