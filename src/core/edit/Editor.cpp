@@ -147,7 +147,13 @@ wxString StepName(Field field, double from, double to)
 VivData RuleLoaded(const VivData& loaded)
 {
     VivData v = loaded;
+    const Rack read = *v.GetRack();
     HoldLoadedValues(v);
+    const Rack& held = *v.GetRack();
+    const bool benchHeld = !(read.m_depth == held.m_depth && read.m_height == held.m_height &&
+                             read.m_width == held.m_width && read.m_trussw == held.m_trussw &&
+                             read.m_trussh == held.m_trussh && read.m_boardthickness == held.m_boardthickness &&
+                             read.m_boardprice == held.m_boardprice && read.m_trussprice == held.m_trussprice);
     ApplyChoiceRules(v, v);
     const InputValues entered = ReadInputs(v);
     const RuleOutcome outcome = ApplyInputRules(entered, entered, RuleSetting{v.m_type, v.m_truss});
@@ -162,7 +168,9 @@ VivData RuleLoaded(const VivData& loaded)
         for (const InputField& field : InputFields())
             WriteField(v, static_cast<Field>(static_cast<int>(field.input)), outcome.values[field.input]);
     }
-    if (!v.GetRack()->IsBuildable())
+    // A bench whose numbers had to be held and then cannot be built: the
+    // starting one (one saved unbuilt is kept, to be mended on its page).
+    if (benchHeld && !v.GetRack()->IsBuildable())
         SetStartingBench(&v);
     return v;
 }

@@ -101,8 +101,8 @@ wxString StepName(Field field, double from, double to);
 
 // The construction `loaded` brought to pass every rule, as Open takes it:
 // numbers within their boxes' ranges, the choice rules and the numeric
-// rules applied, a bench that cannot be built replaced by the starting one
-// under the vivarium.
+// rules applied, a bench whose numbers had to be held and that then cannot
+// be built replaced by the starting one under the vivarium.
 VivData RuleLoaded(const VivData& loaded);
 
 }  // namespace kvistborg
