@@ -11,6 +11,7 @@
 #include "BenchSupport.h"
 #include "gui/pages/boards/BoardDraw.h"
 #include "gui/pages/boards/BoardPlanner.h"
+#include "core/edit/Editor.h"
 #include "core/model/VivData.h"
 
 #include <benchmark/benchmark.h>
@@ -42,10 +43,10 @@ bool RunUntil(F done, long ms)
 
 // The page in a frame whose drawing area is 1280 x 800.
 struct Page {
-    explicit Page(VivData* viv)
+    explicit Page(const VivData& viv) : editor(viv)
     {
         frame = new wxFrame(nullptr, wxID_ANY, "boards", wxPoint(0, 0), wxSize(1600, 900));
-        planner = new BoardPlanner(frame, wxID_ANY, viv);
+        planner = new BoardPlanner(frame, wxID_ANY, &editor);
         draw = planner->GetBoardDraw();
         frame->Show();
         for (int i = 0; i < 20 && draw->GetClientSize() != wxSize(1280, 800); ++i) {
@@ -63,6 +64,7 @@ struct Page {
         frame->Destroy();
         wxTheApp->ProcessIdle();
     }
+    kvistborg::Editor editor;
     wxFrame* frame;
     BoardPlanner* planner;
     BoardDraw* draw;
@@ -71,9 +73,9 @@ struct Page {
 
 void BM_SwitchToBoardsPage(benchmark::State& state)
 {
-    VivData viv(nullptr);
+    VivData viv;
     SetStartingValues(viv);
-    Page page(&viv);
+    Page page(viv);
     const wxSize size(1280, 800);
     cairo_surface_t* window = cairo_image_surface_create(CAIRO_FORMAT_RGB24, size.x, size.y);
     for (auto _ : state) {
@@ -98,9 +100,9 @@ BENCHMARK(BM_SwitchToBoardsPage)->Unit(benchmark::kMillisecond)->Repetitions(5)-
 
 void BM_SwitchToBoardsPageOnScreen(benchmark::State& state)
 {
-    VivData viv(nullptr);
+    VivData viv;
     SetStartingValues(viv);
-    Page page(&viv);
+    Page page(viv);
     RunUntil([] { return false; }, 100);
     for (auto _ : state) {
         const int before = page.paints;

@@ -28,7 +28,7 @@ void BM_AcceptedWidthChange(benchmark::State& state)
 {
     dbInit();
     {
-        VivData saved(nullptr);
+        VivData saved;
         SetStartingValues(saved);
         for (int i = 0; i < kSaved; ++i) {
             saved.m_width = 500 + i;

@@ -34,7 +34,7 @@ void AllPlans(VivData& viv, PlanResult& boards, PlanResult& glass)
 void BM_AllPlansOfStartingVivarium(benchmark::State& state)
 {
     UseTemporaryHome();
-    VivData viv(nullptr);
+    VivData viv;
     SetStartingValues(viv);
     PlanResult boards;
     PlanResult glass;
@@ -60,7 +60,7 @@ std::vector<std::unique_ptr<VivData>> FixedConstructions()
         for (const Size& size : sizes)
             for (double thickness : {8.0, 18.0})
                 for (bool frame : {false, true}) {
-                    auto viv = std::make_unique<VivData>(nullptr);
+                    auto viv = std::make_unique<VivData>();
                     SetStartingValues(*viv);
                     viv->m_type = type;
                     viv->m_width = size.width;

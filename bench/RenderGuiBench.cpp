@@ -53,9 +53,8 @@ Scene Show(VivData* viv, int w, int h)
 
 void BM_VivariumFrame(benchmark::State& state)
 {
-    VivData viv(nullptr);
+    VivData viv;
     SetStartingValues(viv);
-    UpdateResultString(&viv);
     Scene scene = Show(&viv, 1280, 800);
     for (auto _ : state) {
         if (!scene.view->ShowFrame())
@@ -73,11 +72,10 @@ BENCHMARK(BM_VivariumFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->Repo
 
 int Dump(const wxString& dir)
 {
-    VivData viv(nullptr);
+    VivData viv;
     SetStartingValues(viv);
     Scene scene = Show(&viv, 800, 560);
     auto save = [&](const char* name) {
-        UpdateResultString(&viv);
         scene.view->GrabImage().SaveFile(dir + "/" + name + ".png", wxBITMAP_TYPE_PNG);
     };
     const struct {

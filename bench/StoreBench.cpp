@@ -77,7 +77,7 @@ void FillModel(VivData& m)
 void FillStore(int count)
 {
     dbClear(DB_CLEAR_ALL);
-    VivData model(nullptr);
+    VivData model;
     FillModel(model);
     dbSave("seed", &model);
 
@@ -114,7 +114,7 @@ void BM_LoadLast(benchmark::State& state)
 {
     const int count = static_cast<int>(state.range(0));
     FillStore(count);
-    VivData model(nullptr);
+    VivData model;
     const wxString last = Name(count - 1);
     for (auto _ : state) {
         model.m_width = 0;
@@ -132,7 +132,7 @@ void BM_Save(benchmark::State& state)
 {
     const int count = static_cast<int>(state.range(0));
     FillStore(count);
-    VivData model(nullptr);
+    VivData model;
     FillModel(model);
     for (auto _ : state) {
         if (dbSave("One more", &model) != 1)

@@ -49,7 +49,7 @@ void ReadEverything(const wxXmlDocument& doc)
     ReadSize(doc);
     ReadPosition(doc);
     ReadLanguage(doc);
-    VivData model(nullptr);
+    VivData model;
     for (const wxString& name : ReadNames(doc))
         if (const wxXmlNode* c = FindConstruction(doc, name))
             ReadConstruction(c, &model);
@@ -62,7 +62,7 @@ void InMemory(const std::string& bytes)
     wxXmlDocument& doc = *parsed.doc;
     ReadEverything(doc);
 
-    VivData model(nullptr);
+    VivData model;
     const bool appended = AppendConstruction(doc, "fuzzed", &model);
     WriteBackground(doc, Colour(1, 2, 3));
     WriteShowResults(doc, false);
@@ -87,7 +87,7 @@ void ThroughTheStore(const std::string& bytes)
 
     const bool unreadable = SettingsStore::Instance().Unreadable();
     const wxArrayString before = dbGetNames();
-    VivData model(nullptr);
+    VivData model;
     for (const wxString& name : before)
         dbLoad(name, &model);
     const int saved = dbSave("fuzzed", &model);

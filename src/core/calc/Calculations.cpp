@@ -37,12 +37,12 @@ double diagonal(double side)
 
 // Vertical size of a board that stands between top and bottom: the full
 // height with a frame, the height less top and bottom without.
-double standingHeight(VivData* viv)
+double standingHeight(const VivData* viv)
 {
     return hasFrame(viv) ? viv->m_height : viv->m_height + (-2 * viv->m_thickness);
 }
 
-planesize_t baffle(VivData* viv, double z)
+planesize_t baffle(const VivData* viv, double z)
 {
     const double w = viv->m_width;
     const double t = viv->m_thickness;
@@ -68,7 +68,7 @@ double area(const planesize_t& s)
 
 } // namespace
 
-void fix_for_glass(planesize_t* size, VivData* viv)
+void fix_for_glass(planesize_t* size, const VivData* viv)
 {
     if (glassBoards(viv)) {
         size->x = size->x - 2;
@@ -76,7 +76,7 @@ void fix_for_glass(planesize_t* size, VivData* viv)
     }
 }
 
-planesize_t getBottom(VivData* viv)
+planesize_t getBottom(const VivData* viv)
 {
     const double w = viv->m_width;
     const double d = viv->m_type == CORNER ? w : viv->m_depth;
@@ -92,7 +92,7 @@ planesize_t getBottom(VivData* viv)
     return clamped(s);
 }
 
-planesize_t getTop(VivData* viv)
+planesize_t getTop(const VivData* viv)
 {
     const double w = viv->m_width;
     const double d = viv->m_depth;
@@ -121,7 +121,7 @@ planesize_t getTop(VivData* viv)
     return clamped(s);
 }
 
-planesize_t getFront(VivData* viv)
+planesize_t getFront(const VivData* viv)
 {
     const double w = viv->m_width;
     const double h = viv->m_height;
@@ -152,7 +152,7 @@ planesize_t getFront(VivData* viv)
     return clamped(s);
 }
 
-planesize_t getBack(VivData* viv)
+planesize_t getBack(const VivData* viv)
 {
     planesize_t s;
     s.x = viv->m_width + (-2 * viv->m_thickness);
@@ -161,17 +161,17 @@ planesize_t getBack(VivData* viv)
     return clamped(s);
 }
 
-planesize_t getUpperBaffle(VivData* viv)
+planesize_t getUpperBaffle(const VivData* viv)
 {
     return baffle(viv, viv->m_upper_baffle);
 }
 
-planesize_t getLowerBaffle(VivData* viv)
+planesize_t getLowerBaffle(const VivData* viv)
 {
     return baffle(viv, viv->m_lower_baffle);
 }
 
-planesize_t getLeftSide(VivData* viv)
+planesize_t getLeftSide(const VivData* viv)
 {
     const double t = viv->m_thickness;
     planesize_t s;
@@ -194,7 +194,7 @@ planesize_t getLeftSide(VivData* viv)
     return clamped(s);
 }
 
-planesize_t getRightSide(VivData* viv)
+planesize_t getRightSide(const VivData* viv)
 {
     if (viv->m_type != CORNER)
         return getLeftSide(viv);
@@ -212,7 +212,7 @@ planesize_t getRightSide(VivData* viv)
     return clamped(s);
 }
 
-planesize_t getLeftSideBaffle(VivData* viv)
+planesize_t getLeftSideBaffle(const VivData* viv)
 {
     planesize_t s;
     s.x = viv->m_side_baffle - viv->m_thickness;
@@ -221,12 +221,12 @@ planesize_t getLeftSideBaffle(VivData* viv)
     return clamped(s);
 }
 
-planesize_t getRightSideBaffle(VivData* viv)
+planesize_t getRightSideBaffle(const VivData* viv)
 {
     return getLeftSideBaffle(viv);
 }
 
-double getSlantLength(VivData* viv)
+double getSlantLength(const VivData* viv)
 {
     const double h = viv->m_height;
     const double sl = viv->m_slant;
@@ -238,7 +238,7 @@ double getSmallLowerHorizontal(double big_horizontal, double big_vertical, doubl
     return big_horizontal * small_vertical / big_vertical;
 }
 
-double getLargestLength(VivData* viv)
+double getLargestLength(const VivData* viv)
 {
     double largest = 0;
     for (double v : {viv->m_width, viv->m_height, viv->m_depth})
@@ -247,7 +247,7 @@ double getLargestLength(VivData* viv)
     return largest;
 }
 
-double getBottomArea(VivData* viv)
+double getBottomArea(const VivData* viv)
 {
     const double w = viv->m_width;
     const double t = viv->m_thickness;
@@ -260,7 +260,7 @@ double getBottomArea(VivData* viv)
     return ((w + (-2 * t)) / 100) * ((viv->m_depth + (-2 * t)) / 100);
 }
 
-double getVolume(VivData* viv)
+double getVolume(const VivData* viv)
 {
     const double w = viv->m_width;
     const double h = viv->m_height;
@@ -277,13 +277,13 @@ double getVolume(VivData* viv)
     return (bottom * (h + (-2 * t)) - frame) / 100;
 }
 
-double getDistance(VivData* viv)
+double getDistance(const VivData* viv)
 {
     const double w = viv->m_width;
     return std::ceil(diagonal(w) + diagonal(w - viv->m_side_baffle) / (-2));
 }
 
-double getTotalCost(VivData* viv)
+double getTotalCost(const VivData* viv)
 {
     const type_t type = viv->m_type;
 
@@ -321,72 +321,72 @@ double getTotalCost(VivData* viv)
 
 // Frame ---------------------------------------------------------------------
 
-double getXTruss(VivData* viv)
+double getXTruss(const VivData* viv)
 {
     return (viv->m_width + (-2 * viv->m_trussw)) + (-2 * viv->m_thickness);
 }
 
-double getLongZTruss(VivData* viv)
+double getLongZTruss(const VivData* viv)
 {
     return viv->m_depth + (-2 * viv->m_thickness);
 }
 
-double getShortZTruss(VivData* viv)
+double getShortZTruss(const VivData* viv)
 {
     return (viv->m_depth + (-2 * viv->m_trussw)) + (-2 * viv->m_thickness);
 }
 
-double getLongTopZTruss(VivData* viv)
+double getLongTopZTruss(const VivData* viv)
 {
     return (viv->m_depth - viv->m_slant) + (-2 * viv->m_thickness);
 }
 
-double getLongBottomZTruss(VivData* viv)
+double getLongBottomZTruss(const VivData* viv)
 {
     return viv->m_depth + (-2 * viv->m_thickness);
 }
 
-double getShortTopZTruss(VivData* viv)
+double getShortTopZTruss(const VivData* viv)
 {
     return ((viv->m_depth - viv->m_slant) + (-2 * viv->m_trussh)) + (-2 * viv->m_thickness);
 }
 
-double getShortBottomZTruss(VivData* viv)
+double getShortBottomZTruss(const VivData* viv)
 {
     return (viv->m_depth + (-2 * viv->m_trussh)) + (-2 * viv->m_thickness);
 }
 
-double getLeftCornerTruss(VivData* viv)
+double getLeftCornerTruss(const VivData* viv)
 {
     return (viv->m_width - viv->m_trussw) + (-2 * viv->m_thickness);
 }
 
-double getRightCornerTruss(VivData* viv)
+double getRightCornerTruss(const VivData* viv)
 {
     return (viv->m_width + (-2 * viv->m_trussw)) + (-2 * viv->m_thickness);
 }
 
-double getShortCornerTruss(VivData* viv)
+double getShortCornerTruss(const VivData* viv)
 {
     return viv->m_side_baffle - viv->m_thickness;
 }
 
-double getFrontCornerTruss(VivData* viv)
+double getFrontCornerTruss(const VivData* viv)
 {
     return (viv->m_width + (-2 * viv->m_trussw)) + (-2 * viv->m_thickness);
 }
 
-double getMiddleCornerTruss(VivData* viv)
+double getMiddleCornerTruss(const VivData* viv)
 {
     return getDistance(viv) + (-2 * viv->m_trussw);
 }
 
-int getTrussCount(VivData* viv)
+int getTrussCount(const VivData* viv)
 {
     return static_cast<int>(viv->m_width) / 500;
 }
 
-double getTotalTrussLength(VivData* viv)
+double getTotalTrussLength(const VivData* viv)
 {
     const int c = getTrussCount(viv);
     switch (viv->m_type) {
@@ -407,7 +407,7 @@ double getTotalTrussLength(VivData* viv)
     }
 }
 
-double getTrussCost(VivData* viv)
+double getTrussCost(const VivData* viv)
 {
     return viv->m_trussprice * getTotalTrussLength(viv) / 1000;
 }

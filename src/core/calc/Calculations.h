@@ -10,41 +10,41 @@ struct planesize_t {
     double y;
 };
 
-planesize_t getBottom(VivData* viv);
-planesize_t getTop(VivData* viv);
-planesize_t getFront(VivData* viv);
-planesize_t getBack(VivData* viv);
-planesize_t getUpperBaffle(VivData* viv);
-planesize_t getLowerBaffle(VivData* viv);
-planesize_t getLeftSide(VivData* viv);
-planesize_t getRightSide(VivData* viv);
-planesize_t getLeftSideBaffle(VivData* viv);
-planesize_t getRightSideBaffle(VivData* viv);
-void fix_for_glass(planesize_t* size, VivData* viv);
+planesize_t getBottom(const VivData* viv);
+planesize_t getTop(const VivData* viv);
+planesize_t getFront(const VivData* viv);
+planesize_t getBack(const VivData* viv);
+planesize_t getUpperBaffle(const VivData* viv);
+planesize_t getLowerBaffle(const VivData* viv);
+planesize_t getLeftSide(const VivData* viv);
+planesize_t getRightSide(const VivData* viv);
+planesize_t getLeftSideBaffle(const VivData* viv);
+planesize_t getRightSideBaffle(const VivData* viv);
+void fix_for_glass(planesize_t* size, const VivData* viv);
 
-double getSlantLength(VivData* viv);
+double getSlantLength(const VivData* viv);
 double getSmallLowerHorizontal(double big_horizontal, double big_vertical, double small_vertical);
-double getLargestLength(VivData* viv);
-double getBottomArea(VivData* viv);
-double getVolume(VivData* viv);
-double getDistance(VivData* viv);
-double getTotalCost(VivData* viv);
+double getLargestLength(const VivData* viv);
+double getBottomArea(const VivData* viv);
+double getVolume(const VivData* viv);
+double getDistance(const VivData* viv);
+double getTotalCost(const VivData* viv);
 
 // Frame (trusses).
-double getXTruss(VivData* viv);
-double getLongZTruss(VivData* viv);
-double getShortZTruss(VivData* viv);
-double getLongTopZTruss(VivData* viv);
-double getLongBottomZTruss(VivData* viv);
-double getShortTopZTruss(VivData* viv);
-double getShortBottomZTruss(VivData* viv);
-double getLeftCornerTruss(VivData* viv);
-double getRightCornerTruss(VivData* viv);
-double getShortCornerTruss(VivData* viv);
-double getFrontCornerTruss(VivData* viv);
-double getMiddleCornerTruss(VivData* viv);
-int getTrussCount(VivData* viv);
+double getXTruss(const VivData* viv);
+double getLongZTruss(const VivData* viv);
+double getShortZTruss(const VivData* viv);
+double getLongTopZTruss(const VivData* viv);
+double getLongBottomZTruss(const VivData* viv);
+double getShortTopZTruss(const VivData* viv);
+double getShortBottomZTruss(const VivData* viv);
+double getLeftCornerTruss(const VivData* viv);
+double getRightCornerTruss(const VivData* viv);
+double getShortCornerTruss(const VivData* viv);
+double getFrontCornerTruss(const VivData* viv);
+double getMiddleCornerTruss(const VivData* viv);
+int getTrussCount(const VivData* viv);
 // Sum of every truss of the frame bill of the model's type, exact lengths, mm.
-double getTotalTrussLength(VivData* viv);
+double getTotalTrussLength(const VivData* viv);
 // Cost of the frame at m_trussprice per metre (not part of getTotalCost).
-double getTrussCost(VivData* viv);
+double getTrussCost(const VivData* viv);

@@ -84,7 +84,7 @@ void AddParts(std::vector<CsvRow>& rows, const char* list, const std::vector<Par
 
 }  // namespace
 
-std::vector<CsvRow> GetCsvRows(VivData* viv, const ListSettings& settings)
+std::vector<CsvRow> GetCsvRows(const VivData* viv, const ListSettings& settings)
 {
     std::vector<CsvRow> rows;
     AddParts(rows, "parts", GetPartsList(viv));

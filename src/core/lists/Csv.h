@@ -37,6 +37,6 @@ std::string CsvNumber(double value, int decimals = 2);
 std::string CsvCell(const std::string& text);
 
 // The rows of every list of the model.
-std::vector<CsvRow> GetCsvRows(VivData* viv, const ListSettings& settings);
+std::vector<CsvRow> GetCsvRows(const VivData* viv, const ListSettings& settings);
 // The whole text: the header row, then one line per row, "\n" line ends.
 std::string FormatCsv(const std::vector<CsvRow>& rows);

@@ -42,14 +42,14 @@ const MaterialInfo& Material(surface_t surface)
     return kMaterials[0];
 }
 
-PartRow Panel(VivData* viv, const char* key, string_t name, int count, planesize_t size)
+PartRow Panel(const VivData* viv, const char* key, string_t name, int count, planesize_t size)
 {
     const bool glass = viv->m_surface == GLASS;
     return PartRow{key,  Name(name), glass ? PART_GLASS : PART_BOARD, count, size.x, size.y, 0,
                    viv->m_thickness, 0, MaterialKey(viv), MaterialName(viv)};
 }
 
-PartRow Truss(VivData* viv, const char* key, string_t name, int count, double length)
+PartRow Truss(const VivData* viv, const char* key, string_t name, int count, double length)
 {
     return PartRow{key, Translate::String(name), PART_TRUSS, count, 0, 0, length,
                    viv->m_trussh, viv->m_trussw, "", ""};
@@ -61,7 +61,7 @@ PartRow BenchPiece(const Rack* rack, const char* key, string_t name, int count, 
                    rack->m_trussh, rack->m_trussw, "", ""};
 }
 
-std::vector<PartRow> PanelRows(VivData* viv)
+std::vector<PartRow> PanelRows(const VivData* viv)
 {
     const type_t t = viv->m_type;
     std::vector<PartRow> rows;
@@ -86,7 +86,7 @@ std::vector<PartRow> PanelRows(VivData* viv)
     return rows;
 }
 
-std::vector<PartRow> FrameRows(VivData* viv)
+std::vector<PartRow> FrameRows(const VivData* viv)
 {
     if (!viv->m_truss)
         return {};
@@ -114,7 +114,7 @@ std::vector<PartRow> FrameRows(VivData* viv)
     return {};
 }
 
-std::vector<PartRow> BenchRows(VivData* viv)
+std::vector<PartRow> BenchRows(const VivData* viv)
 {
     const Rack* r = viv->GetRack();
     // A bench without a top has nothing to build.
@@ -142,17 +142,17 @@ bool HasSize(const PartRow& row)
 
 }  // namespace
 
-std::string MaterialKey(VivData* viv)
+std::string MaterialKey(const VivData* viv)
 {
     return Material(viv->m_surface).key;
 }
 
-wxString MaterialName(VivData* viv)
+wxString MaterialName(const VivData* viv)
 {
     return Translate::String(Material(viv->m_surface).name);
 }
 
-std::vector<PartRow> GetPartsList(VivData* viv)
+std::vector<PartRow> GetPartsList(const VivData* viv)
 {
     std::vector<PartRow> rows = PanelRows(viv);
     for (std::vector<PartRow> more : {FrameRows(viv), BenchRows(viv)})
@@ -162,7 +162,7 @@ std::vector<PartRow> GetPartsList(VivData* viv)
     return rows;
 }
 
-std::vector<PartRow> GetGlassList(VivData* viv)
+std::vector<PartRow> GetGlassList(const VivData* viv)
 {
     std::vector<PartRow> rows = GetPartsList(viv);
     rows.erase(std::remove_if(rows.begin(), rows.end(), [](const PartRow& r) { return r.kind != PART_GLASS; }),
@@ -170,7 +170,7 @@ std::vector<PartRow> GetGlassList(VivData* viv)
     return rows;
 }
 
-std::vector<LumberGroup> GetLumberList(VivData* viv, const ListSettings& settings)
+std::vector<LumberGroup> GetLumberList(const VivData* viv, const ListSettings& settings)
 {
     // The pieces of each cross-section and price, one entry per piece.
     struct Pieces {
@@ -234,7 +234,7 @@ ListSettings GetListSettings(const VivData& viv)
     return settings;
 }
 
-int GetWholeBoardCount(VivData* viv, const ListSettings& settings)
+int GetWholeBoardCount(const VivData* viv, const ListSettings& settings)
 {
     const std::vector<PlanPart> parts = GetPlanParts(viv).boards;
     if (parts.empty())
@@ -247,14 +247,14 @@ int GetWholeBoardCount(VivData* viv, const ListSettings& settings)
     return result.plans.empty() ? 0 : int(result.plans.front().boards.size());
 }
 
-double GetWholeBoardPrice(VivData* viv, const ListSettings& settings)
+double GetWholeBoardPrice(const VivData* viv, const ListSettings& settings)
 {
     if (settings.boardPrice > 0)
         return settings.boardPrice;
     return viv->m_material_price * settings.boardWidth * settings.boardHeight / 1e6;
 }
 
-double GetGlassRailLength(VivData* viv)
+double GetGlassRailLength(const VivData* viv)
 {
     return viv->m_type == CORNER ? getUpperBaffle(viv).y : viv->m_width + (-2 * viv->m_thickness);
 }
@@ -267,7 +267,7 @@ double ShoppingList::Total() const
     return total;
 }
 
-ShoppingList GetShoppingList(VivData* viv, const ListSettings& settings)
+ShoppingList GetShoppingList(const VivData* viv, const ListSettings& settings)
 {
     ShoppingList list;
     const int boards = GetWholeBoardCount(viv, settings);

@@ -51,11 +51,11 @@ ListSettings GetListSettings(const VivData& viv);
 // Every board panel and glass pane, every truss of the frame and every
 // piece of the bench. Rows without size (a baffle of height 0, a strut of
 // length 0 or less) are left out.
-std::vector<PartRow> GetPartsList(VivData* viv);
+std::vector<PartRow> GetPartsList(const VivData* viv);
 
 // The glass rows of the parts list: front panes, and with glass boards
 // every panel.
-std::vector<PartRow> GetGlassList(VivData* viv);
+std::vector<PartRow> GetGlassList(const VivData* viv);
 
 // Pieces of one cross-section and price, cut from battens.
 struct BattenPiece {
@@ -80,7 +80,7 @@ struct LumberGroup {
 
 // The frame's trusses and the bench's legs and struts, grouped by cross
 // section and price per metre and packed onto as few battens as possible.
-std::vector<LumberGroup> GetLumberList(VivData* viv, const ListSettings& settings);
+std::vector<LumberGroup> GetLumberList(const VivData* viv, const ListSettings& settings);
 
 // One line of the shopping list.
 struct ShoppingRow {
@@ -106,15 +106,15 @@ struct ShoppingList {
     double costByArea = 0;
 };
 
-ShoppingList GetShoppingList(VivData* viv, const ListSettings& settings);
+ShoppingList GetShoppingList(const VivData* viv, const ListSettings& settings);
 
 // Whole boards for the board panels: the fewest of the cutting plans; -1
 // when a part does not fit an empty board, 0 with glass boards.
-int GetWholeBoardCount(VivData* viv, const ListSettings& settings);
+int GetWholeBoardCount(const VivData* viv, const ListSettings& settings);
 // The price of one whole board by the settings and the model.
-double GetWholeBoardPrice(VivData* viv, const ListSettings& settings);
+double GetWholeBoardPrice(const VivData* viv, const ListSettings& settings);
 // Length of the glass rail, mm (the list of the cost line).
-double GetGlassRailLength(VivData* viv);
+double GetGlassRailLength(const VivData* viv);
 // The material of the boards, fixed key and name.
-std::string MaterialKey(VivData* viv);
-wxString MaterialName(VivData* viv);
+std::string MaterialKey(const VivData* viv);
+wxString MaterialName(const VivData* viv);

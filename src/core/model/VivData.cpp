@@ -1,11 +1,9 @@
 #include "core/model/VivData.h"
 
-#include "core/model/ModelObserver.h"
-
-#include <algorithm>
 #include <cmath>
+#include <tuple>
 
-VivData::VivData(ModelObserver* tb)
+VivData::VivData()
     : m_width(0),
       m_height(0),
       m_depth(0),
@@ -50,52 +48,34 @@ VivData::VivData(ModelObserver* tb)
       m_substrate_density(1600),
       m_language(UNKNOWN),
       m_showresults(false),
-      m_tb(tb),
-      m_rack(new Rack(0, 0))
+      m_rack(0, 0)
 {
-    if (tb)
-        m_observers.push_back(tb);
 }
 
-VivData::~VivData()
+namespace {
+
+// Every field of a model, for comparing two.
+auto Fields(const VivData& v)
 {
-    delete m_rack;
+    const Rack& r = *v.GetRack();
+    const kvistborg::Colour& c = v.m_backgroundcolour;
+    return std::make_tuple(
+        v.m_width, v.m_height, v.m_depth, v.m_lower_baffle, v.m_upper_baffle, v.m_slant, v.m_old_slant,
+        v.m_side_baffle, v.m_type, v.m_surface, v.m_thickness, v.m_material_price, v.m_glass_price,
+        v.m_glass_list_price, v.m_truss, v.m_explode, v.m_trussw, v.m_trussh, v.m_trussprice, v.m_trussonly,
+        v.m_boardwidth, v.m_boardheight, v.m_blade, v.m_boardprice, v.m_edgetoedge, v.m_glasswidth,
+        v.m_glassheight, v.m_battenlength, v.m_front_glass, v.m_holds_water, v.m_water_depth,
+        v.m_fill_below_top, v.m_sea_water, v.m_safety_factor, v.m_bottom_on_mat, v.m_own_density,
+        v.m_own_modulus, v.m_top_braced, v.m_strength_class, v.m_substrate_kg, v.m_substrate_depth,
+        v.m_substrate_density, v.m_language, v.m_showresults, c.Red(), c.Green(), c.Blue(), r.m_depth, r.m_height,
+        r.m_width, r.m_trussw, r.m_trussh, r.m_boardthickness, r.m_boardprice, r.m_trussprice);
 }
 
-void VivData::AddObserver(ModelObserver* observer)
-{
-    if (observer && std::find(m_observers.begin(), m_observers.end(), observer) == m_observers.end())
-        m_observers.push_back(observer);
-}
+}  // namespace
 
-void VivData::RemoveObserver(ModelObserver* observer)
+bool VivData::operator==(const VivData& other) const
 {
-    m_observers.erase(std::remove(m_observers.begin(), m_observers.end(), observer),
-                      m_observers.end());
-}
-
-// Observers may add or remove others while being told: each call walks a copy.
-void VivData::ValuesChanged()
-{
-    const std::vector<ModelObserver*> observers = m_observers;
-    for (ModelObserver* o : observers)
-        o->ValuesChanged();
-}
-
-void VivData::TypeChange()
-{
-    const std::vector<ModelObserver*> observers = m_observers;
-    for (ModelObserver* o : observers)
-        o->TypeChange();
-}
-
-void VivData::Replaced()
-{
-    TypeChange();
-    const std::vector<ModelObserver*> observers = m_observers;
-    for (ModelObserver* o : observers)
-        o->ModelChanged();
-    ValuesChanged();
+    return Fields(*this) == Fields(other);
 }
 
 int VivData::GetDarkness() const

@@ -1,19 +1,17 @@
-// The one model of the application: everything the user has entered about
-// the vivarium, its bench, three display settings and the two blocks of
-// result text that the 3D view shows. Every size and cost is computed on
-// demand from these fields (Calculations.h, VivUtils.h).
+// The values of a construction: everything the user has entered about the
+// vivarium and its bench, and three display settings. A plain value that is
+// copied freely (a step of the undo history holds two). Every size and cost
+// is computed on demand from these fields (Calculations.h, VivUtils.h).
+//
+// The construction the windows show is one such value held privately by
+// kvistborg::Editor (core/edit): windows read it through a const reference
+// and change it only by handing the editor a Change.
 #pragma once
 
 #include "core/model/Rack.h"
 #include "core/model/Types.h"
 #include "core/text/Language.h"
 
-#include <wx/object.h>
-#include <wx/string.h>
-
-#include <vector>
-
-class ModelObserver;
 
 enum type_t : int { NORMAL = 0, SLANT = 1, CORNER = 2, AQUARIUM = 3 };
 
@@ -28,35 +26,20 @@ enum surface_t : int {
     MYOWN = 7
 };
 
-class VivData : public wxObject {
+class VivData {
 public:
-    // `tb` is the page that shows the model (may be null), its first
-    // observer; observers are not owned.
-    explicit VivData(ModelObserver* tb);
-    ~VivData() override;
+    VivData();
 
-    VivData(const VivData&) = delete;
-    VivData& operator=(const VivData&) = delete;
-
-    Rack* GetRack() { return m_rack; }
-
-    // Observers are told of every change, in the order they were added.
-    void AddObserver(ModelObserver* observer);
-    void RemoveObserver(ModelObserver* observer);
-
-    // Model values changed: every observer recomputes what it shows, once.
-    void ValuesChanged();
-    // m_type changed: every observer shows the inputs of the new type.
-    void TypeChange();
-    // The model was filled anew (a construction was opened): observers show
-    // the new type, re-read their inputs, then recompute.
-    void Replaced();
-
-    std::vector<wxString> GetTopResultAsString() const { return m_topresult; }
-    std::vector<wxString> GetBottomResultAsString() const { return m_bottomresult; }
+    Rack* GetRack() { return &m_rack; }
+    const Rack* GetRack() const { return &m_rack; }
 
     // Perceived brightness of the background colour, 0 (black) to 255 (white).
     int GetDarkness() const;
+
+    // Every field equal (NaN is unequal to itself, so a model holding one is
+    // unequal to its copy).
+    bool operator==(const VivData& other) const;
+    bool operator!=(const VivData& other) const { return !(*this == other); }
 
     double m_width;
     double m_height;
@@ -108,9 +91,5 @@ public:
     language_t m_language;
     bool m_showresults;
     kvistborg::Colour m_backgroundcolour;
-    ModelObserver* m_tb;
-    std::vector<ModelObserver*> m_observers;
-    std::vector<wxString> m_topresult;
-    std::vector<wxString> m_bottomresult;
-    Rack* m_rack;
+    Rack m_rack;
 };

@@ -33,7 +33,7 @@ void AddTurnedPart(std::vector<PlanPart>& parts, PartKind kind, const planesize_
     AddPart(parts, kind, size.y, size.x);
 }
 
-std::vector<PlanPart> BoardPanels(VivData* viv)
+std::vector<PlanPart> BoardPanels(const VivData* viv)
 {
     std::vector<PlanPart> parts;
     AddPart(parts, PART_BOTTOM, getBottom(viv));
@@ -233,7 +233,7 @@ wxString GetPartName(PartKind kind)
     return Translate::String(keys[kind]);
 }
 
-PlanParts GetPlanParts(VivData* viv)
+PlanParts GetPlanParts(const VivData* viv)
 {
     PlanParts parts;
     parts.boards = BoardPanels(viv);

@@ -49,7 +49,7 @@ struct PlanParts {
     std::vector<PlanPart> boards;
     std::vector<PlanPart> glass;
 };
-PlanParts GetPlanParts(VivData* viv);
+PlanParts GetPlanParts(const VivData* viv);
 
 // The sheet the parts are cut from and how.
 struct PlanSettings {

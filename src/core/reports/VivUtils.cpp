@@ -171,7 +171,7 @@ wxString benchError(const Rack& rack)
 
 } // namespace
 
-std::vector<wxString> GetAllValuesAsString(VivData* viv)
+std::vector<wxString> GetAllValuesAsString(const VivData* viv)
 {
     const bool en = english();
     const type_t type = viv->m_type;
@@ -205,7 +205,7 @@ std::vector<wxString> GetAllValuesAsString(VivData* viv)
     return lines;
 }
 
-std::vector<wxString> GetAllTrussValuesAsString(VivData* viv)
+std::vector<wxString> GetAllTrussValuesAsString(const VivData* viv)
 {
     const bool en = english();
     const int c = getTrussCount(viv);
@@ -246,7 +246,7 @@ std::vector<wxString> GetAllTrussValuesAsString(VivData* viv)
     return lines;
 }
 
-std::vector<wxString> GetTrussForBenchAsString(VivData* viv)
+std::vector<wxString> GetTrussForBenchAsString(const VivData* viv)
 {
     const bool en = english();
     const Rack* rack = viv->GetRack();
@@ -276,7 +276,7 @@ std::vector<wxString> GetTrussForBenchAsString(VivData* viv)
     return lines;
 }
 
-wxString GetBenchVerdictAsString(VivData* viv)
+wxString GetBenchVerdictAsString(const VivData* viv)
 {
     const Rack& rack = *viv->GetRack();
     if (!rack.IsBuildable())
@@ -299,7 +299,7 @@ wxString GetBenchVerdictAsString(VivData* viv)
     return Translate::String(T_SAFE_OK) + " (" + benchCheckText(*shown, false) + ")";
 }
 
-std::vector<wxString> GetSafetyAsString(VivData* viv)
+std::vector<wxString> GetSafetyAsString(const VivData* viv)
 {
     std::vector<wxString> lines;
     lines.push_back(wxString());
@@ -316,10 +316,12 @@ std::vector<wxString> GetSafetyAsString(VivData* viv)
     return lines;
 }
 
-void UpdateResultString(VivData* viv)
+ResultLines ResultLinesOf(const VivData* viv)
 {
-    viv->m_topresult = GetAllValuesAsString(viv);
+    ResultLines lines;
+    lines.top = GetAllValuesAsString(viv);
     for (const wxString& line : GetSafetyAsString(viv))
-        viv->m_topresult.push_back(line);
-    viv->m_bottomresult = GetAllTrussValuesAsString(viv);
+        lines.top.push_back(line);
+    lines.bottom = GetAllTrussValuesAsString(viv);
+    return lines;
 }

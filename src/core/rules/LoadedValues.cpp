@@ -38,7 +38,7 @@ bool HoldLoadedValues(VivData& model)
     // The safety inputs: a value their boxes would refuse becomes the
     // starting one. The water depth and fill level depend on the height;
     // only numbers that are not finite or below zero are theirs to hold.
-    const VivData fresh(nullptr);
+    const VivData fresh;
     const struct {
         double VivData::*member;
         safety::SafetyInput input;

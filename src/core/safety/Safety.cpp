@@ -97,7 +97,7 @@ struct Panel {
 };
 
 // The boards of the vivarium (not its front glass), as priced.
-std::vector<Panel> Boards(VivData* viv)
+std::vector<Panel> Boards(const VivData* viv)
 {
     const type_t type = viv->m_type;
     std::vector<Panel> boards{{getBottom(viv), 1}};
@@ -170,7 +170,7 @@ double WaterDensity(const VivData& viv)
     return viv.m_sea_water ? 1.025 : 1.0;
 }
 
-std::vector<PaneCheck> CheckPanes(VivData* viv)
+std::vector<PaneCheck> CheckPanes(const VivData* viv)
 {
     std::vector<PaneCheck> panes;
     const double depth = WaterDepth(*viv);
@@ -233,7 +233,7 @@ std::vector<WeightItem> Weight::Items() const
             {"trusses", trusses},     {"substrate", substrate}, {"total", Total()}};
 }
 
-Weight Weigh(VivData* viv)
+Weight Weigh(const VivData* viv)
 {
     Weight w;
     // dm2 x dm = litres.
@@ -305,7 +305,7 @@ const BenchCheck& BenchReport::Governing() const
     return checks.front();
 }
 
-BenchReport CheckBench(VivData* viv)
+BenchReport CheckBench(const VivData* viv)
 {
     using namespace kvistborg::timber;
     BenchReport report;

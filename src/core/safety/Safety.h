@@ -52,7 +52,7 @@ int Percent(double utilisation);
 // Every water-holding glass pane, walls first and the bottom last; empty
 // when the vivarium holds no water. Boards that are not glass are not
 // checked.
-std::vector<PaneCheck> CheckPanes(VivData* viv);
+std::vector<PaneCheck> CheckPanes(const VivData* viv);
 // The worst verdict of the panes (Ok when there are none).
 GlassVerdict WorstVerdict(const std::vector<PaneCheck>& panes);
 
@@ -75,7 +75,7 @@ struct Weight {
 // frame's trusses by their material's density, and what goes in: the
 // substrate and decoration in kg plus a substrate layer of the given depth
 // over the inner bottom at its density.
-Weight Weigh(VivData* viv);
+Weight Weigh(const VivData* viv);
 
 enum class BenchVerdict { Ok, Warn, Error };
 // "ok", "warn", "error".
@@ -120,7 +120,7 @@ struct BenchReport {
 //    (such a bottom needs full support), else ok;
 //  - lengths: every leg and strut has a positive length (error).
 // A bench that cannot be built has no figures (all error).
-BenchReport CheckBench(VivData* viv);
+BenchReport CheckBench(const VivData* viv);
 // Why the bench cannot be built, in the interface language; empty when it can.
 wxString RackProblemText(const Rack& rack);
 

@@ -9,7 +9,7 @@
 
 namespace scene {
 
-Mesh BuildBenchScene(VivData* model)
+Mesh BuildBenchScene(const VivData* model)
 {
     Mesh mesh;
     const Rack* rack = model->GetRack();

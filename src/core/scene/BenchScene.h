@@ -13,6 +13,6 @@ constexpr int BEAM_TEXTURE = 1;
 constexpr int BENCH_TOP_TEXTURE = 5;
 
 // Empty when the bench has no size.
-Mesh BuildBenchScene(VivData* model);
+Mesh BuildBenchScene(const VivData* model);
 
 }  // namespace scene

@@ -6,7 +6,7 @@
 
 namespace scene {
 
-Frame::Frame(Mesh& mesh, VivData* model) : m_mesh(mesh), m_model(model) {}
+Frame::Frame(Mesh& mesh, const VivData* model) : m_mesh(mesh), m_model(model) {}
 
 long Frame::Faces(long faces) const
 {

@@ -10,7 +10,7 @@ namespace scene {
 
 class Frame {
 public:
-    Frame(Mesh& mesh, VivData* model);
+    Frame(Mesh& mesh, const VivData* model);
 
     // A beam along x: w across z, h across y.
     void AlongX(const double* start, const double* end, double w, double h, long faces);
@@ -32,7 +32,7 @@ private:
     long Faces(long faces) const;
 
     Mesh& m_mesh;
-    VivData* m_model;
+    const VivData* m_model;
 };
 
 }  // namespace scene

@@ -14,7 +14,7 @@ namespace {
 
 class VivBuilder {
 public:
-    VivBuilder(Mesh& mesh, VivData* model) : mesh(mesh), m(model), frame(mesh, model) {}
+    VivBuilder(Mesh& mesh, const VivData* model) : mesh(mesh), m(model), frame(mesh, model) {}
 
     bool Points();
     void Box();
@@ -40,7 +40,7 @@ private:
     void GlassFace(std::initializer_list<const double*> corners);
 
     Mesh& mesh;
-    VivData* m;
+    const VivData* m;
     Frame frame;
 
     double boxv0[3], boxv1[3], boxv2[3], boxv3[3], boxv4[3], boxv5[3], boxv6[3], boxv7[3];
@@ -568,7 +568,7 @@ void VivBuilder::MiddleTruss(double* left, double* right)
 
 }  // namespace
 
-Mesh BuildVivScene(VivData* model)
+Mesh BuildVivScene(const VivData* model)
 {
     Mesh mesh;
     VivBuilder b(mesh, model);

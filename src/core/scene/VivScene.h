@@ -12,6 +12,6 @@ class VivData;
 namespace scene {
 
 // Empty when the model has no size.
-Mesh BuildVivScene(VivData* model);
+Mesh BuildVivScene(const VivData* model);
 
 }  // namespace scene

@@ -175,7 +175,7 @@ bool dbNameExists(wxString name)
     return kvistborg::FindConstruction(Doc(), name) != nullptr;
 }
 
-int dbSave(wxString name, VivData* model)
+int dbSave(wxString name, const VivData* model)
 {
     if (name.empty() || !model)
         return -1;

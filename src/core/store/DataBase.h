@@ -67,7 +67,7 @@ bool dbSetCurrency(kvistborg::Currency currency);
 
 wxArrayString dbGetNames();
 bool dbNameExists(wxString name);
-int dbSave(wxString name, VivData* model);
+int dbSave(wxString name, const VivData* model);
 // Loads the construction into the model; numbers outside what the input
 // boxes allow are held within their ranges (see dbTakeHeldValuesNotice).
 int dbLoad(wxString name, VivData* model);

@@ -312,7 +312,7 @@ const CuttingField kCuttingFields[] = {
 
 bool DefaultCutting(const VivData& m)
 {
-    const VivData fresh(nullptr);
+    const VivData fresh;
     for (const CuttingField& f : kCuttingFields)
         if (m.*f.member != fresh.*f.member)
             return false;
@@ -339,7 +339,7 @@ void ReadCuttingNode(const wxXmlNode* node, VivData* m)
 
 void ResetCutting(VivData* m)
 {
-    const VivData fresh(nullptr);
+    const VivData fresh;
     for (const CuttingField& f : kCuttingFields)
         m->*f.member = fresh.*f.member;
     m->m_edgetoedge = fresh.m_edgetoedge;
@@ -635,7 +635,7 @@ void ReadConstruction(const wxXmlNode* c, VivData* m)
     for (const Field& f : kConstructionFields) {
         if (f.missing == Missing::NewModel && !c->HasAttribute(f.name)) {
             if (!fresh)
-                fresh.emplace(nullptr);
+                fresh.emplace();
             f.copy(*m, *fresh);
         } else {
             f.read(*m, GetStoredReal(c, f.name));
@@ -724,7 +724,7 @@ bool WriteCurrency(wxXmlDocument& doc, Currency currency)
     return true;
 }
 
-bool AppendConstruction(wxXmlDocument& doc, const wxString& name, VivData* m)
+bool AppendConstruction(wxXmlDocument& doc, const wxString& name, const VivData* m)
 {
     wxXmlNode* list = Find(doc, "constructions");
     if (!list)

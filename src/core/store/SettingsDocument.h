@@ -77,7 +77,7 @@ bool WriteLanguage(wxXmlDocument& doc, language_t lang);
 bool WriteCurrency(wxXmlDocument& doc, Currency currency);
 bool WriteCuttingSettings(wxXmlDocument& doc, const VivData& model);
 // Appends the model as a construction called `name`.
-bool AppendConstruction(wxXmlDocument& doc, const wxString& name, VivData* model);
+bool AppendConstruction(wxXmlDocument& doc, const wxString& name, const VivData* model);
 // Removes the first construction called `name`; false when there is none.
 bool RemoveConstruction(wxXmlDocument& doc, const wxString& name);
 // Replaces the display settings by an empty element at the top.

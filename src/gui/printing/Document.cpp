@@ -106,7 +106,7 @@ PaperSize GetPaperPoints(wxPaperSize paper, bool landscape)
 
 Document::Document(const DocumentSource& source, PaperSize paper) : m_source(source), m_paper(paper)
 {
-    VivData* viv = m_source.model;
+    const VivData* viv = m_source.model;
     m_parts = GetPartsList(viv);
     m_boardParts = GetPlanParts(viv).boards;
     if (m_source.shownPlan) {
@@ -215,7 +215,7 @@ void Document::AddViewPage()
 
 void Document::AddMeasurementPage()
 {
-    VivData* viv = m_source.model;
+    const VivData* viv = m_source.model;
     std::vector<wxString> lines = GetAllValuesAsString(viv);
     if (viv->m_truss && viv->m_type != AQUARIUM) {
         const std::vector<wxString> truss = GetAllTrussValuesAsString(viv);
@@ -311,7 +311,7 @@ void Document::DrawBoard(cairo_t* cr, size_t board, const Box& box) const
 
 void Document::AddCuttingPlanPages()
 {
-    VivData* viv = m_source.model;
+    const VivData* viv = m_source.model;
     if (viv->m_surface == GLASS)
         return;
     const ListSettings& s = m_source.settings;
@@ -461,7 +461,7 @@ void Document::AddBlockPages(const wxString& title, const std::vector<Block>& bl
 
 void Document::AddGlassPages()
 {
-    VivData* viv = m_source.model;
+    const VivData* viv = m_source.model;
     std::vector<Row> rows;
     double area = 0;
     for (const PartRow& p : GetGlassList(viv)) {

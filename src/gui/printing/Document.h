@@ -42,7 +42,7 @@ constexpr double kPageMarginMm = 15;
 
 // What the document is made of.
 struct DocumentSource {
-    VivData* model = nullptr;
+    const VivData* model = nullptr;
     ListSettings settings;
     // The cutting plan shown on the Boards page; when there is none, the
     // document makes the best one itself.

@@ -1,6 +1,7 @@
 #include "gui/shell/CommandLine.h"
 
 #include "core/rules/StartingConstruction.h"
+#include "core/edit/Editor.h"
 #include "core/model/VivData.h"
 #include "core/store/DataBase.h"
 #include "core/text/Translate.h"
@@ -102,11 +103,14 @@ int ExportWithoutWindow(const CommandLine& cl, bool sayNoView)
         return 1;
     }
     UseStoredLanguage();
-    VivData model(nullptr);
+    VivData model;
     SetStartingConstruction(&model);
     if (!cl.construction.empty()) {
         dbLoad(wxString::FromUTF8(cl.construction), &model);
-        if (dbTakeHeldValuesNotice())
+        // As Open takes it: every value brought to pass the rules.
+        const VivData read = model;
+        model = kvistborg::RuleLoaded(read);
+        if (dbTakeHeldValuesNotice() || model != read)
             std::cerr << "kvistborg: " << wxString::Format(Translate::String(T_LOAD_VALUES_HELD), wxString::FromUTF8(cl.construction)).utf8_str() << std::endl;
     }
     DocumentSource source;
@@ -136,7 +140,6 @@ bool ExportWithWindow(const CommandLine& cl, int argc, char** argv, int& status)
     status = 0;
     if (!cl.construction.empty())
         frame->LoadConstruction(wxString::FromUTF8(cl.construction));
-    frame->SetConstructionName(wxString::FromUTF8(cl.construction));
     // The view draws only once it is on screen.
     frame->Show();
     ImageView* view = frame->GetConstructor()->GetImageView();

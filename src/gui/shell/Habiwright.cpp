@@ -8,6 +8,7 @@
 #include "gui/pages/construction/ConstructionPanel.h"
 #include "gui/pages/construction/Constructor.h"
 #include "gui/pages/boards/BoardPlanner.h"
+#include "core/edit/Editor.h"
 #include "core/model/VivData.h"
 #include "gui/printing/DocumentWriter.h"
 #include "gui/printing/ExportPlot.h"
@@ -160,18 +161,19 @@ Habiwright::Habiwright(wxWindow* parent, int id)
     m_notebook = new wxNotebook(this, ID_NB);
     m_constructor = new Constructor(m_notebook, -1, this);
     m_model = m_constructor->GetVivData();
+    m_editor = m_constructor->GetEditor();
     // The pages that a start does not show are built when first needed.
-    VivData* model = m_model;
-    m_boardspage = new LazyPage(m_notebook, [model](wxWindow* page) { return new BoardPlanner(page, -1, model); });
-    m_benchpage = new LazyPage(m_notebook, [model](wxWindow* page) {
-        auto* bench = new BenchCreator(page, -1, model);
-        ViewMenu::Attach(bench->GetImageView());
+    kvistborg::Editor* editor = m_editor;
+    m_boardspage = new LazyPage(m_notebook, [editor](wxWindow* page) { return new BoardPlanner(page, -1, editor); });
+    m_benchpage = new LazyPage(m_notebook, [editor](wxWindow* page) {
+        auto* bench = new BenchCreator(page, -1, editor);
+        ViewMenu::Attach(bench->GetImageView(), editor);
         return bench;
     });
     m_notebook->AddPage(m_constructor, T(T_VIVARIUM));
     m_notebook->AddPage(m_boardspage, T(T_BOARDS));
     m_notebook->AddPage(m_benchpage, T(T_BENCH));
-    ViewMenu::Attach(m_constructor->GetImageView());
+    ViewMenu::Attach(m_constructor->GetImageView(), m_editor);
     // Once the vivarium is on screen, the other pages are built, so that
     // they are ready when first chosen.
     if (ImageView* view = m_constructor->GetImageView()) {
@@ -186,7 +188,7 @@ Habiwright::Habiwright(wxWindow* parent, int id)
     // The construction page is in place and the bench has the vivarium's
     // footprint: the figures (the bench verdict among them) are computed
     // from the whole model.
-    m_model->ValuesChanged();
+    m_constructor->ValuesChanged();
     SetSizer(sizer);
     Layout();
 
@@ -194,6 +196,11 @@ Habiwright::Habiwright(wxWindow* parent, int id)
     SetIcon(WindowIcon());
     // Typing goes to the first number box, the width, from the start.
     m_constructor->GetConstructionPanel()->m_width->SetFocus();
+}
+
+const wxString& Habiwright::GetConstructionName() const
+{
+    return m_editor->Name();
 }
 
 BoardPlanner* Habiwright::GetBoardPlanner()
@@ -332,13 +339,17 @@ bool Habiwright::LoadConstruction(const wxString& name)
     if (!dbNameExists(name))
         return false;
     dbTakeHeldValuesNotice();
-    dbLoad(name, m_model);
-    m_name = name;
-    // Every page hears of the new construction through the model: the rows
-    // of its type, its inputs, then its figures and pictures.
-    m_model->Replaced();
-    if (dbTakeHeldValuesNotice())
+    VivData loaded = *m_model;
+    dbLoad(name, &loaded);
+    const bool held = dbTakeHeldValuesNotice();
+    // Every page hears of the new construction through the editor, which
+    // brings its values to pass the rules first.
+    const kvistborg::ChangeOutcome outcome = m_editor->Apply(kvistborg::Change::Open(loaded, name));
+    if (held)
         wxMessageBox(wxString::Format(T(T_LOAD_VALUES_HELD), name), T(T_INFORMATION),
+                     wxOK | wxICON_WARNING | wxCENTRE, this);
+    else if (!outcome.corrected.empty())
+        wxMessageBox(wxString::Format(T(T_OPEN_CORRECTED), name, outcome.reason), T(T_INFORMATION),
                      wxOK | wxICON_WARNING | wxCENTRE, this);
     return true;
 }
@@ -358,7 +369,7 @@ bool Habiwright::OnSave()
     }
     if (!name.empty()) {
         if (dbSave(name, m_model) == 1) {
-            m_name = name;
+            m_editor->MarkSaved(name);
         } else {
             // Nothing was stored: say so and why. The model is left as it is,
             // so the construction can be saved again once the cause is gone.
@@ -409,15 +420,15 @@ DocumentSource Habiwright::MakeDocumentSource()
     const int chosen = boards->GetChosenPlan();
     if (chosen >= 0 && chosen < int(planned.plans.size()))
         source.shownPlan = planned.plans[chosen];
-    source.name = m_name;
+    source.name = m_editor->Name();
     // The current view of the vivarium, drawn on white paper's colour.
     PrePrint();
     m_notebook->SetSelection(0);
     ImageView* view = m_constructor->GetImageView();
-    const kvistborg::Colour background = m_model->m_backgroundcolour;
-    m_model->m_backgroundcolour = kvistborg::Colour(255, 255, 255);
+    const double background = kvistborg::PackColour(m_model->m_backgroundcolour);
+    m_editor->Apply(kvistborg::Change::Set(kvistborg::Field::Background, kvistborg::PackColour({255, 255, 255})));
     source.view = view ? view->GrabImage() : wxImage();
-    m_model->m_backgroundcolour = background;
+    m_editor->Apply(kvistborg::Change::Set(kvistborg::Field::Background, background));
     PostPrint();
     return source;
 }
@@ -559,7 +570,7 @@ bool Habiwright::OnCurrency(int id)
         dbSetCurrency(c);
         // The price units beside the boxes, then every figure and list.
         m_constructor->GetConstructionPanel()->ShowCurrency();
-        m_model->ValuesChanged();
+        m_editor->Retell();
         return true;
     }
     return false;
@@ -567,7 +578,7 @@ bool Habiwright::OnCurrency(int id)
 
 bool Habiwright::OnShowResults(bool checked)
 {
-    m_model->m_showresults = checked;
+    m_editor->Apply(kvistborg::Change::Set(kvistborg::Field::ShowResults, checked ? 1 : 0));
     dbSetShowResults(checked);
     return true;
 }
@@ -715,7 +726,7 @@ void Habiwright::OnClose(wxCloseEvent&)
 void Habiwright::ColourChange(wxColour colour)
 {
     // Both views follow the model's colour.
-    ViewMenu::SetBackground(m_model, colour);
+    ViewMenu::SetBackground(m_editor, colour);
     if (m_benchpage->IsBuilt() && GetBenchCreator()->GetImageView())
         GetBenchCreator()->GetImageView()->Refresh(false);
 }

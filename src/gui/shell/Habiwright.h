@@ -16,6 +16,9 @@ class LazyPage;
 class Constructor;
 class ExportPlot;
 class VivData;
+namespace kvistborg {
+class Editor;
+}
 class wxBookCtrlEvent;
 class wxMenuBar;
 class wxNotebook;
@@ -85,11 +88,13 @@ public:
     wxString ExportImage(int id, const wxString& path, int filterIndex);
 
     // Loads the saved construction `name` into the model and the pages, as
-    // Open does; false when there is none of that name.
+    // Open does (through the editor: its values pass the rules, and the
+    // user is told of any they changed); false when there is none of that
+    // name.
     bool LoadConstruction(const wxString& name);
-    // The name the documents carry (set by Open and Save).
-    void SetConstructionName(const wxString& name) { m_name = name; }
-    const wxString& GetConstructionName() const { return m_name; }
+    // The name the documents carry (set by Open and Save; empty for a
+    // construction not saved yet).
+    const wxString& GetConstructionName() const;
     // What the documents are made of now: the model, the cutting plan's
     // board settings, the name, and the vivarium's 3D view on white.
     DocumentSource MakeDocumentSource();
@@ -108,7 +113,8 @@ public:
     // The Boards and Bench pages, built now if they were not yet.
     BoardPlanner* GetBoardPlanner();
     BenchCreator* GetBenchCreator();
-    VivData* GetModel() { return m_model; }
+    const VivData* GetModel() const { return m_model; }
+    kvistborg::Editor* GetEditor() { return m_editor; }
 
 private:
     void BuildMenuBar();
@@ -139,10 +145,10 @@ private:
     LazyPage* m_boardspage;
     LazyPage* m_benchpage;
     wxMenuBar* m_menubar;
-    VivData* m_model;
+    const VivData* m_model;
+    kvistborg::Editor* m_editor;
     ExportPlot* m_exportplot;
     int m_selection;
-    wxString m_name;
     // The document being printed, laid out for the printout's sheet.
     std::unique_ptr<DocumentSource> m_printsource;
     std::unique_ptr<Document> m_printdocument;

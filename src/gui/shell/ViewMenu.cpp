@@ -1,6 +1,6 @@
 #include "gui/shell/ViewMenu.h"
 
-#include "core/model/VivData.h"
+#include "core/edit/Editor.h"
 #include "core/store/DataBase.h"
 #include "core/text/Translate.h"
 #include "gui/dialogs/ColourChoice.h"
@@ -20,21 +20,21 @@ const int ViewMenu::ID_WHITE = wxIdManager::ReserveId();
 const int ViewMenu::ID_BLACK = wxIdManager::ReserveId();
 const int ViewMenu::ID_OWN = wxIdManager::ReserveId();
 
-void ViewMenu::Attach(ImageView* view)
+void ViewMenu::Attach(ImageView* view, kvistborg::Editor* editor)
 {
     // The view's handlers share the menu: it goes with them. No view (the
     // display gives no GL), no menu.
     if (!view)
         return;
-    auto menu = std::make_shared<ViewMenu>(view);
+    auto menu = std::make_shared<ViewMenu>(view, editor);
     view->Bind(wxEVT_RIGHT_DOWN, [menu](wxMouseEvent& event) { menu->OnRightDown(event); });
     for (int id : {ID_COPY, ID_CLEAR_ALL, ID_FIT, ID_WHITE, ID_BLACK, ID_OWN})
         view->Bind(wxEVT_MENU, [menu](wxCommandEvent& event) { menu->OnCommand(event); }, id);
 }
 
-void ViewMenu::SetBackground(VivData* model, const wxColour& colour)
+void ViewMenu::SetBackground(kvistborg::Editor* editor, const wxColour& colour)
 {
-    model->m_backgroundcolour = FromWx(colour);
+    editor->Apply(kvistborg::Change::Set(kvistborg::Field::Background, kvistborg::PackColour(FromWx(colour))));
     dbSetBackground(FromWx(colour));
 }
 
@@ -55,7 +55,7 @@ void ViewMenu::OnRightDown(wxMouseEvent& event)
 void ViewMenu::OnCommand(wxCommandEvent& event)
 {
     const int id = event.GetId();
-    VivData* model = m_view->GetModel();
+    kvistborg::Editor* model = m_editor;
     if (id == ID_CLEAR_ALL) {
         m_view->ClearAllSettings();
     } else if (id == ID_FIT) {

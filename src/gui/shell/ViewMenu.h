@@ -7,7 +7,9 @@
 #include <wx/event.h>
 
 class ImageView;
-class VivData;
+namespace kvistborg {
+class Editor;
+}
 
 class ViewMenu {
 public:
@@ -19,18 +21,20 @@ public:
     static const int ID_OWN;
 
     // Gives `view` its popup menu on the right button and handles the
-    // menu's commands sent to it. The menu lives as long as the view.
-    static void Attach(ImageView* view);
+    // menu's commands sent to it; a colour goes to `editor`'s model. The
+    // menu lives as long as the view.
+    static void Attach(ImageView* view, kvistborg::Editor* editor);
 
-    // Makes `colour` the background of the model's views and stores it. The
-    // caller repaints.
-    static void SetBackground(VivData* model, const wxColour& colour);
+    // Makes `colour` the background of the views of `editor`'s model and
+    // stores it. The caller repaints.
+    static void SetBackground(kvistborg::Editor* editor, const wxColour& colour);
 
-    explicit ViewMenu(ImageView* view) : m_view(view) {}
+    ViewMenu(ImageView* view, kvistborg::Editor* editor) : m_view(view), m_editor(editor) {}
 
 private:
     void OnRightDown(wxMouseEvent& event);
     void OnCommand(wxCommandEvent& event);
 
     ImageView* m_view;
+    kvistborg::Editor* m_editor;
 };

@@ -3,7 +3,7 @@
 #include "core/reports/VivUtils.h"
 #include "core/scene/BenchScene.h"
 
-BenchDisplay::BenchDisplay(wxWindow* parent, int id, VivData* model)
+BenchDisplay::BenchDisplay(wxWindow* parent, int id, const VivData* model)
     : ImageView(parent, id, model)
 {
     PrefetchTexture(scene::BEAM_TEXTURE);

@@ -7,7 +7,7 @@
 
 class BenchDisplay : public ImageView {
 public:
-    BenchDisplay(wxWindow* parent, int id, VivData* model);
+    BenchDisplay(wxWindow* parent, int id, const VivData* model);
 
     wxString CopyMeasurements() override;
     virtual wxString GetLegend() { return wxString(); }

@@ -102,7 +102,7 @@ bool loadImage(wxString path, int* imageWidth, int* imageHeight, int* textureWid
 // No sunken border: under GTK 3 it shrinks the GL surface by two pixels on
 // every side while the client size stays the same, so the viewport and the
 // snapshots would not match the window.
-ImageView::ImageView(wxWindow* parent, int id, VivData* model)
+ImageView::ImageView(wxWindow* parent, int id, const VivData* model)
     : wxGLCanvas(parent, id, GLResources::CanvasAttributes(), wxDefaultPosition, wxDefaultSize, wxBORDER_NONE,
                  "GLCanvas"),
       m_model(model),

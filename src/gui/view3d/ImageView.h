@@ -32,7 +32,7 @@ wxDECLARE_EVENT(EVT_FIRST_FRAME, wxCommandEvent);
 
 class ImageView : public wxGLCanvas {
 public:
-    ImageView(wxWindow* parent, int id, VivData* model);
+    ImageView(wxWindow* parent, int id, const VivData* model);
     ~ImageView() override;
 
     // Turns back to the starting view and fits the scene in it.
@@ -81,7 +81,7 @@ public:
     double GetYAlignment() const { return GetCamera().yalignment; }
     // The scene as the next frame draws it.
     scene::Mesh GetScene() { return BuildScene(); }
-    VivData* GetModel() const { return m_model; }
+    const VivData* GetModel() const { return m_model; }
     // The GL error state after the last frame shown or grabbed.
     GLenum GetLastGLError() const { return m_glerror; }
     // The card of the upper and of the lower result lines in the last frame
@@ -101,7 +101,7 @@ protected:
     virtual std::vector<wxString> TopResults() { return {}; }
     virtual std::vector<wxString> BottomResults() { return {}; }
 
-    VivData* m_model;
+    const VivData* m_model;
 
 private:
     // Draws the whole frame into the back buffer (no swap).

@@ -4,7 +4,7 @@
 #include "core/reports/VivUtils.h"
 #include "core/scene/VivScene.h"
 
-VivDisplay::VivDisplay(wxWindow* parent, int id, VivData* model) : ImageView(parent, id, model)
+VivDisplay::VivDisplay(wxWindow* parent, int id, const VivData* model) : ImageView(parent, id, model)
 {
     PrefetchTexture(model->m_surface);
 }
@@ -14,9 +14,24 @@ scene::Mesh VivDisplay::BuildScene()
     return scene::BuildVivScene(m_model);
 }
 
+const ResultLines& VivDisplay::Results()
+{
+    const language_t language = Translate::GetLanguage();
+    const kvistborg::Currency currency = kvistborg::CurrentCurrency();
+    if (!m_hasresults || m_resultsof != *m_model || m_resultslanguage != language ||
+        m_resultscurrency != currency) {
+        m_results = ResultLinesOf(m_model);
+        m_resultsof = *m_model;
+        m_resultslanguage = language;
+        m_resultscurrency = currency;
+        m_hasresults = true;
+    }
+    return m_results;
+}
+
 std::vector<wxString> VivDisplay::TopResults()
 {
-    return m_model->GetTopResultAsString();
+    return Results().top;
 }
 
 // The frame's lengths stand at the bottom when there is a frame.
@@ -24,7 +39,7 @@ std::vector<wxString> VivDisplay::BottomResults()
 {
     if (!m_model->m_truss)
         return {};
-    return m_model->GetBottomResultAsString();
+    return Results().bottom;
 }
 
 wxString VivDisplay::CopyMeasurements()

@@ -28,7 +28,7 @@ class CalculationsTest : public StartingModelTest {};
 struct PanelCase {
     const char* name;
     Adjust adjust;
-    planesize_t (*panel)(VivData*);
+    planesize_t (*panel)(const VivData*);
     double x;
     double y;
 };
@@ -106,7 +106,7 @@ TEST_F(CalculationsTest, PanelSizes)
 struct ValueCase {
     const char* name;
     Adjust adjust;
-    double (*value)(VivData*);
+    double (*value)(const VivData*);
     double expected;
 };
 
@@ -180,7 +180,7 @@ TEST_F(CalculationsTest, TrussCountByWidth)
 
 struct TrussCase {
     const char* name;
-    double (*length)(VivData*);
+    double (*length)(const VivData*);
     double expected;
 };
 

@@ -28,7 +28,7 @@ protected:
         Translate::SetLanguage(dbGetLanguage());
         ASSERT_TRUE(dbSetCurrency(Currency()));
         kvistborg::SetCurrentCurrency(dbGetCurrency());
-        m_viv = std::make_unique<VivData>(nullptr);
+        m_viv = std::make_unique<VivData>();
         SetStartingValues(*m_viv);
     }
 

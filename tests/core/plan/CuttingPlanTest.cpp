@@ -147,7 +147,7 @@ void CheckResult(const PlanResult& result, const std::vector<PlanPart>& parts, c
 
 class CuttingPlanTest : public testing::Test {
 protected:
-    CuttingPlanTest() : m_viv(nullptr)
+    CuttingPlanTest()
     {
         SetStartingValues(m_viv);
         Translate::SetLanguage(EN);
@@ -207,7 +207,7 @@ TEST_F(CuttingPlanTest, GlassBoardsAndAquariumsAreAllGlass)
         SCOPED_TRACE(type);
         m_viv.m_type = type;
         m_viv.m_surface = type == AQUARIUM ? OSB : GLASS;
-        VivData boards(nullptr);
+        VivData boards;
         SetStartingValues(boards);
         boards.m_type = type;
         boards.m_surface = m_viv.m_surface;

@@ -247,11 +247,12 @@ TEST_F(EnglishReportTest, TheStartingConstructionGreetsWithoutAWarning)
 
 TEST_F(EnglishReportTest, ResultLinesEndWithTheSafetyBlock)
 {
-    UpdateResultString(&viv());
     std::vector<wxString> expected = GetAllValuesAsString(&viv());
     for (const wxString& line : GetSafetyAsString(&viv()))
         expected.push_back(line);
-    EXPECT_EQ(viv().m_topresult, expected);
+    const ResultLines lines = ResultLinesOf(&viv());
+    EXPECT_EQ(lines.top, expected);
+    EXPECT_EQ(lines.bottom, GetAllTrussValuesAsString(&viv()));
 }
 
 class SwedishReportTest : public StartingModelTest {

@@ -170,7 +170,7 @@ TEST(InputFieldTable, StartingValuesLieWithinTheirRanges)
 
 TEST(InputFieldTable, ModelKeepsWhatIsWritten)
 {
-    VivData model(nullptr);
+    VivData model;
     InputValues values;
     double next = 1;
     for (const InputField& field : InputFields())
@@ -192,7 +192,7 @@ class LoadedValues : public testing::TestWithParam<ClampCase> {};
 TEST_P(LoadedValues, AreHeldWithinTheInputsRange)
 {
     const ClampCase& c = GetParam();
-    VivData model(nullptr);
+    VivData model;
     SetStartingValues(model);
     const InputValues start = ReadInputs(model);
     InputValues loaded = start;
@@ -223,7 +223,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(LoadedValues, TypeAndMaterialOutsideTheirChoicesBecomeTheFirst)
 {
-    VivData model(nullptr);
+    VivData model;
     SetStartingValues(model);
     model.m_type = static_cast<type_t>(9);
     model.m_surface = static_cast<surface_t>(-2);
@@ -234,7 +234,7 @@ TEST(LoadedValues, TypeAndMaterialOutsideTheirChoicesBecomeTheFirst)
 
 TEST(LoadedValues, WithinRangeChangeNothing)
 {
-    VivData model(nullptr);
+    VivData model;
     SetStartingValues(model);
     EXPECT_FALSE(ClampModelToFields(model));
     EXPECT_TRUE(ReadInputs(model) == StartingInputs());

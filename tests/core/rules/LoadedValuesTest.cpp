@@ -29,7 +29,7 @@ class HoldLoadedValuesTest : public testing::TestWithParam<HeldCase> {};
 TEST_P(HoldLoadedValuesTest, HoldsTheNumberWithinItsBox)
 {
     const HeldCase& c = GetParam();
-    VivData model(nullptr);
+    VivData model;
     kvistborg::SetStartingValues(model);
     ASSERT_FALSE(kvistborg::HoldLoadedValues(model)) << "the starting construction is held already";
     c.damage(model);
@@ -38,7 +38,7 @@ TEST_P(HoldLoadedValuesTest, HoldsTheNumberWithinItsBox)
     EXPECT_FALSE(kvistborg::HoldLoadedValues(model)) << "held once is held";
 }
 
-const VivData kFresh(nullptr);
+const VivData kFresh;
 
 INSTANTIATE_TEST_SUITE_P(
     Values, HoldLoadedValuesTest,

@@ -51,8 +51,9 @@ TEST(PlateTest, LevySeriesReproducesThePublishedCoefficients)
         SCOPED_TRACE(c.name);
         const Coefficients k = Levy(c.ratio, c.load, c.top);
         EXPECT_NEAR(k.beta, c.beta, 0.02 * c.beta);
-        if (c.alpha > 0)
+        if (c.alpha > 0) {
             EXPECT_NEAR(k.alpha, c.alpha, 0.02 * c.alpha);
+        }
     }
 }
 

@@ -115,7 +115,7 @@ TEST(GlassTest, CommercialSizeAndVerdict)
 
 TEST(MaterialsTest, TableAndOwnMaterial)
 {
-    VivData viv(nullptr);
+    VivData viv;
     const struct {
         surface_t surface;
         double density;

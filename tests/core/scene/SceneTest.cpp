@@ -24,7 +24,7 @@ using scene::Mesh;
 
 class SceneTest : public testing::Test {
 protected:
-    SceneTest() : viv(nullptr) { SetStartingValues(viv); }
+    SceneTest() { SetStartingValues(viv); }
     // A bench of 1000 x 600 x 400 of 45 x 70 beams.
     Rack* SetBench(double board)
     {

@@ -48,10 +48,10 @@ protected:
 
 TEST_F(CuttingSettingsStoreTest, KeptWithAConstructionAndRestoredWithIt)
 {
-    VivData saved(nullptr);
+    VivData saved;
     SetCutting(saved);
     ASSERT_EQ(1, dbSave("Cut", &saved));
-    VivData loaded(nullptr);
+    VivData loaded;
     ASSERT_EQ(1, dbLoad("Cut", &loaded));
     ExpectCutting(loaded, 1250, 2500, 4, 35, false, 3210, 2250);
     EXPECT_EQ(loaded.m_battenlength, 3000);
@@ -59,12 +59,12 @@ TEST_F(CuttingSettingsStoreTest, KeptWithAConstructionAndRestoredWithIt)
 
 TEST_F(CuttingSettingsStoreTest, ConstructionWithTheDefaultsIsWrittenAsBeforeAndReadsAsTheDefaults)
 {
-    const VivData defaults(nullptr);
-    VivData plain(nullptr);
+    const VivData defaults;
+    VivData plain;
     ASSERT_EQ(1, dbSave("Plain", &plain));
     EXPECT_EQ(std::string::npos, ReadFile(home.SettingsFile()).find("<cutting"));
     // Loading it into a model with other settings brings back the defaults.
-    VivData other(nullptr);
+    VivData other;
     SetCutting(other);
     ASSERT_EQ(1, dbLoad("Plain", &other));
     ExpectCutting(other, defaults.m_boardwidth, defaults.m_boardheight, defaults.m_blade, defaults.m_boardprice,
@@ -73,14 +73,14 @@ TEST_F(CuttingSettingsStoreTest, ConstructionWithTheDefaultsIsWrittenAsBeforeAnd
 
 TEST_F(CuttingSettingsStoreTest, RememberedBetweenRunsAndAFileWithoutThemLeavesTheModel)
 {
-    VivData first(nullptr);
+    VivData first;
     dbLoadDisplaySettings(&first);  // no file yet
-    const VivData defaults(nullptr);
+    const VivData defaults;
     EXPECT_EQ(defaults.m_boardwidth, first.m_boardwidth);
 
     SetCutting(first);
     ASSERT_TRUE(dbSetCuttingSettings(&first));
-    VivData next(nullptr);
+    VivData next;
     dbLoadDisplaySettings(&next);
     ExpectCutting(next, 1250, 2500, 4, 35, false, 3210, 2250);
 }
@@ -93,10 +93,10 @@ TEST_F(CuttingSettingsStoreTest, ValuesOutOfRangeAreBroughtWithinIt)
            "  <cutting boardwidth=\"99999\" blade=\"-5\" edgetoedge=\"0\"/>\n </display>\n"
            " <constructions/>\n <language/>\n</kvistborg>\n";
     dbInit();
-    VivData m(nullptr);
+    VivData m;
     dbLoadDisplaySettings(&m);
     EXPECT_EQ(10000, m.m_boardwidth);
     EXPECT_EQ(0, m.m_blade);
     EXPECT_FALSE(m.m_edgetoedge);
-    EXPECT_EQ(VivData(nullptr).m_boardheight, m.m_boardheight);
+    EXPECT_EQ(VivData().m_boardheight, m.m_boardheight);
 }

@@ -265,7 +265,7 @@ TEST_F(StoreTest, LayoutIsTheToolkitWritersLayout)
 
 TEST_F(StoreTest, CharactersXmlCannotHoldAreLeftOutOfNames)
 {
-    VivData model(nullptr);
+    VivData model;
     FillModel(model);
     ASSERT_EQ(dbSave("Earlier", &model), 1);
     ASSERT_EQ(dbSave(wxString::FromUTF8("Ge\x01" "cko\x1B\x7F"), &model), 1);
@@ -273,7 +273,7 @@ TEST_F(StoreTest, CharactersXmlCannotHoldAreLeftOutOfNames)
     ASSERT_EQ(names.size(), 2u) << "the file must stay readable";
     EXPECT_EQ(names[0], "Earlier");
     EXPECT_EQ(names[1], wxString::FromUTF8("Gecko\x7F"));
-    VivData loaded(nullptr);
+    VivData loaded;
     dbLoad(names[1], &loaded);
     ExpectFilledModel(loaded);
 }
@@ -482,7 +482,7 @@ TEST_P(ConstructionValueTest, ReadsAsTheRulesSay)
     const ConstructionValueCase& c = GetParam();
     WriteSettingsBody(std::string("<display/><constructions><construction name=\"v\" ") + c.attributes +
                       "/></constructions><language/>");
-    VivData model(nullptr);
+    VivData model;
     FillModel(model);
     const std::unique_ptr<wxXmlDocument> doc(GetXmlDoc());
     const wxXmlNode* stored = kvistborg::FindConstruction(*doc, "v");
@@ -506,9 +506,9 @@ TEST_F(StoreTest, LoadingHoldsWhatWasReadWithinTheBoxes)
 {
     WriteSettingsBody("<display/><constructions><construction name=\"v\" width=\"nan\" height=\"1e309\" "
                       "depth=\"99999\" thickness=\"12\"/></constructions><language/>");
-    VivData model(nullptr);
+    VivData model;
     EXPECT_EQ(dbLoad("v", &model), 1);
-    VivData start(nullptr);
+    VivData start;
     SetStartingValues(start);
     EXPECT_EQ(model.m_width, start.m_width) << "not a number: the starting value";
     EXPECT_EQ(model.m_height, start.m_height);
@@ -551,7 +551,7 @@ TEST_P(MissingElementTest, SettersOfTheElementWriteNothing)
     if (!hasConstructions) {
         EXPECT_TRUE(dbGetNames().empty());
         EXPECT_FALSE(dbNameExists("a"));
-        VivData model(nullptr);
+        VivData model;
         FillModel(model);
         EXPECT_EQ(dbSave("b", &model), -1);
         EXPECT_EQ(dbRemove("a"), -1);
@@ -591,7 +591,7 @@ protected:
         dbSetSizeAndPos(kvistborg::Size(800, 600), kvistborg::Point(10, 20));
         dbSetBackground(kvistborg::Colour(1, 2, 3));
         dbSetShowResults(false);
-        VivData model(nullptr);
+        VivData model;
         dbSave("one", &model);
         dbSave("two", &model);
     }
@@ -646,7 +646,7 @@ TEST_F(StoreTest, ClearCreatesMissingDirectory)
 TEST_F(StoreTest, SaveWritesAttributesInOrder)
 {
     dbInit();
-    VivData model(nullptr);
+    VivData model;
     FillModel(model);
     ASSERT_EQ(dbSave("Test", &model), 1);
     EXPECT_NE(Settings().find(" <constructions>\n" + kFilledConstruction + " </constructions>\n"),
@@ -656,11 +656,11 @@ TEST_F(StoreTest, SaveWritesAttributesInOrder)
 
 TEST_F(StoreTest, SaveAndLoadRoundTrip)
 {
-    VivData saved(nullptr);
+    VivData saved;
     FillModel(saved);
     ASSERT_EQ(dbSave("Test", &saved), 1) << "dbSave creates the directory";
 
-    VivData loaded(nullptr);
+    VivData loaded;
     loaded.m_old_slant = 77;
     loaded.m_explode = 0.075;
     loaded.m_showresults = false;
@@ -673,7 +673,7 @@ TEST_F(StoreTest, SaveAndLoadRoundTrip)
 
 TEST_F(StoreTest, SafetyInputsRoundTrip)
 {
-    VivData saved(nullptr);
+    VivData saved;
     saved.m_front_glass = 6;
     saved.m_holds_water = true;
     saved.m_water_depth = 250;
@@ -690,7 +690,7 @@ TEST_F(StoreTest, SafetyInputsRoundTrip)
     saved.m_substrate_density = 1400;
     ASSERT_EQ(dbSave("Wet", &saved), 1);
 
-    VivData loaded(nullptr);
+    VivData loaded;
     ASSERT_EQ(dbLoad("Wet", &loaded), 1);
     EXPECT_EQ(loaded.m_front_glass, 6);
     EXPECT_TRUE(loaded.m_holds_water);
@@ -710,7 +710,7 @@ TEST_F(StoreTest, SafetyInputsRoundTrip)
 
 TEST_F(StoreTest, NamesInSaveOrder)
 {
-    VivData model(nullptr);
+    VivData model;
     for (const char* name : {"b", "a", "c"})
         ASSERT_EQ(dbSave(name, &model), 1);
     wxArrayString names = dbGetNames();
@@ -722,7 +722,7 @@ TEST_F(StoreTest, NamesInSaveOrder)
 
 TEST_F(StoreTest, EmptyNameSavesNothing)
 {
-    VivData model(nullptr);
+    VivData model;
     EXPECT_EQ(dbSave("", &model), -1);
     EXPECT_FALSE(fs::exists(home.SettingsDir()));
 }
@@ -745,12 +745,12 @@ class NameTest : public StoreTest, public testing::WithParamInterface<NameCase> 
 TEST_P(NameTest, StoredUnchanged)
 {
     const wxString name = wxString::FromUTF8(GetParam().utf8);
-    VivData model(nullptr);
+    VivData model;
     FillModel(model);
     ASSERT_EQ(dbSave(name, &model), 1);
     EXPECT_EQ(dbGetNames(), wxArrayString(1, name));
     EXPECT_TRUE(dbNameExists(name));
-    VivData loaded(nullptr);
+    VivData loaded;
     dbLoad(name, &loaded);
     ExpectFilledModel(loaded);
 }
@@ -760,7 +760,7 @@ INSTANTIATE_TEST_SUITE_P(Names, NameTest, testing::ValuesIn(kNames),
 
 TEST_F(StoreTest, NameExistsIsExact)
 {
-    VivData model(nullptr);
+    VivData model;
     dbSave("Gecko", &model);
     EXPECT_TRUE(dbNameExists("Gecko"));
     EXPECT_FALSE(dbNameExists("gecko"));
@@ -770,15 +770,15 @@ TEST_F(StoreTest, NameExistsIsExact)
 
 TEST_F(StoreTest, SameNameTwiceLoadAndRemoveActOnFirst)
 {
-    VivData first(nullptr);
+    VivData first;
     first.m_width = 500;
-    VivData second(nullptr);
+    VivData second;
     second.m_width = 900;
     ASSERT_EQ(dbSave("twin", &first), 1);
     ASSERT_EQ(dbSave("twin", &second), 1);
     EXPECT_EQ(dbGetNames().size(), 2u);
 
-    VivData loaded(nullptr);
+    VivData loaded;
     dbLoad("twin", &loaded);
     EXPECT_EQ(loaded.m_width, 500);
 
@@ -790,7 +790,7 @@ TEST_F(StoreTest, SameNameTwiceLoadAndRemoveActOnFirst)
 
 TEST_F(StoreTest, LoadUnknownNameLeavesModelUnchanged)
 {
-    VivData model(nullptr);
+    VivData model;
     dbSave("known", &model);
     FillModel(model);
     EXPECT_EQ(dbLoad("unknown", &model), 1);
@@ -799,7 +799,7 @@ TEST_F(StoreTest, LoadUnknownNameLeavesModelUnchanged)
 
 TEST_F(StoreTest, RemoveUnknownNameWritesNothing)
 {
-    VivData model(nullptr);
+    VivData model;
     dbSave("known", &model);
     const std::string before = Settings();
     EXPECT_EQ(dbRemove("unknown"), -1);
@@ -823,7 +823,7 @@ TEST_P(WithoutBenchTest, LoadsVivariumAndLeavesRack)
     WriteSettingsBody(std::string("<display/><constructions><construction name=\"v\" width=\"640.000000\" "
                                   "type=\"3\" surface=\"4\">") +
                       GetParam().children + "</construction></constructions><language/>");
-    VivData model(nullptr);
+    VivData model;
     FillModel(model);
     dbLoad("v", &model);
     EXPECT_EQ(model.m_width, 640);
@@ -865,7 +865,7 @@ TEST_F(StoreTest, FileFromEarlierReleaseLoads)
     EXPECT_EQ(dbGetBackground(), kvistborg::Colour(0, 0, 0));
     EXPECT_FALSE(dbGetShowResults());
     EXPECT_EQ(dbGetLanguage(), SV);
-    VivData model(nullptr);
+    VivData model;
     model.m_front_glass = 8;
     model.m_safety_factor = 5;
     model.m_holds_water = true;
@@ -875,7 +875,7 @@ TEST_F(StoreTest, FileFromEarlierReleaseLoads)
     dbLoad("Old", &model);
     EXPECT_EQ(model.GetRack()->m_trussprice, 0) << "a missing bench attribute reads 0";
     // Written before the safety inputs: they read as a new model's.
-    const VivData fresh(nullptr);
+    const VivData fresh;
     EXPECT_EQ(model.m_front_glass, fresh.m_front_glass);
     EXPECT_EQ(model.m_safety_factor, fresh.m_safety_factor);
     EXPECT_EQ(model.m_holds_water, fresh.m_holds_water);
@@ -912,7 +912,7 @@ private:
 
 TEST_F(StoreTest, CommaLocaleFileReadsBackEverywhere)
 {
-    VivData model(nullptr);
+    VivData model;
     FillModel(model);
     {
         NumericLocale comma({"sv_SE.UTF-8", "sv_SE.utf8", "de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8"});
@@ -921,24 +921,24 @@ TEST_F(StoreTest, CommaLocaleFileReadsBackEverywhere)
                             "DecimalComma in ConstructionValueTest covers reading such a file";
         ASSERT_EQ(dbSave("Test", &model), 1);
         EXPECT_NE(Settings().find("width=\"600,000000\""), std::string::npos) << Settings();
-        VivData same(nullptr);
+        VivData same;
         dbLoad("Test", &same);
         ExpectFilledModel(same);
     }
-    VivData moved(nullptr);  // read back where the separator is a point
+    VivData moved;  // read back where the separator is a point
     dbLoad("Test", &moved);
     ExpectFilledModel(moved);
 }
 
 TEST_F(StoreTest, PointFileReadsBackInCommaLocale)
 {
-    VivData model(nullptr);
+    VivData model;
     FillModel(model);
     ASSERT_EQ(dbSave("Test", &model), 1);
     NumericLocale comma({"sv_SE.UTF-8", "sv_SE.utf8", "de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8"});
     if (!comma.Ok())
         GTEST_SKIP() << "no locale with a decimal comma is installed (see `locale -a`)";
-    VivData moved(nullptr);
+    VivData moved;
     dbLoad("Test", &moved);
     ExpectFilledModel(moved);
 }
@@ -1048,7 +1048,7 @@ TEST_F(StoreTest, KeptCopiesAreNumbered)
 {
     for (const char* text : {"first <", "second <", "third <"}) {
         WriteSettings(text);
-        VivData model(nullptr);
+        VivData model;
         ASSERT_EQ(dbSave("new", &model), 1);
         EXPECT_EQ(dbGetNames(), wxArrayString(1, wxString("new")));
     }
@@ -1060,7 +1060,7 @@ TEST_F(StoreTest, KeptCopiesAreNumbered)
 
 TEST_F(StoreTest, EverySettingWriterKeepsBrokenFile)
 {
-    VivData model(nullptr);
+    VivData model;
     const std::pair<const char*, std::function<void()>> writers[] = {
         {"dbInit", [] { dbInit(); }},
         {"dbClear(0)", [] { dbClear(DB_CLEAR_ALL); }},
@@ -1088,7 +1088,7 @@ TEST_F(StoreTest, SaveLeavesNoTemporaryFileAndKeepsMode)
 {
     dbInit();
     fs::permissions(home.SettingsFile(), fs::perms::owner_read | fs::perms::owner_write);
-    VivData model(nullptr);
+    VivData model;
     ASSERT_EQ(dbSave("a", &model), 1);
     ASSERT_TRUE(dbSetLanguage(SV));
     EXPECT_EQ(Listing(home.SettingsDir()), std::set<std::string>{"kvistborg.xml"});
@@ -1123,7 +1123,7 @@ TEST_F(StoreTest, FirstWriteThroughALinkToNoFileMakesItsTarget)
 
 TEST_F(StoreTest, FailedWriteKeepsOldFileAndRemovesTemporary)
 {
-    VivData model(nullptr);
+    VivData model;
     FillModel(model);
     ASSERT_EQ(dbSave("Precious", &model), 1);
     const std::string before = Settings();
@@ -1162,7 +1162,7 @@ TEST_F(StoreTest, DirectoryThatCannotBeCreated)
     EXPECT_FALSE(dbIsInitiated());
     EXPECT_FALSE(dbSetBackground(kvistborg::Colour(0, 0, 0)));
     EXPECT_FALSE(dbSetLanguage(SV));
-    VivData model(nullptr);
+    VivData model;
     EXPECT_EQ(dbSave("a", &model), -1);
     ExpectDefaultDisplay();
     EXPECT_EQ(dbGetLanguage(), EN);
@@ -1174,7 +1174,7 @@ TEST_F(StoreTest, DirectoryThatCannotBeWritten)
 {
     if (geteuid() == 0)
         GTEST_SKIP() << "running as root, which may write to a read-only directory";
-    VivData model(nullptr);
+    VivData model;
     FillModel(model);
     ASSERT_EQ(dbSave("Precious", &model), 1);
     const std::string before = Settings();

@@ -123,7 +123,7 @@ TEST_P(HostileFileTest, StartsAndSavesOrSaysWhyNot)
         EXPECT_EQ(ReadFile(kept.utf8_string()), text) << "kept byte for byte";
     }
 
-    VivData model(nullptr);
+    VivData model;
     const int saved = dbSave("after", &model);
     const wxString failure = dbTakeWriteFailure();
     EXPECT_EQ(saved == 1, c.saves);
@@ -153,7 +153,7 @@ TEST_P(HeldOnLoadTest, ReportsShowOnlyNumbersTheBoxesAllow)
     dbInit();
     Translate::SetLanguage(EN);
     dbTakeHeldValuesNotice();
-    VivData model(nullptr);
+    VivData model;
     ASSERT_TRUE(dbNameExists(c.construction));
     dbLoad(c.construction, &model);
     EXPECT_TRUE(dbTakeHeldValuesNotice()) << "the user is told";
@@ -183,10 +183,10 @@ TEST_F(HostileTest, NonFiniteNumbersLoadAsTheStartingValues)
 {
     WriteSettings(ReadFile(std::string(KVISTBORG_HOSTILE_SETTINGS) + "/09_extreme_numbers.xml"));
     dbInit();
-    VivData model(nullptr);
+    VivData model;
     dbLoad("inf", &model);  // width="inf" height="-inf" depth="1e309"
-    const VivData fresh(nullptr);
-    VivData start(nullptr);
+    const VivData fresh;
+    VivData start;
     SetStartingValues(start);
     EXPECT_EQ(model.m_width, start.m_width);
     EXPECT_EQ(model.m_height, start.m_height);
@@ -196,11 +196,11 @@ TEST_F(HostileTest, NonFiniteNumbersLoadAsTheStartingValues)
 
 TEST_F(HostileTest, ASoundConstructionIsLoadedWithoutANotice)
 {
-    VivData saved(nullptr);
+    VivData saved;
     SetStartingValues(saved);
     ASSERT_EQ(dbSave("sound", &saved), 1);
     dbTakeHeldValuesNotice();
-    VivData model(nullptr);
+    VivData model;
     dbLoad("sound", &model);
     EXPECT_FALSE(dbTakeHeldValuesNotice());
     EXPECT_EQ(model.m_width, saved.m_width);
@@ -326,7 +326,7 @@ TEST_P(FailureTest, FailedSaveIsReportedWithItsReasonInTheInterfaceLanguage)
     const FailureCase& c = GetParam();
     if (!c.spoil(home))
         GTEST_SKIP() << "this user can write anywhere";
-    VivData model(nullptr);
+    VivData model;
     for (language_t language : {EN, SV}) {
         Translate::SetLanguage(language);
         EXPECT_EQ(dbSave("unsaved", &model), -1);
@@ -347,7 +347,7 @@ INSTANTIATE_TEST_SUITE_P(Causes, FailureTest, testing::ValuesIn(kFailures),
 
 TEST_F(HostileTest, FullDiskIsReportedAndTheOldFileKept)
 {
-    VivData model(nullptr);
+    VivData model;
     ASSERT_EQ(dbSave("Precious", &model), 1);
     const std::string before = ReadFile(home.SettingsFile());
     int saved;
@@ -365,7 +365,7 @@ TEST_F(HostileTest, FullDiskIsReportedAndTheOldFileKept)
 TEST_F(HostileTest, EverySettingWriteReportsItsFailure)
 {
     fs::create_directories(home.SettingsFile());  // a folder where the file belongs
-    VivData model(nullptr);
+    VivData model;
     const std::pair<const char*, std::function<void()>> writes[] = {
         {"dbInit", [] { dbInit(); }},
         {"dbClear", [] { dbClear(DB_CLEAR_VIVS); }},

@@ -66,7 +66,7 @@ TEST_F(SettingsStoreTest, ReadingAnUnchangedFileDoesNotParseIt)
 {
     dbInit();
     ASSERT_TRUE(dbSetLanguage(SV));
-    VivData model(nullptr);
+    VivData model;
     ASSERT_EQ(dbSave("kept", &model), 1);
     const unsigned long before = Parses();
     for (int i = 0; i < 50; ++i) {
@@ -138,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(Ways, OutsideChangeTest,
 
 TEST_F(SettingsStoreTest, ChangeIsMadeOnWhatAnotherCopySaved)
 {
-    VivData model(nullptr);
+    VivData model;
     ASSERT_EQ(dbSave("mine", &model), 1);
     // Another copy of the program saves a construction meanwhile.
     const std::string theirs = ReadFile(home.SettingsFile());
@@ -185,7 +185,7 @@ TEST_F(SettingsStoreTest, TwoProcessesSavingLoseNothing)
         children[p] = fork();
         ASSERT_GE(children[p], 0);
         if (children[p] == 0) {
-            VivData model(nullptr);
+            VivData model;
             int failed = 0;
             for (int i = 0; i < kEach; ++i)
                 failed += dbSave(wxString::Format("p%d-%d", p, i), &model) == 1 ? 0 : 1;

@@ -39,7 +39,7 @@ protected:
 
     void Save(const wxString& name)
     {
-        VivData model(nullptr);
+        VivData model;
         ASSERT_EQ(1, dbSave(name, &model));
     }
 

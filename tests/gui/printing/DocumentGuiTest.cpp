@@ -13,6 +13,7 @@
 #include "gui/shell/Habiwright.h"
 #include "gui/shell/Kvistborg.h"
 #include "gui/pages/boards/BoardPlanner.h"
+#include "support/EditModel.h"
 #include "support/FileSizeLimit.h"
 #include "support/Files.h"
 #include "support/GuiTestSupport.h"
@@ -161,7 +162,7 @@ TEST_F(DocumentTest, SwedishDocumentInKronorHasDecimalCommasAndLengthFirst)
 {
     Translate::SetLanguage(SV);
     kvistborg::SetCurrentCurrency(kvistborg::Currency::SEK);
-    m_frame->GetModel()->m_material_price = 100;
+    EditModel(*m_frame->GetEditor(), [](VivData& v) { v.m_material_price = 100; });
     const fs::path pdf = m_dir / "terrarie.pdf";
     const wxString written = m_frame->ExportDocument(pdf.string(), GetPaperPoints(wxPAPER_A4, false));
     const int pages = PdfPages(pdf);

@@ -118,7 +118,7 @@ TEST_F(CommandLineTest, ExportToALinkWritesTheLinksTarget)
 TEST_F(CommandLineTest, ANamedConstructionIsExported)
 {
     dbInit();
-    VivData model(nullptr);
+    VivData model;
     SetStartingConstruction(&model);
     model.m_type = AQUARIUM;
     model.m_surface = GLASS;

@@ -1,3 +1,6 @@
+#include "core/edit/Editor.h"
+#include "core/reports/VivUtils.h"
+#include "gui/view3d/VivDisplay.h"
 // The main window: its menu bar, pages, icon, the page change and the Show
 // results command.
 #include "gui/pages/bench/BenchCreator.h"
@@ -177,18 +180,16 @@ TEST_F(HabiwrightTest, StartingResultLinesAreComputedFromTheWholeModel)
     // The bench page takes the vivarium's footprint after the construction
     // page was built: the lines shown at start must already count with it.
     Habiwright* frame = Frame();
-    VivData* model = frame->GetModel();
+    const VivData* model = frame->GetModel();
     ASSERT_GT(model->GetRack()->m_width, 0);
-    const std::vector<wxString> shown = model->GetTopResultAsString();
-    UpdateResultString(model);
-    EXPECT_EQ(shown, model->GetTopResultAsString());
+    EXPECT_EQ(frame->GetConstructor()->GetImageView()->Results().top, ResultLinesOf(model).top);
 }
 
 TEST_F(HabiwrightTest, EveryPagesViewShowsTheModelsBackground)
 {
     Habiwright* frame = Frame();
     const wxColour teal(20, 120, 140);
-    frame->GetModel()->m_backgroundcolour = FromWx(teal);
+    frame->GetEditor()->Apply(kvistborg::Change::Set(kvistborg::Field::Background, kvistborg::PackColour(FromWx(teal))));
     const struct {
         int page;
         ImageView* view;

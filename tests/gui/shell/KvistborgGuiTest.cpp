@@ -7,10 +7,12 @@
 #include "core/model/VivData.h"
 #include "gui/shell/Habiwright.h"
 #include "gui/shell/Kvistborg.h"
+#include "gui/view3d/VivDisplay.h"
 #include "gui/dialogs/LanguageDialog.h"
 #include "core/store/DataBase.h"
 #include "core/text/Translate.h"
 #include "support/FileSizeLimit.h"
+#include "support/EditModel.h"
 #include "support/GuiTestSupport.h"
 #include "support/Spawn.h"
 #include "support/TempHome.h"
@@ -606,7 +608,7 @@ std::vector<wxString> PriceUnits(Habiwright* frame)
 // The total cost line of the measurement report.
 wxString TotalCostLine(Habiwright* frame)
 {
-    for (const wxString& line : frame->GetModel()->m_topresult)
+    for (const wxString& line : frame->GetConstructor()->GetImageView()->Results().top)
         if (line.StartsWith(Translate::String(T_TOTALCOST)))
             return line;
     return wxString();
@@ -623,10 +625,11 @@ TEST_F(KvistborgTest, CurrencyIsChosenInTheEditMenuAndSurvivesLanguageSwitches)
         EXPECT_EQ(bar->IsChecked(CurrencyMenuId(c)), c == kvistborg::Currency::EUR) << kvistborg::CurrencyCode(c);
     EXPECT_EQ(bar->GetLabel(CurrencyMenuId(kvistborg::Currency::GBP)), wxString::FromUTF8("GBP (\u00A3)"));
     EXPECT_EQ(bar->GetLabel(CurrencyMenuId(kvistborg::Currency::SEK)), "SEK");
-    frame->GetModel()->m_material_price = 100;
-    frame->GetModel()->m_glass_price = 200;
-    frame->GetModel()->m_glass_list_price = 10;
-    frame->GetModel()->ValuesChanged();
+    EditModel(*frame->GetEditor(), [](VivData& v) {
+        v.m_material_price = 100;
+        v.m_glass_price = 200;
+        v.m_glass_list_price = 10;
+    });
     // The starting vivarium at these prices: 241.07 (the report tests work
     // it out).
     EXPECT_EQ(TotalCostLine(frame), wxString::FromUTF8("Total cost:           241.07 \u20AC"));

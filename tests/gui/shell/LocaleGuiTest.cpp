@@ -36,11 +36,10 @@ protected:
     // The result lines of the starting vivarium, joined.
     static std::string ResultText()
     {
-        VivData viv(nullptr);
+        VivData viv;
         SetStartingValues(viv);
-        UpdateResultString(&viv);
         std::string text;
-        for (const wxString& line : viv.GetTopResultAsString())
+        for (const wxString& line : ResultLinesOf(&viv).top)
             text += line.utf8_string() + "\n";
         return text;
     }
@@ -59,14 +58,14 @@ TEST_F(LocaleTest, ACommaLocaleShowsCommasAndTheFileKeepsPoints)
     EXPECT_TRUE(std::regex_search(shown, std::regex("796,00"))) << shown;
     EXPECT_FALSE(std::regex_search(shown, std::regex("[0-9]\\.[0-9]"))) << shown;
 
-    VivData viv(nullptr);
+    VivData viv;
     SetStartingValues(viv);
     viv.m_width = 650.5;
     ASSERT_EQ(dbSave("komma", &viv), 1);
     const std::string file = ReadFile(m_home.SettingsFile());
     EXPECT_NE(file.find("width=\"650.500000\""), std::string::npos) << file;
 
-    VivData back(nullptr);
+    VivData back;
     ASSERT_EQ(dbLoad("komma", &back), 1);
     EXPECT_DOUBLE_EQ(back.m_width, 650.5);
 }
@@ -77,7 +76,7 @@ TEST_F(LocaleTest, AFileWrittenWithCommasLoadsInThePointLocale)
     {
         setenv("LC_ALL", "sv_SE.UTF-8", 1);
         ASSERT_TRUE(UseUserLocale());
-        VivData viv(nullptr);
+        VivData viv;
         SetStartingValues(viv);
         viv.m_depth = 300.25;
         ASSERT_EQ(dbSave("komma", &viv), 1);
@@ -92,7 +91,7 @@ TEST_F(LocaleTest, AFileWrittenWithCommasLoadsInThePointLocale)
     setenv("LC_ALL", "C", 1);
     UseUserLocale();
     dbInit();
-    VivData back(nullptr);
+    VivData back;
     ASSERT_EQ(dbLoad("komma", &back), 1);
     EXPECT_DOUBLE_EQ(back.m_depth, 300.25);
     EXPECT_TRUE(std::regex_search(ResultText(), std::regex("796\\.00")));

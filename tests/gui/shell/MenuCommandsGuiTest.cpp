@@ -1,3 +1,4 @@
+#include "core/edit/Editor.h"
 // The menu commands of the main window: open and save constructions,
 // export a picture of each page, print a page, the background colour,
 // clearing the stored data, the manual and the About box.
@@ -394,12 +395,12 @@ const char* const kAskAgain = "Save as|That name already exists in the database.
 TEST_F(MenuCommandsTest, SaveStoresTheModelUnderANewName)
 {
     Habiwright* frame = Frame();
-    frame->GetModel()->m_width = 1234;
+    frame->GetEditor()->Apply(kvistborg::Change::Set(kvistborg::Field::Width, 1234));
     NameBoxes boxes({"corner one"});
     SendMenu(frame, ID_SAVE);
     EXPECT_EQ(boxes.Asked(), std::vector<wxString>{kAskName});
     ASSERT_EQ(dbGetNames(), wxArrayString(1, "corner one"));
-    VivData loaded(nullptr);
+    VivData loaded;
     dbLoad("corner one", &loaded);
     EXPECT_EQ(loaded.m_width, 1234);
 }
@@ -408,7 +409,7 @@ TEST_F(MenuCommandsTest, SaveAsksAgainWhileTheNameExists)
 {
     Habiwright* frame = Frame();
     dbSave("mine", frame->GetModel());
-    frame->GetModel()->m_width = 1234;
+    frame->GetEditor()->Apply(kvistborg::Change::Set(kvistborg::Field::Width, 1234));
     NameBoxes boxes({"mine", "mine", "Mine"});
     SendMenu(frame, ID_SAVE);
     EXPECT_EQ(boxes.Asked(), (std::vector<wxString>{kAskName, kAskAgain, kAskAgain}));
@@ -416,7 +417,7 @@ TEST_F(MenuCommandsTest, SaveAsksAgainWhileTheNameExists)
     ASSERT_EQ(names.size(), 2u);
     EXPECT_EQ(names[0], "mine");
     EXPECT_EQ(names[1], "Mine");  // the comparison is exact
-    VivData mine(nullptr);
+    VivData mine;
     dbLoad("mine", &mine);
     EXPECT_EQ(mine.m_width, 796) << "the existing construction is kept";
 }
@@ -502,7 +503,7 @@ TEST_F(MenuCommandsTest, OpenLoadsTheModelTheInputPanelAndTheBench)
 {
     {
         // A construction saved earlier, unlike the default one.
-        VivData saved(nullptr);
+        VivData saved;
         saved.m_width = 1100;
         saved.m_height = 650;
         saved.m_type = SLANT;
@@ -519,15 +520,13 @@ TEST_F(MenuCommandsTest, OpenLoadsTheModelTheInputPanelAndTheBench)
     ASSERT_EQ(choice.m_listed.size(), 2u);
     EXPECT_EQ(choice.m_listed[0], "first");
     EXPECT_EQ(choice.m_listed[1], "second");
-    VivData* model = frame->GetModel();
+    const VivData* model = frame->GetModel();
     EXPECT_EQ(model->m_width, 1100);
     EXPECT_EQ(model->m_type, SLANT);
     ConstructionPanel* panel = frame->GetConstructor()->GetConstructionPanel();
     EXPECT_EQ(panel->m_width->GetValue(), 1100);
     EXPECT_EQ(panel->m_height->GetValue(), 650);
-    // The bench inputs show the loaded bench: writing them back changes
-    // nothing.
-    frame->GetBenchCreator()->ReReadValues();
+    // The loaded bench.
     EXPECT_EQ(model->GetRack()->m_height, 480);
     EXPECT_EQ(model->GetRack()->m_trussprice, 77);
 }
@@ -535,7 +534,7 @@ TEST_F(MenuCommandsTest, OpenLoadsTheModelTheInputPanelAndTheBench)
 TEST_F(MenuCommandsTest, OpenWithTheBoardsPageShownPlansTheOpenedConstruction)
 {
     {
-        VivData saved(nullptr);
+        VivData saved;
         SetStartingValues(saved);
         saved.m_width = 1500;
         saved.m_depth = 300;
@@ -567,7 +566,7 @@ TEST_F(MenuCommandsTest, OpenWithTheBoardsPageShownPlansTheOpenedConstruction)
 TEST_F(MenuCommandsTest, OpenShowsTheInputsOfTheLoadedType)
 {
     {
-        VivData saved(nullptr);
+        VivData saved;
         saved.m_type = CORNER;
         dbSave("corner", &saved);
         saved.m_type = NORMAL;
@@ -593,7 +592,7 @@ TEST_F(MenuCommandsTest, OpenShowsTheInputsOfTheLoadedType)
 TEST_F(MenuCommandsTest, OpenHoldsNumbersNoBoxAllowsAndSaysSoOnce)
 {
     {
-        VivData saved(nullptr);
+        VivData saved;
         SetStartingValues(saved);
         saved.m_width = 1e308;
         saved.GetRack()->m_width = 2.1e9;
@@ -632,7 +631,7 @@ TEST_F(MenuCommandsTest, OpenHoldsNumbersNoBoxAllowsAndSaysSoOnce)
 TEST_F(MenuCommandsTest, OpenCancelledChangesNothing)
 {
     {
-        VivData saved(nullptr);
+        VivData saved;
         saved.m_width = 1100;
         dbSave("first", &saved);
     }
@@ -999,7 +998,7 @@ INSTANTIATE_TEST_SUITE_P(
 // plan.
 BoardPlanner* BoardsAtSecondPlan(Habiwright* frame)
 {
-    frame->GetModel()->m_width = 1100;
+    frame->GetEditor()->Apply(kvistborg::Change::Set(kvistborg::Field::Width, 1100));
     frame->GetNotebook()->SetSelection(1);
     FlushEvents();
     BoardPlanner* page = frame->GetBoardPlanner();
@@ -1066,7 +1065,7 @@ TEST_F(MenuCommandsTest, PrintedPlanIsTheChosenOne)
 TEST_F(MenuCommandsTest, PlanThatDoesNotFitIsNotPrintedAndSaysWhyOnce)
 {
     Habiwright* frame = Frame();
-    frame->GetModel()->m_width = 3000;
+    frame->GetEditor()->Apply(kvistborg::Change::Set(kvistborg::Field::Width, 3000));
     const fs::path file = m_dir / "plan.ps";
     std::vector<wxString> messages;
     bool printDialog = false;
@@ -1089,7 +1088,7 @@ TEST_F(MenuCommandsTest, PlanThatDoesNotFitIsNotPrintedAndSaysWhyOnce)
 TEST_F(MenuCommandsTest, OpenRefreshesTheBoardsPage)
 {
     {
-        VivData saved(nullptr);
+        VivData saved;
         saved.m_width = 900;
         saved.m_height = 500;
         saved.m_depth = 450;

@@ -1,3 +1,4 @@
+#include "core/edit/Editor.h"
 // File > Save when the construction cannot be stored: the user is told
 // why, in the interface language, and keeps the construction.
 #include "core/model/VivData.h"
@@ -69,7 +70,7 @@ TEST_P(SaveFailureTest, SaysWhyAndKeepsTheConstruction)
     Habiwright* frame = app.GetMainWindow();
     ASSERT_TRUE(RunUntil([&] { return frame->IsShownOnScreen(); }));
     ASSERT_EQ(Translate::GetLanguage(), c.language);
-    frame->GetModel()->m_width = 1234;
+    frame->GetEditor()->Apply(kvistborg::Change::Set(kvistborg::Field::Width, 1234));
     c.spoil(home);
 
     DialogAnswerer answer([](wxDialog* d) {

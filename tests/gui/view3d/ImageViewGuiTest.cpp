@@ -81,7 +81,7 @@ protected:
     void SetUp() override
     {
         VivViewTest::SetUp();
-        ViewMenu::Attach(view());
+        AttachMenu();
         ASSERT_TRUE(Grab().IsOk());  // the first frame fits the scene
         m_fitted = view()->GetCamera();
     }
@@ -419,7 +419,6 @@ TEST_F(ImageViewTest, AClosedViewTakesOnlyItsOwnCardsFromTheSharedContext)
     // draw as before.
     viv().m_showresults = true;
     viv().m_truss = true;
-    UpdateResultString(&viv());
     const wxImage before = Grab();
     VivData* model = &viv();
     SecondView other([model](wxWindow* parent) { return new VivDisplay(parent, wxID_ANY, model); },

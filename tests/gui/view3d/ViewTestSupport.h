@@ -3,6 +3,11 @@
 // look at the pixels of its frames.
 #pragma once
 
+#include "core/edit/Editor.h"
+#include "gui/shell/ViewMenu.h"
+
+#include <memory>
+
 #include "gui/widgets/WxTypes.h"
 #include "core/model/ModelTestSupport.h"
 #include "core/reports/VivUtils.h"
@@ -25,7 +30,6 @@ protected:
         StartingModelTest::SetUp();
         viv().m_backgroundcolour = FromWx(*wxWHITE);
         viv().m_showresults = false;
-        UpdateResultString(&viv());
         m_frame = new wxFrame(nullptr, wxID_ANY, "view", wxDefaultPosition, wxDefaultSize);
         m_view = new VivDisplay(m_frame, wxID_ANY, &viv());
         m_frame->SetClientSize(600, 400);
@@ -60,7 +64,6 @@ protected:
     // A frame of the current model, top row first.
     wxImage Grab()
     {
-        UpdateResultString(&viv());
         wxImage img = m_view->GrabImage();
         EXPECT_TRUE(img.IsOk());
         EXPECT_EQ(m_view->GetLastGLError(), static_cast<GLenum>(GL_NO_ERROR));
@@ -68,6 +71,16 @@ protected:
     }
 
     VivDisplay* view() { return m_view; }
+
+    // Gives the view its popup menu, whose commands go to an editor of the
+    // test's model; the model follows the editor's every change.
+    void AttachMenu()
+    {
+        m_editor = std::make_unique<kvistborg::Editor>(viv());
+        m_mirror = std::make_unique<Mirror>(*m_editor, viv());
+        m_editor->AddObserver(m_mirror.get());
+        ViewMenu::Attach(m_view, m_editor.get());
+    }
 
     // Where the scene point (x, y, z) shows in the view, in pixels from the
     // top left, at the camera of the last frame.
@@ -105,6 +118,17 @@ protected:
 
     wxFrame* m_frame = nullptr;
     VivDisplay* m_view = nullptr;
+    class Mirror : public ModelObserver {
+    public:
+        Mirror(const kvistborg::Editor& editor, VivData& model) : m_from(editor), m_to(model) {}
+        void ValuesChanged() override { m_to = m_from.Model(); }
+
+    private:
+        const kvistborg::Editor& m_from;
+        VivData& m_to;
+    };
+    std::unique_ptr<kvistborg::Editor> m_editor;
+    std::unique_ptr<Mirror> m_mirror;
 };
 
 inline wxColour PixelAt(const wxImage& img, int x, int y)

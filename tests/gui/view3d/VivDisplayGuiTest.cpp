@@ -357,7 +357,7 @@ TEST_F(VivDisplayTest, CopyPutsTheStartingReportOnTheClipboard)
         expected += line + "\n";
     EXPECT_TRUE(expected.Contains("Total weight:")) << expected;
     EXPECT_EQ(view()->CopyMeasurements(), expected);
-    ViewMenu::Attach(view());
+    AttachMenu();
     SendMenu(view(), ViewMenu::ID_COPY);
     EXPECT_EQ(ClipboardText(), expected);
 }

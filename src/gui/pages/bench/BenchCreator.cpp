@@ -2,6 +2,7 @@
 
 #include "gui/pages/construction/ConstructionPanel.h"
 #include "gui/widgets/FocusedSpinCtrl.h"
+#include "core/edit/Editor.h"
 #include "core/model/Rack.h"
 #include "core/model/VivData.h"
 #include "core/reports/VivUtils.h"
@@ -29,10 +30,11 @@ wxBEGIN_EVENT_TABLE(BenchCreator, wxPanel)
     EVT_BUTTON(wxID_ANY, BenchCreator::OnButton)
 wxEND_EVENT_TABLE()
 
-BenchCreator::BenchCreator(wxWindow* parent, int id, VivData* model)
+BenchCreator::BenchCreator(wxWindow* parent, int id, kvistborg::Editor* editor)
     : wxPanel(parent, id, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxNO_BORDER,
               "panel"),
-      m_model(model)
+      m_model(&editor->Model()),
+      m_editor(editor)
 {
     wxPanel* side = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                 wxSUNKEN_BORDER | wxTAB_TRAVERSAL);
@@ -107,20 +109,7 @@ BenchCreator::BenchCreator(wxWindow* parent, int id, VivData* model)
 
     UpdateVerdict();
     Layout();
-    m_model->AddObserver(this);
-}
-
-void BenchCreator::ReReadValues()
-{
-    Rack* rack = m_model->GetRack();
-    rack->m_depth = m_depth->GetValue();
-    rack->m_height = m_height->GetValue();
-    rack->m_width = m_width->GetValue();
-    rack->m_trussw = m_trussw->GetValue();
-    rack->m_trussh = m_trussh->GetValue();
-    rack->m_boardthickness = m_boardthickness->GetValue();
-    rack->m_boardprice = m_boardprice->GetValue();
-    rack->m_trussprice = m_trussprice->GetValue();
+    m_editor->AddObserver(this);
 }
 
 void BenchCreator::UpdateGUI()
@@ -140,15 +129,10 @@ void BenchCreator::UpdateGUI()
 
 BenchCreator::~BenchCreator()
 {
-    m_model->RemoveObserver(this);
+    m_editor->RemoveObserver(this);
 }
 
 void BenchCreator::ValuesChanged()
-{
-    RedrawBench();
-}
-
-void BenchCreator::ModelChanged()
 {
     UpdateGUI();
 }
@@ -160,32 +144,27 @@ void BenchCreator::RedrawBench()
         m_bench->Refresh(true);
 }
 
-Rack BenchCreator::FromInputs() const
-{
-    Rack rack = *m_model->GetRack();
-    rack.m_depth = m_depth->GetValue();
-    rack.m_height = m_height->GetValue();
-    rack.m_width = m_width->GetValue();
-    rack.m_trussw = m_trussw->GetValue();
-    rack.m_trussh = m_trussh->GetValue();
-    rack.m_boardthickness = m_boardthickness->GetValue();
-    rack.m_boardprice = m_boardprice->GetValue();
-    rack.m_trussprice = m_trussprice->GetValue();
-    return rack;
-}
-
 void BenchCreator::TakeInputs(const wxString& typed)
 {
-    const Rack wanted = FromInputs();
-    // A bench that cannot be built already may be mended a step at a time.
-    if (m_model->GetRack()->IsBuildable() && !wanted.IsBuildable()) {
+    using kvistborg::Field;
+    // The core refuses a change that makes a bench that can be built one
+    // that cannot; one that cannot already may be mended a step at a time.
+    const kvistborg::ChangeOutcome outcome = m_editor->Apply(kvistborg::Change::Batch({
+        {Field::BenchDepth, double(m_depth->GetValue())},
+        {Field::BenchHeight, double(m_height->GetValue())},
+        {Field::BenchWidth, double(m_width->GetValue())},
+        {Field::BenchTrussW, double(m_trussw->GetValue())},
+        {Field::BenchTrussH, double(m_trussh->GetValue())},
+        {Field::BenchBoardThickness, double(m_boardthickness->GetValue())},
+        {Field::BenchBoardPrice, double(m_boardprice->GetValue())},
+        {Field::BenchTrussPrice, double(m_trussprice->GetValue())},
+    }));
+    if (outcome.verdict == kvistborg::Verdict::Refused) {
         UpdateGUI();
-        ShowReason(typed + ": " + safety::RackProblemText(wanted));
+        ShowReason(typed + ": " + outcome.reason);
         return;
     }
     ShowReason(wxString());
-    ReReadValues();
-    RedrawBench();
 }
 
 void BenchCreator::OnSpin(wxSpinEvent& event)
@@ -239,7 +218,14 @@ void BenchCreator::OnButton(wxCommandEvent&)
 
 void BenchCreator::OnClass(wxCommandEvent&)
 {
-    m_model->m_strength_class =
+    const kvistborg::StrengthClass chosen =
         m_class->GetSelection() == 1 ? kvistborg::StrengthClass::C16 : kvistborg::StrengthClass::C24;
-    m_model->ValuesChanged();
+    const kvistborg::ChangeOutcome outcome =
+        m_editor->Apply(kvistborg::Change::Set(kvistborg::Field::StrengthClass, static_cast<double>(chosen)));
+    if (outcome.verdict == kvistborg::Verdict::Refused) {
+        UpdateGUI();
+        ShowReason(outcome.reason);
+        return;
+    }
+    ShowReason(wxString());
 }

@@ -14,6 +14,9 @@
 
 class BenchDisplay;
 class VivData;
+namespace kvistborg {
+class Editor;
+}
 class wxButton;
 class wxChoice;
 class wxCommandEvent;
@@ -23,19 +26,16 @@ class wxStaticText;
 
 class BenchCreator : public wxPanel, public ModelObserver {
 public:
-    BenchCreator(wxWindow* parent, int id, VivData* model);
+    // The page reads `editor`'s model and hands it every change.
+    BenchCreator(wxWindow* parent, int id, kvistborg::Editor* editor);
     ~BenchCreator() override;
 
-    // The model changed: the bench view is drawn again.
+    // The model changed: the inputs show its bench, drawn again.
     void ValuesChanged() override;
-    // A construction was opened: the inputs show its bench.
-    void ModelChanged() override;
 
     // The 3D view; null when the display gives no GL (a message stands in
     // its place).
     BenchDisplay* GetImageView() { return m_bench; }
-    // Writes the eight inputs into the model's Rack.
-    void ReReadValues();
     // Sets the eight inputs from the model's Rack (after loading).
     void UpdateGUI();
     // The reason the last change was refused; empty after one was taken.
@@ -52,8 +52,6 @@ protected:
 
 private:
     void RedrawBench();
-    // The bench the eight inputs describe.
-    Rack FromInputs() const;
     // Takes the inputs' bench, or refuses it and puts the inputs back.
     void TakeInputs(const wxString& typed);
     void ShowReason(const wxString& reason);
@@ -77,7 +75,8 @@ private:
     wxStaticText* l8;
     wxSpinCtrl* m_trussprice;
     wxChoice* m_class;
-    VivData* m_model;
+    const VivData* m_model;
+    kvistborg::Editor* m_editor;
     wxButton* m_frombuilder;
     wxStaticText* m_verdict;
     wxStaticText* m_reason;

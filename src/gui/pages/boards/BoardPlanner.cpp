@@ -4,6 +4,7 @@
 #include "gui/widgets/FocusedSpinCtrl.h"
 #include "gui/widgets/SafeFile.h"
 #include "gui/pages/boards/BoardDraw.h"
+#include "core/edit/Editor.h"
 #include "core/model/VivData.h"
 #include "core/store/DataBase.h"
 #include "core/text/Format.h"
@@ -83,7 +84,7 @@ wxBEGIN_EVENT_TABLE(BoardPlanner, wxPanel)
     EVT_COMMAND_SCROLL(ID_SLIDER, BoardPlanner::OnScroll)
 wxEND_EVENT_TABLE()
 
-BoardPlanner::BoardPlanner(wxWindow* parent, int id, VivData* model)
+BoardPlanner::BoardPlanner(wxWindow* parent, int id, kvistborg::Editor* editor)
     : wxPanel(parent, id),
       m_boardresult(),
       m_glassresult(),
@@ -92,7 +93,8 @@ BoardPlanner::BoardPlanner(wxWindow* parent, int id, VivData* model)
       m_computed(false),
       m_showglass(false),
       m_chosen(0),
-      m_model(model)
+      m_model(&editor->Model()),
+      m_editor(editor)
 {
     wxPanel* inner = new wxPanel(this, wxID_ANY);
     m_panel = new wxPanel(inner, wxID_ANY, wxDefaultPosition, wxDefaultSize,
@@ -187,17 +189,17 @@ BoardPlanner::BoardPlanner(wxWindow* parent, int id, VivData* model)
     page->Add(inner, 1, wxEXPAND);
     SetSizer(page);
     Layout();
-    m_model->AddObserver(this);
+    m_editor->AddObserver(this);
 }
 
 BoardPlanner::~BoardPlanner()
 {
-    m_model->RemoveObserver(this);
+    m_editor->RemoveObserver(this);
 }
 
 void BoardPlanner::ValuesChanged()
 {
-    if (IsShownOnScreen())
+    if (IsShownOnScreen() && !m_storing)
         UpdateValues();
 }
 
@@ -229,23 +231,21 @@ void BoardPlanner::LoadSettings()
 
 void BoardPlanner::StoreSettings()
 {
-    VivData& m = *m_model;
-    const bool same = m.m_boardwidth == m_width->GetValue() && m.m_boardheight == m_height->GetValue() &&
-                      m.m_blade == m_sawblade->GetValue() && m.m_boardprice == m_boardprice->GetValue() &&
-                      m.m_edgetoedge == m_edgetoedge->GetValue() && m.m_glasswidth == m_glasswidth->GetValue() &&
-                      m.m_glassheight == m_glassheight->GetValue() &&
-                      m.m_battenlength == m_battenlength->GetValue();
-    if (same)
-        return;
-    m.m_boardwidth = m_width->GetValue();
-    m.m_boardheight = m_height->GetValue();
-    m.m_blade = m_sawblade->GetValue();
-    m.m_boardprice = m_boardprice->GetValue();
-    m.m_edgetoedge = m_edgetoedge->GetValue();
-    m.m_glasswidth = m_glasswidth->GetValue();
-    m.m_glassheight = m_glassheight->GetValue();
-    m.m_battenlength = m_battenlength->GetValue();
-    dbSetCuttingSettings(m_model);
+    using kvistborg::Field;
+    m_storing = true;
+    const kvistborg::ChangeOutcome outcome = m_editor->Apply(kvistborg::Change::Batch({
+        {Field::PlanBoardWidth, double(m_width->GetValue())},
+        {Field::PlanBoardHeight, double(m_height->GetValue())},
+        {Field::PlanBlade, double(m_sawblade->GetValue())},
+        {Field::PlanBoardPrice, double(m_boardprice->GetValue())},
+        {Field::PlanEdgeToEdge, m_edgetoedge->GetValue() ? 1.0 : 0.0},
+        {Field::PlanGlassWidth, double(m_glasswidth->GetValue())},
+        {Field::PlanGlassHeight, double(m_glassheight->GetValue())},
+        {Field::BattenLength, double(m_battenlength->GetValue())},
+    }));
+    m_storing = false;
+    if (outcome.changed)
+        dbSetCuttingSettings(m_model);
 }
 
 void BoardPlanner::UpdateValues(bool quiet)

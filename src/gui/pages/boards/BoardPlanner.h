@@ -16,6 +16,9 @@
 class BoardDraw;
 class ImageView;
 class VivData;
+namespace kvistborg {
+class Editor;
+}
 class wxCheckBox;
 class wxCommandEvent;
 class wxRadioButton;
@@ -27,7 +30,8 @@ class wxStaticText;
 
 class BoardPlanner : public wxPanel, public ModelObserver {
 public:
-    BoardPlanner(wxWindow* parent, int id, VivData* model);
+    // The page reads `editor`'s model and hands it every change.
+    BoardPlanner(wxWindow* parent, int id, kvistborg::Editor* editor);
     ~BoardPlanner() override;
 
     // The model changed: the plan shown is recomputed at once when the page
@@ -54,7 +58,7 @@ public:
     wxString SaveCanvasAsImage(wxString name, int type);
 
     int GetPrice();
-    VivData* GetModel() { return m_model; }
+    const VivData* GetModel() const { return m_model; }
 
     // Shows the glass plan (true) or the board plan.
     void ShowGlass(bool glass);
@@ -117,7 +121,11 @@ private:
     wxPanel* m_panel;
     BoardDraw* m_boarddesigner;
     wxSlider* m_slider;
-    VivData* m_model;
+    const VivData* m_model;
+    kvistborg::Editor* m_editor;
+    // The page's own settings are being handed to the editor: the change
+    // it hears of is its own.
+    bool m_storing = false;
 
     wxDECLARE_EVENT_TABLE();
 };

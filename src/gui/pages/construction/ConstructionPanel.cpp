@@ -2,6 +2,7 @@
 #include "core/reports/VivUtils.h"
 
 #include "gui/widgets/FocusedSpinCtrl.h"
+#include "core/edit/Editor.h"
 #include "core/rules/InputRules.h"
 #include "core/model/VivData.h"
 #include "core/text/Format.h"
@@ -98,12 +99,13 @@ wxBEGIN_EVENT_TABLE(ConstructionPanel, wxPanel)
     EVT_SPINCTRL(wxID_ANY, ConstructionPanel::OnSpin)
 wxEND_EVENT_TABLE()
 
-ConstructionPanel::ConstructionPanel(wxWindow* parent, int id, VivData* model)
+ConstructionPanel::ConstructionPanel(wxWindow* parent, int id, kvistborg::Editor* editor)
     // Made as tall as a page at first, so that the scroll bar inside never
     // gets less room than it needs before the page is laid out.
     : wxPanel(parent, id, wxDefaultPosition, wxSize(GetMaxPanelWidth(parent).x, 600),
               wxSUNKEN_BORDER | wxTAB_TRAVERSAL, "panel"),
-      m_model(model)
+      m_model(&editor->Model()),
+      m_editor(editor)
 {
     m_scrolled = new wxScrolledWindow(this, wxID_ANY, wxDefaultPosition, GetClientSize(),
                                       wxTAB_TRAVERSAL | wxVSCROLL);
@@ -245,7 +247,7 @@ ConstructionPanel::ConstructionPanel(wxWindow* parent, int id, VivData* model)
         Relayout();
     }
 
-    SaveToModel();
+    ModelChanged();
 }
 
 ConstructionPanel::Row ConstructionPanel::AddRow(wxFlexGridSizer* grid, Input input)
@@ -376,11 +378,6 @@ void ConstructionPanel::ShowValues(const kvistborg::InputValues& values)
         BoxOf(field.input)->SetValue(static_cast<int>(values[field.input]));
 }
 
-void ConstructionPanel::SaveToModel()
-{
-    kvistborg::WriteInputs(ShownValues(), *m_model);
-}
-
 void ConstructionPanel::ShowCurrency()
 {
     for (const auto& [label, unit] : m_unitlabels)
@@ -390,43 +387,23 @@ void ConstructionPanel::ShowCurrency()
 
 void ConstructionPanel::ModelChanged()
 {
-    VivData& m = *m_model;
-    m_rb->Show();
-    m_truss->Enable();
-    m_truss->Show();
-    m_trussonly->Enable();
-
-    m_truss->SetValue(m.m_truss);
-    m_trussonly->SetValue(m.m_trussonly);
-
+    // The core's choice rules have settled the model: an aquarium is glass,
+    // glass and a slanting front carry no frame. The controls only show it.
+    const VivData& m = *m_model;
+    const bool glass = m.m_surface == GLASS;
+    const bool frame = !glass && m.m_type != SLANT;
     m_type->SetSelection(m.m_type);
     m_rb->SetSelection(m.m_surface);
-    m_exploded->Enable();
-    m_exploded->Show();
-
-    if (m.m_type == AQUARIUM) {
-        m_rb->SetSelection(GLASS);
-        m_rb->Hide();
-    }
-    if (m.m_surface == GLASS) {
-        // Glass boards carry no frame and are not shown apart.
-        m_truss->SetValue(false);
-        m_truss->Hide();
-        m.m_truss = false;
-        m_trussonly->SetValue(false);
-        m.m_trussonly = false;
-        m_truss->Disable();
-        m_trussonly->Disable();
-        m_exploded->SetValue(false);
-        m_exploded->Hide();
-        m.m_explode = 0;
-    }
-    if (m.m_type == SLANT) {
-        m_truss->SetValue(false);
-        m.m_truss = false;
-        m_truss->Hide();
-        m_trussonly->Disable();
-    }
+    m_rb->Show(m.m_type != AQUARIUM);
+    m_rb->Enable(m.m_type != AQUARIUM);
+    m_truss->SetValue(m.m_truss);
+    m_truss->Show(frame);
+    m_truss->Enable(frame);
+    m_trussonly->SetValue(m.m_trussonly);
+    m_trussonly->Enable(frame);
+    m_exploded->SetValue(m.m_explode > 0);
+    m_exploded->Show(!glass);
+    m_exploded->Enable(!glass);
     ShowTrussControls(m.m_truss);
     ShowValues(kvistborg::ReadInputs(m));
 
@@ -480,61 +457,31 @@ void ConstructionPanel::PrepareForAquarium()
 
 void ConstructionPanel::TypeChanged(wxCommandEvent&)
 {
-    VivData& m = *m_model;
-    m.m_slant = 0;
-    m_rb->Enable();
-    switch (m_type->GetSelection()) {
-    case 0:
-        m.m_type = NORMAL;
-        break;
-    case 1:
-        m.m_slant = m.m_old_slant;
-        m.m_type = SLANT;
-        break;
-    case 2:
-        m.m_type = CORNER;
-        break;
-    case 3:
-        m.m_type = AQUARIUM;
-        m_rb->SetSelection(GLASS);
-        m_rb->Disable();
-        m.m_surface = GLASS;
-        break;
-    default:
-        break;
-    }
-    m.ValuesChanged();
-    m.TypeChange();
+    static const type_t types[] = {NORMAL, SLANT, CORNER, AQUARIUM};
+    const int selection = m_type->GetSelection();
+    if (selection >= 0 && selection < 4)
+        m_editor->Apply(kvistborg::Change::Set(kvistborg::Field::Type, types[selection]));
+    // A refused change leaves the model, and so the controls, as they were.
     ModelChanged();
     SendSizeEvent();
 }
 
 void ConstructionPanel::OnCheck(wxCommandEvent&)
 {
-    TrussChanged();
-    m_model->m_explode = m_exploded->IsChecked() ? kExploded : 0;
-    m_model->ValuesChanged();
+    using kvistborg::Field;
+    const bool truss = m_truss->IsChecked();
+    m_editor->Apply(kvistborg::Change::Batch({{Field::Truss, truss ? 1.0 : 0.0},
+                                              {Field::TrussOnly, truss && m_trussonly->IsChecked() ? 1.0 : 0.0},
+                                              {Field::Explode, m_exploded->IsChecked() ? kExploded : 0}}));
+    ModelChanged();
     SendSizeEvent();
-}
-
-void ConstructionPanel::TrussChanged()
-{
-    VivData& m = *m_model;
-    m.m_truss = m_truss->IsChecked();
-    m.m_trussonly = m_trussonly->IsShown() ? m_trussonly->IsChecked() : false;
-    if (!m.m_truss) {
-        m_trussonly->SetValue(false);
-        m.m_trussonly = false;
-    }
-    ShowTrussControls(m.m_truss);
-    Relayout();
 }
 
 void ConstructionPanel::ChangeMaterial(wxCommandEvent&)
 {
     const int selection = m_rb->GetSelection();
     if (selection >= OSB && selection <= DARK_WOOD) {
-        m_model->m_surface = static_cast<surface_t>(selection);
+        m_editor->Apply(kvistborg::Change::Set(kvistborg::Field::Surface, selection));
         FinishMaterialChange();
     } else if (selection == MYOWN) {
         wxFileDialog dialog(this, Translate::String(T_CHOOSE_FILE), wxEmptyString, wxEmptyString,
@@ -554,7 +501,7 @@ bool ConstructionPanel::TakeOwnMaterial(const wxString& path)
     // like a cancelled choice; the view tells the user.
     const bool taken = m_imageview && m_imageview->LoadOwnTexture(path);
     if (taken)
-        m_model->m_surface = MYOWN;
+        m_editor->Apply(kvistborg::Change::Set(kvistborg::Field::Surface, MYOWN));
     FinishMaterialChange();
     return taken;
 }
@@ -562,38 +509,29 @@ bool ConstructionPanel::TakeOwnMaterial(const wxString& path)
 void ConstructionPanel::FinishMaterialChange()
 {
     ModelChanged();
-    m_model->ValuesChanged();
     SendSizeEvent();
 }
 
 void ConstructionPanel::OnSpin(wxSpinEvent&)
 {
     using namespace kvistborg;
-    VivData& m = *m_model;
-    const InputValues before = ReadInputs(m);
+    const InputValues before = ReadInputs(*m_model);
     const InputValues entered = ShownValues();
-    const RuleOutcome outcome = ApplyInputRules(before, entered, RuleSetting{m.m_type, m.m_truss});
-
     if (entered == before)
         return;  // nothing new: what the line says still holds
+    std::vector<FieldValue> changed;
+    for (const InputField& field : InputFields())
+        if (entered[field.input] != before[field.input])
+            changed.push_back({static_cast<Field>(static_cast<int>(field.input)), entered[field.input]});
     for (FocusedSpinCtrl* box : m_boxes)
         box->Mark(wxEmptyString);
-    if (outcome.verdict == Verdict::Accepted) {
-        SetNotice(wxEmptyString);
-    } else {
-        const wxString reason = Translate::String(ReasonOf(outcome.rule));
-        const bool refused = outcome.verdict == Verdict::Refused;
-        const wxString notice = wxString::Format(
-            Translate::String(refused ? T_INPUT_REFUSED : T_INPUT_CORRECTED), reason);
-        // Marked: the numbers the rules changed, or the refused ones.
+    const ChangeOutcome outcome = m_editor->Apply(Change::Batch(changed));
+    const InputValues taken = ReadInputs(*m_model);
+    ShowValues(taken);
+    SetNotice(outcome.reason);
+    // Marked: the numbers the rules changed, or the refused ones.
+    if (outcome.verdict != Verdict::Accepted)
         for (const InputField& field : InputFields())
-            if (outcome.values[field.input] != entered[field.input])
-                BoxOf(field.input)->Mark(notice);
-        SetNotice(notice);
-    }
-    ShowValues(outcome.values);
-    if (outcome.verdict == Verdict::Refused)
-        return;  // the model keeps what it had
-    WriteInputs(outcome.values, m);
-    m.ValuesChanged();
+            if (taken[field.input] != entered[field.input])
+                BoxOf(field.input)->Mark(outcome.reason);
 }

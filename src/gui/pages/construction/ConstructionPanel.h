@@ -17,6 +17,9 @@
 class FocusedSpinCtrl;
 class ImageView;
 class VivData;
+namespace kvistborg {
+class Editor;
+}
 class wxCheckBox;
 class wxChoice;
 class wxCommandEvent;
@@ -35,13 +38,12 @@ wxSize FixColumnWidth(wxWindow* column);
 
 class ConstructionPanel : public wxPanel {
 public:
-    ConstructionPanel(wxWindow* parent, int id, VivData* model);
+    // The panel reads `editor`'s model and hands it every change.
+    ConstructionPanel(wxWindow* parent, int id, kvistborg::Editor* editor);
 
     // The view whose own material texture "From file" replaces; not owned.
     void SetImageView(ImageView* view) { m_imageview = view; }
 
-    // Writes every number the boxes show into the model.
-    void SaveToModel();
     // Brings every control into line with the model.
     void ModelChanged();
     // Writes the price units again in the currency now chosen.
@@ -57,7 +59,6 @@ public:
 
     void TypeChanged(wxCommandEvent& event);
     void OnCheck(wxCommandEvent& event);
-    void TrussChanged();
     void ChangeMaterial(wxCommandEvent& event);
     // "From file" confirmed with `path`: the view takes the picture as the
     // own material; false (and the material unchanged) when it cannot.
@@ -72,7 +73,8 @@ public:
     // every type's baffles included.
     int GetFullHeight() const;
 
-    VivData* m_model;
+    const VivData* m_model;
+    kvistborg::Editor* m_editor;
     wxChoice* m_type;
     wxCheckBox* m_exploded;
     wxCheckBox* m_truss;

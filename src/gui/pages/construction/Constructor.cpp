@@ -1,6 +1,6 @@
 #include "gui/pages/construction/Constructor.h"
+#include "core/edit/Editor.h"
 #include "core/store/DataBase.h"
-#include "core/reports/VivUtils.h"
 #include "core/rules/InputFields.h"
 #include "core/rules/StartingConstruction.h"
 
@@ -20,27 +20,27 @@ Constructor::Constructor(wxWindow* parent, int id, Habiwright* frame)
 {
     auto* inner = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                               wxTAB_TRAVERSAL | wxNO_BORDER);
-    m_model = new VivData(this);
-    dbLoadDisplaySettings(m_model);
+    // The starting construction with the stored display settings: the
+    // starting vivarium on a bench under its footprint (whether or not the
+    // bench's page is ever shown).
+    VivData start;
+    dbLoadDisplaySettings(&start);
+    SetStartingConstruction(&start);
+    m_editor = std::make_unique<kvistborg::Editor>(start);
+    m_model = &m_editor->Model();
     m_vb = frame;
 
     auto* row = new wxBoxSizer(wxHORIZONTAL);
-    // The starting construction and its result lines: the starting vivarium
-    // (which the construction panel writes again once built) on a bench
-    // under its footprint (whether or not the bench's page is ever shown).
-    kvistborg::WriteInputs(kvistborg::StartingInputs(), *m_model);
-    SetStartingBench(m_model);
-    UpdateResultString(m_model);
     // Tab goes from the construction inputs to the view and on to the
     // safety ones.
-    m_safetypanel = new SafetyPanel(inner, m_model);
+    m_safetypanel = new SafetyPanel(inner, m_editor.get());
     // A display without GL gets a message where the view would stand.
     if (GLResources::DisplayOffersGL())
         m_viewplace = m_imageview = new VivDisplay(inner, wxID_ANY, m_model);
     else
         m_viewplace = new GLRefusal(inner);
     wxWindow* view = m_viewplace;
-    m_constructionpanel = new ConstructionPanel(inner, wxID_ANY, m_model);
+    m_constructionpanel = new ConstructionPanel(inner, wxID_ANY, m_editor.get());
     m_constructionpanel->MoveBeforeInTabOrder(view);
     m_safetypanel->MoveAfterInTabOrder(view);
     m_constructionpanel->SetImageView(m_imageview);
@@ -56,14 +56,16 @@ Constructor::Constructor(wxWindow* parent, int id, Habiwright* frame)
     Layout();
 
     TypeChange();
-    UpdateResultString(m_model);
+    m_constructionpanel->ModelChanged();
+    // The page hears first, the panels it holds from it.
+    m_editor->AddObserver(this);
 }
 
 Constructor::~Constructor()
 {
     // The children hold the model; they go first.
+    m_editor->RemoveObserver(this);
     DestroyChildren();
-    delete m_model;
 }
 
 wxSize Constructor::GetPreferedSize()
@@ -73,20 +75,13 @@ wxSize Constructor::GetPreferedSize()
 
 void Constructor::ValuesChanged()
 {
-    // The inputs show the model first: re-reading may still settle a value
-    // (glass boards carry no frame), which the result lines then include.
+    TypeChange();
     m_constructionpanel->ModelChanged();
-    UpdateResultString(m_model);
     if (m_safetypanel)
         m_safetypanel->ModelChanged();
     if (m_imageview)
         m_imageview->Refresh(true);
     Layout();
-}
-
-void Constructor::ModelChanged()
-{
-    m_constructionpanel->ModelChanged();
 }
 
 void Constructor::TypeChange()

@@ -1,24 +1,31 @@
 // The construction page: the input column on the left, the vivarium's 3D
-// view on the right. It creates the one model that every page shares and is
-// the page the model calls back when its values change.
+// view on the right. It creates the editor of the one construction every
+// page shares (and reads through it), and is the first page the editor
+// tells of a change.
 #pragma once
 
 #include "core/model/ModelObserver.h"
 
 #include <wx/panel.h>
 
+#include <memory>
+
 class ConstructionPanel;
 class SafetyPanel;
 class Habiwright;
 class VivData;
 class VivDisplay;
+namespace kvistborg {
+class Editor;
+}
 
 class Constructor : public wxPanel, public ModelObserver {
 public:
     Constructor(wxWindow* parent, int id, Habiwright* frame);
     ~Constructor() override;
 
-    VivData* GetVivData() { return m_model; }
+    const VivData* GetVivData() const { return m_model; }
+    kvistborg::Editor* GetEditor() { return m_editor.get(); }
     // The 3D view; null when the display gives no GL (a message stands in
     // its place).
     VivDisplay* GetImageView() { return m_imageview; }
@@ -28,12 +35,11 @@ public:
     // printing the page.
     wxSize GetPreferedSize();
 
-    // Redraws the 3D view and lays the page out again.
+    // Shows the inputs of the model's type, re-reads them, redraws the 3D
+    // view and lays the page out again.
     void ValuesChanged() override;
-    // Re-reads every input from the model, then redraws.
-    void ModelChanged() override;
     // Shows the inputs of the model's type.
-    void TypeChange() override;
+    void TypeChange();
 
 private:
     VivDisplay* m_imageview = nullptr;
@@ -41,7 +47,8 @@ private:
     wxWindow* m_viewplace = nullptr;
     ConstructionPanel* m_constructionpanel;
     SafetyPanel* m_safetypanel = nullptr;
-    VivData* m_model;
+    std::unique_ptr<kvistborg::Editor> m_editor;
+    const VivData* m_model;
     Habiwright* m_vb;
 
     wxDECLARE_CLASS(Constructor);

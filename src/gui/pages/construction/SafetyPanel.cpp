@@ -1,5 +1,6 @@
 #include "gui/pages/construction/SafetyPanel.h"
 
+#include "core/edit/Editor.h"
 #include "core/model/VivData.h"
 #include "core/reports/VivUtils.h"
 #include "core/text/Format.h"
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 
+using kvistborg::Field;
 using safety::SafetyInput;
 
 namespace {
@@ -35,19 +37,20 @@ const wxColour kWarningColour(176, 0, 0);
 
 }  // namespace
 
-SafetyPanel::SafetyPanel(wxWindow* parent, VivData* model)
+SafetyPanel::SafetyPanel(wxWindow* parent, kvistborg::Editor* editor)
     : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxNO_BORDER),
-      m_model(model)
+      m_model(&editor->Model()),
+      m_editor(editor)
 {
     auto* box = new wxStaticBoxSizer(wxVERTICAL, this, Translate::String(T_SAFE_PANEL));
     wxWindow* in = box->GetStaticBox();
     auto* grid = new wxFlexGridSizer(2, 2, 4);
     grid->AddGrowableCol(1);
 
-    auto addBox = [&](SafetyInput input, string_t label, double VivData::*member) {
-        Box b{input, member, nullptr, nullptr};
+    auto addBox = [&](SafetyInput input, string_t label, Field field) {
+        Box b{input, field, nullptr, nullptr};
         b.label = new wxStaticText(in, wxID_ANY, Translate::String(label));
-        b.text = new wxTextCtrl(in, wxID_ANY, Shown(m_model->*member), wxDefaultPosition,
+        b.text = new wxTextCtrl(in, wxID_ANY, Shown(kvistborg::ValueOf(*m_model, field)), wxDefaultPosition,
                                 wxSize(70, -1), wxTE_PROCESS_ENTER | wxTE_RIGHT);
         b.text->Bind(wxEVT_TEXT_ENTER, &SafetyPanel::OnEnter, this);
         b.text->Bind(wxEVT_KILL_FOCUS, &SafetyPanel::OnLeave, this);
@@ -61,15 +64,15 @@ SafetyPanel::SafetyPanel(wxWindow* parent, VivData* model)
         return check;
     };
 
-    addBox(SafetyInput::FrontGlass, T_SAFE_FRONTGLASS, &VivData::m_front_glass);
-    addBox(SafetyInput::SafetyFactor, T_SAFE_FACTOR, &VivData::m_safety_factor);
-    addBox(SafetyInput::FillBelowTop, T_SAFE_FILL, &VivData::m_fill_below_top);
-    addBox(SafetyInput::WaterDepth, T_SAFE_WATERDEPTH, &VivData::m_water_depth);
-    addBox(SafetyInput::OwnDensity, T_SAFE_DENSITY, &VivData::m_own_density);
-    addBox(SafetyInput::OwnModulus, T_SAFE_MODULUS, &VivData::m_own_modulus);
-    addBox(SafetyInput::SubstrateKg, T_SAFE_SUBSTRATEKG, &VivData::m_substrate_kg);
-    addBox(SafetyInput::SubstrateDepth, T_SAFE_SUBSTRATEDEPTH, &VivData::m_substrate_depth);
-    addBox(SafetyInput::SubstrateDensity, T_SAFE_SUBSTRATEDENSITY, &VivData::m_substrate_density);
+    addBox(SafetyInput::FrontGlass, T_SAFE_FRONTGLASS, Field::FrontGlass);
+    addBox(SafetyInput::SafetyFactor, T_SAFE_FACTOR, Field::SafetyFactor);
+    addBox(SafetyInput::FillBelowTop, T_SAFE_FILL, Field::FillBelowTop);
+    addBox(SafetyInput::WaterDepth, T_SAFE_WATERDEPTH, Field::WaterDepth);
+    addBox(SafetyInput::OwnDensity, T_SAFE_DENSITY, Field::OwnDensity);
+    addBox(SafetyInput::OwnModulus, T_SAFE_MODULUS, Field::OwnModulus);
+    addBox(SafetyInput::SubstrateKg, T_SAFE_SUBSTRATEKG, Field::SubstrateKg);
+    addBox(SafetyInput::SubstrateDepth, T_SAFE_SUBSTRATEDEPTH, Field::SubstrateDepth);
+    addBox(SafetyInput::SubstrateDensity, T_SAFE_SUBSTRATEDENSITY, Field::SubstrateDensity);
     m_holdswater = addCheck(T_SAFE_HOLDSWATER);
     m_seawater = addCheck(T_SAFE_SEAWATER);
     m_onmat = addCheck(T_SAFE_MAT);
@@ -100,7 +103,7 @@ void SafetyPanel::ModelChanged()
 {
     const bool aquarium = m_model->m_type == AQUARIUM;
     for (const Box& b : m_boxes) {
-        b.text->ChangeValue(Shown(m_model->*b.member));
+        b.text->ChangeValue(Shown(kvistborg::ValueOf(*m_model, b.field)));
         bool enable = true;
         if (b.input == SafetyInput::FillBelowTop)
             enable = aquarium;
@@ -154,19 +157,15 @@ bool SafetyPanel::TakeText(SafetyInput input)
     wxString reason;
     if (!ParseNumber(typed, &value))
         reason = Translate::String(T_SAFE_R_NUMBER);
-    else
-        reason = safety::RefuseSafetyInput(*m_model, input, value);
+    else if (kvistborg::ValueOf(*m_model, b->field) != value)
+        reason = Take(kvistborg::Change::Set(b->field, value));
     if (!reason.empty()) {
         // The box shows the value the model keeps; the reason says why.
-        b->text->ChangeValue(Shown(m_model->*b->member));
+        b->text->ChangeValue(Shown(kvistborg::ValueOf(*m_model, b->field)));
         ShowReason(wxString::Format("\"%s\": %s", typed, reason));
         return false;
     }
     ShowReason(wxString());
-    if (m_model->*b->member != value) {
-        m_model->*b->member = value;
-        Changed();
-    }
     return true;
 }
 
@@ -186,27 +185,27 @@ void SafetyPanel::OnLeave(wxFocusEvent& event)
 void SafetyPanel::OnCheck(wxCommandEvent& event)
 {
     const wxObject* source = event.GetEventObject();
-    if (source == m_holdswater) {
-        if (m_model->m_type == AQUARIUM)
-            return;
-        m_model->m_holds_water = m_holdswater->GetValue();
-    } else if (source == m_seawater) {
-        m_model->m_sea_water = m_seawater->GetValue();
-    } else if (source == m_onmat) {
-        m_model->m_bottom_on_mat = m_onmat->GetValue();
-    } else if (source == m_topbraced) {
-        m_model->m_top_braced = m_topbraced->GetValue();
-    }
-    ShowReason(wxString());
-    Changed();
+    Field field = Field::BottomOnMat;
+    if (source == m_holdswater)
+        field = Field::HoldsWater;
+    else if (source == m_seawater)
+        field = Field::SeaWater;
+    else if (source == m_topbraced)
+        field = Field::TopBraced;
+    const auto* check = static_cast<const wxCheckBox*>(source);
+    // An aquarium always holds water: its box is greyed and shows so.
+    if (field == Field::HoldsWater && m_model->m_type == AQUARIUM)
+        return;
+    ShowReason(Take(kvistborg::Change::Set(field, check->GetValue() ? 1 : 0)));
 }
 
-void SafetyPanel::Changed()
+wxString SafetyPanel::Take(const kvistborg::Change& change)
 {
-    m_model->ValuesChanged();
-    // The page re-reads its inputs on a change; without a page, do it here.
-    if (!m_model->m_tb)
-        ModelChanged();
+    const kvistborg::ChangeOutcome outcome = m_editor->Apply(change);
+    // The page re-reads its inputs on a change; a refused one, or a panel
+    // without a page, is shown here.
+    ModelChanged();
+    return outcome.verdict == kvistborg::Verdict::Refused ? outcome.reason : wxString();
 }
 
 void SafetyPanel::ShowReason(const wxString& reason)

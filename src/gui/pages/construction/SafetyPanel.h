@@ -6,6 +6,7 @@
 // is refused: the box keeps the model's value and the reason is shown.
 #pragma once
 
+#include "core/edit/Change.h"
 #include "core/safety/Safety.h"
 
 #include <wx/panel.h>
@@ -13,6 +14,9 @@
 #include <vector>
 
 class VivData;
+namespace kvistborg {
+class Editor;
+}
 class wxCheckBox;
 class wxCommandEvent;
 class wxFocusEvent;
@@ -21,7 +25,8 @@ class wxTextCtrl;
 
 class SafetyPanel : public wxPanel {
 public:
-    SafetyPanel(wxWindow* parent, VivData* model);
+    // The panel reads `editor`'s model and hands it every change.
+    SafetyPanel(wxWindow* parent, kvistborg::Editor* editor);
 
     // Brings every box into line with the model and updates the verdict.
     void ModelChanged();
@@ -43,7 +48,7 @@ public:
 private:
     struct Box {
         safety::SafetyInput input;
-        double VivData::*member;
+        kvistborg::Field field;
         wxTextCtrl* text;
         wxStaticText* label;
     };
@@ -54,9 +59,12 @@ private:
     const Box* FindByWindow(const wxObject* window) const;
     void ShowReason(const wxString& reason);
     void UpdateVerdict();
-    void Changed();
+    // Hands `change` to the editor and shows the model; the reason when
+    // the change was refused.
+    wxString Take(const kvistborg::Change& change);
 
-    VivData* m_model;
+    const VivData* m_model;
+    kvistborg::Editor* m_editor;
     std::vector<Box> m_boxes;
     wxCheckBox* m_holdswater;
     wxCheckBox* m_seawater;

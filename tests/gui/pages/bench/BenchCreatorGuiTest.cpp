@@ -17,7 +17,7 @@ namespace {
 
 class BenchCreatorTest : public PageTest<BenchCreator> {
 protected:
-    Rack& rack() { return *viv().GetRack(); }
+    const Rack& rack() { return *viv().GetRack(); }
 
     void ClickGetValues()
     {
@@ -60,9 +60,11 @@ TEST_F(BenchCreatorTest, GetValuesTakesTheFootprint)
     };
     for (const Case& c : {Case{"corner", CORNER, 900}, Case{"rectangular", NORMAL, 640}}) {
         SCOPED_TRACE(c.name);
-        viv().m_type = c.type;
-        viv().m_width = 900.7;
-        viv().m_depth = 640;
+        Edit([&](VivData& v) {
+            v.m_type = c.type;
+            v.m_width = 900.7;
+            v.m_depth = 640;
+        });
         ClickGetValues();
         EXPECT_EQ(rack().m_depth, c.depth);
         EXPECT_EQ(rack().m_width, 900);
@@ -105,9 +107,10 @@ TEST_F(BenchCreatorTest, EveryInputWritesItsRackField)
 
 TEST_F(BenchCreatorTest, LoadedRackShowsInTheInputs)
 {
-    rack().m_height = 750;
-    rack().m_trussprice = 12.9;
-    m_page->UpdateGUI();
+    Edit([](VivData& v) {
+        v.GetRack()->m_height = 750;
+        v.GetRack()->m_trussprice = 12.9;
+    });
     EXPECT_EQ(Spin("Height")->GetValue(), 750);
     EXPECT_EQ(Spin("Truss price / metre")->GetValue(), 12);
 }
@@ -197,7 +200,12 @@ TEST_F(BenchCreatorTest, RefusedInputShowsTheRacksValue)
 
 TEST_F(BenchCreatorTest, GetValuesOfATooShallowVivariumIsRefused)
 {
-    viv().m_depth = 60;  // less than two truss thicknesses
+    // Struts 60 thick: a vivarium 100 deep leaves less than two of them.
+    Edit([](VivData& v) {
+        v.GetRack()->m_trussh = 60;
+        v.m_depth = 100;
+    });
+    ASSERT_EQ(rack().m_trussh, 60);
     ClickGetValues();
     EXPECT_EQ(rack().m_depth, 560);
     EXPECT_TRUE(m_page->GetReason().StartsWith("Get values: The depthwise struts")) << m_page->GetReason();
@@ -239,8 +247,7 @@ TEST_F(BenchCreatorTest, StrengthClassIsWrittenAndWeakensTheStruts)
     // f_m,k 16 instead of 24: 1.5 times the utilisation.
     EXPECT_NEAR(safety::CheckBench(&viv()).Find("strut_bending").utilisation, 1.5 * c24, 1e-12);
     // A construction opened with C24 shows C24 again.
-    viv().m_strength_class = kvistborg::StrengthClass::C24;
-    m_page->ModelChanged();
+    Edit([](VivData& v) { v.m_strength_class = kvistborg::StrengthClass::C24; });
     EXPECT_EQ(choice->GetStringSelection(), "C24");
 }
 

@@ -184,10 +184,11 @@ TEST_F(BoardDrawTest, InkColourFollowsTheBackgroundBrightness)
 {
     // The greys of brightness 130 and 131.
     auto grey = [&](int darkness) {
+        VivData probe;
         for (int g = 0; g < 256; ++g) {
-            viv().m_backgroundcolour = FromWx(wxColour(g, g, g));
-            if (viv().GetDarkness() == darkness)
-                return ToWx(viv().m_backgroundcolour);
+            probe.m_backgroundcolour = FromWx(wxColour(g, g, g));
+            if (probe.GetDarkness() == darkness)
+                return ToWx(probe.m_backgroundcolour);
         }
         return wxColour();
     };
@@ -206,7 +207,7 @@ TEST_F(BoardDrawTest, InkColourFollowsTheBackgroundBrightness)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(c.background.IsOk());
-        viv().m_backgroundcolour = FromWx(c.background);
+        Edit([&](VivData& v) { v.m_backgroundcolour = FromWx(c.background); });
         const wxImage img = Draw(&plan, 800, 600);
         EXPECT_EQ(Pixel(img, 400, 300), c.background);
         EXPECT_EQ(Pixel(img, 10, 300), c.ink);  // board outline

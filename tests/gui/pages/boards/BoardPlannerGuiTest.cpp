@@ -134,7 +134,7 @@ TEST_F(BoardPlannerTest, BestPlanFirstAndTheSliderAndDrawingAgree)
 
 TEST_F(BoardPlannerTest, UnchangedConstructionKeepsTheChosenPlan)
 {
-    viv().m_width = 1100;  // plans of more than one board: alternatives differ
+    Edit([](VivData& v) { v.m_width = 1100; });  // plans of more than one board: alternatives differ
     m_page->UpdateValues();
     ASSERT_GT(Boards().plans.size(), 1u);
     MoveSlider(2);
@@ -142,7 +142,7 @@ TEST_F(BoardPlannerTest, UnchangedConstructionKeepsTheChosenPlan)
     EXPECT_EQ(Slider()->GetValue(), 2);
     EXPECT_EQ(Shown(), &Boards().plans[1]);
     // A changed construction is planned anew.
-    viv().m_depth = 500;
+    Edit([](VivData& v) { v.m_depth = 500; });
     m_page->UpdateValues();
     EXPECT_EQ(Slider()->GetValue(), 1);
     EXPECT_EQ(Shown(), &Boards().plans[0]);
@@ -151,8 +151,8 @@ TEST_F(BoardPlannerTest, UnchangedConstructionKeepsTheChosenPlan)
 TEST_F(BoardPlannerTest, WideVivariumGivesOneMessageNamingThePanel)
 {
     m_page->UpdateValues();
-    viv().m_width = 3000;
     MessageCatcher catcher;
+    Edit([](VivData& v) { v.m_width = 3000; });
     m_page->UpdateValues();
     ASSERT_EQ(catcher.Messages().size(), 1u);
     EXPECT_TRUE(catcher.Messages()[0].StartsWith("One or more parts did not fit on a board.\nPlease check the sizes.\nBottom 3000 x 560"));
@@ -230,10 +230,16 @@ TEST_F(BoardPlannerTest, SettingsAreKeptInTheModelAndReadBackFromIt)
     EXPECT_EQ(viv().m_battenlength, 3000);
     EXPECT_EQ(GetListSettings(viv()).battenLength, 3000) << "the documents' lumber list";
     // Another construction's settings come in with it.
-    viv().m_boardwidth = 1000;
-    viv().m_boardheight = 2000;
-    viv().m_glasswidth = 2000;
-    viv().m_battenlength = 1800;
+    editor().Apply(kvistborg::Change::Open(
+        [&] {
+            VivData other = viv();
+            other.m_boardwidth = 1000;
+            other.m_boardheight = 2000;
+            other.m_glasswidth = 2000;
+            other.m_battenlength = 1800;
+            return other;
+        }(),
+        "Other"));
     m_page->UpdateValues();
     EXPECT_EQ(Spin("Batten length")->GetValue(), 1800);
     EXPECT_EQ(Spin("x", -1)->GetValue(), 1000);
@@ -244,7 +250,7 @@ TEST_F(BoardPlannerTest, SettingsAreKeptInTheModelAndReadBackFromIt)
 
 TEST_F(BoardPlannerTest, GlassPlanWithItsOrderList)
 {
-    viv().m_glass_price = 100;
+    Edit([](VivData& v) { v.m_glass_price = 100; });
     m_page->UpdateValues();
     Click(Find<wxRadioButton>("Glass"));
     EXPECT_TRUE(m_page->ShowsGlass());
@@ -268,8 +274,8 @@ TEST_F(BoardPlannerTest, GlassPlanWithItsOrderList)
 
 TEST_F(BoardPlannerTest, GlassBoardsLeaveTheBoardPlanEmptyAndSaySo)
 {
-    viv().m_surface = GLASS;
     MessageCatcher catcher;
+    Edit([](VivData& v) { v.m_surface = GLASS; });
     m_page->UpdateValues();
     EXPECT_TRUE(catcher.Messages().empty());
     EXPECT_TRUE(m_page->GetParts().boards.empty());
@@ -300,7 +306,7 @@ TEST_F(BoardPlannerTest, CutListLinesFollowTheShownPlan)
 // use two boards must not be labelled the fewest possible.
 TEST_F(BoardPlannerTest, ProvenLabelBelongsToThePlanShown)
 {
-    viv().m_type = CORNER;
+    Edit([](VivData& v) { v.m_type = CORNER; });
     m_page->UpdateValues();
     const std::vector<CuttingPlan>& plans = Boards().plans;
     ASSERT_FALSE(plans.empty());
@@ -330,9 +336,11 @@ TEST_F(BoardPlannerTest, EveryTypeGetsAPlanOfAllItsBoards)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        viv().m_type = c.type;
-        viv().m_slant = c.type == SLANT ? 100 : 0;
         MessageCatcher catcher;
+        Edit([&](VivData& v) {
+            v.m_type = c.type;
+            v.m_slant = c.type == SLANT ? 100 : 0;
+        });
         m_page->UpdateValues();
         EXPECT_TRUE(catcher.Messages().empty());
         ASSERT_EQ(m_page->GetParts().boards.size(), c.parts);
@@ -341,11 +349,15 @@ TEST_F(BoardPlannerTest, EveryTypeGetsAPlanOfAllItsBoards)
     }
 }
 
-TEST_F(BoardPlannerTest, NoPanelsGiveNoPlanWithoutMessageOrPrice)
+// A vivarium of no size: the rules keep the program from making one; the
+// page still copes with it.
+class EmptyBoardPlannerTest : public BoardPlannerTest {
+protected:
+    void Prepare(VivData& v) override { v.m_width = v.m_height = v.m_depth = 0; }
+};
+
+TEST_F(EmptyBoardPlannerTest, NoPanelsGiveNoPlanWithoutMessageOrPrice)
 {
-    viv().m_width = 0;
-    viv().m_height = 0;
-    viv().m_depth = 0;
     Change(Spin("Price of a whole board"), 25);
     MessageCatcher catcher;
     m_page->UpdateValues();

@@ -6,6 +6,7 @@
 #include "gui/widgets/WxTypes.h"
 #include "core/model/ModelTestSupport.h"
 #include "core/rules/StartingConstruction.h"
+#include "support/EditModel.h"
 #include "support/GuiTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 #include <wx/spinctrl.h>
 #include <wx/stattext.h>
 
+#include <memory>
 #include <vector>
 
 template <class Page>
@@ -22,12 +24,15 @@ protected:
     void SetUp() override
     {
         StartingModelTest::SetUp();
-        viv().m_backgroundcolour = FromWx(*wxWHITE);
-        viv().m_showresults = false;
+        VivData& start = StartingModelTest::viv();
+        start.m_backgroundcolour = FromWx(*wxWHITE);
+        start.m_showresults = false;
         // The bench under the vivarium, as the window starts it.
-        SetStartingBench(&viv());
+        SetStartingBench(&start);
+        Prepare(start);
+        m_editor = std::make_unique<kvistborg::Editor>(start);
         m_frame = new wxFrame(nullptr, wxID_ANY, "page", wxDefaultPosition, wxSize(1000, 700));
-        m_page = new Page(m_frame, wxID_ANY, &viv());
+        m_page = new Page(m_frame, wxID_ANY, m_editor.get());
         m_frame->Show();
         m_frame->Layout();
         FlushEvents();
@@ -36,8 +41,19 @@ protected:
     {
         m_frame->Destroy();
         FlushEvents();
+        m_editor.reset();
         StartingModelTest::TearDown();
     }
+
+    // Changes the starting model before the page is made on it, past the
+    // rules when a test needs a model the program would not make.
+    virtual void Prepare(VivData&) {}
+
+    // The page's model: read only; changed through Edit, as the program
+    // changes it.
+    const VivData& viv() const { return m_editor->Model(); }
+    kvistborg::ChangeOutcome Edit(const std::function<void(VivData&)>& edit) { return EditModel(*m_editor, edit); }
+    kvistborg::Editor& editor() { return *m_editor; }
 
     // The window next to the text `label` in its sizer (step +1: after, -1:
     // before), spacers skipped.
@@ -74,6 +90,7 @@ protected:
     }
     void Change(const wxString& label, int value) { Change(Spin(label), value); }
 
+    std::unique_ptr<kvistborg::Editor> m_editor;
     wxFrame* m_frame = nullptr;
     Page* m_page = nullptr;
 };

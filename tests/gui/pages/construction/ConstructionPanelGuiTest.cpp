@@ -1,3 +1,6 @@
+#include "gui/view3d/VivDisplay.h"
+#include "core/reports/VivUtils.h"
+#include "core/edit/Editor.h"
 // The input panel of the construction page: starting values, the rows shown
 // per type, the correction rules of a spin change, the material and frame
 // options. Every change goes through the control's own event.
@@ -49,7 +52,7 @@ protected:
         m_page = new Constructor(m_frame, wxID_ANY, nullptr);
         m_panel = m_page->GetConstructionPanel();
         m_model = m_page->GetVivData();
-        m_page->ModelChanged();
+        m_page->ValuesChanged();
         m_frame->Show();
         ASSERT_TRUE(RunUntil([&] { return m_frame->IsShownOnScreen(); }));
         FlushEvents();
@@ -155,7 +158,7 @@ protected:
     wxFrame* m_frame = nullptr;
     Constructor* m_page = nullptr;
     ConstructionPanel* m_panel = nullptr;
-    VivData* m_model = nullptr;
+    const VivData* m_model = nullptr;
 };
 
 TEST_F(ConstructionPanelTest, StartsWithTheDefaultVivarium)
@@ -196,7 +199,8 @@ TEST_F(ConstructionPanelTest, StartsWithTheDefaultVivarium)
     EXPECT_EQ(m.m_surface, OSB);
     EXPECT_EQ(Dimensions(), (std::vector<double>{11, 0, 0, 0, 796, 480, 560, 100, 100, 0, 0, 100}));
     EXPECT_FALSE(m.m_truss);
-    EXPECT_FALSE(m_model->GetTopResultAsString().empty());
+    EXPECT_EQ(m_page->GetImageView()->Results().top, ResultLinesOf(m_model).top);
+    EXPECT_FALSE(m_page->GetImageView()->Results().top.empty());
 }
 
 TEST_F(ConstructionPanelTest, LabelsComeFromTheTextTable)
@@ -524,9 +528,10 @@ TEST_F(ConstructionPanelTest, GlassHidesTheFrameAndExplodedOptions)
 
 TEST_F(ConstructionPanelTest, LoadedGlassModelShowsNoFrame)
 {
-    m_model->m_surface = GLASS;
-    m_model->m_truss = true;
-    m_page->ModelChanged();
+    VivData loaded = *m_model;
+    loaded.m_surface = GLASS;
+    loaded.m_truss = true;
+    m_page->GetEditor()->Apply(kvistborg::Change::Open(loaded, "Glass"));
     EXPECT_FALSE(m_model->m_truss);
     EXPECT_TRUE(TrussControlsHidden());
     EXPECT_FALSE(m_panel->m_truss->IsShown());
@@ -772,7 +777,7 @@ TEST(ConstructionPanelWarnings, BuildingAndChangingThePageWarnsNothing)
         auto* frame = new wxFrame(nullptr, wxID_ANY, "construction", wxDefaultPosition,
                                   wxSize(1000, 760));
         auto* page = new Constructor(frame, wxID_ANY, nullptr);
-        page->ModelChanged();
+        page->ValuesChanged();
         frame->Show();
         RunUntil([&] { return frame->IsShownOnScreen(); });
         for (int type = 0; type < 4; ++type) {

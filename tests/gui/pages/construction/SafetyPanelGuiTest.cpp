@@ -1,3 +1,6 @@
+#include "support/EditModel.h"
+#include "gui/view3d/VivDisplay.h"
+#include <functional>
 // The safety column of the construction page: typed values taken or refused
 // with their reason, the boxes that belong to the vivarium's type, and the
 // safety block and its warnings in the result lines in both languages.
@@ -33,7 +36,7 @@ protected:
         m_page = new Constructor(m_frame, wxID_ANY, nullptr);
         m_panel = m_page->GetSafetyPanel();
         m_model = m_page->GetVivData();
-        m_page->ModelChanged();
+        m_page->ValuesChanged();
         m_frame->Show();
         ASSERT_TRUE(RunUntil([&] { return m_frame->IsShownOnScreen(); }));
         FlushEvents();
@@ -71,16 +74,19 @@ protected:
     wxString Lines() const
     {
         wxString all;
-        for (const wxString& line : m_model->GetTopResultAsString())
+        for (const wxString& line : m_page->GetImageView()->Results().top)
             all += line + "\n";
         return all;
     }
+
+    // Changes the model as the program does, through its editor.
+    void Edit(const std::function<void(VivData&)>& edit) { EditModel(*m_page->GetEditor(), edit); }
 
     std::unique_ptr<TempHome> m_home;
     wxFrame* m_frame = nullptr;
     Constructor* m_page = nullptr;
     SafetyPanel* m_panel = nullptr;
-    VivData* m_model = nullptr;
+    const VivData* m_model = nullptr;
 };
 
 using EnglishSafetyPanelTest = SafetyPanelTest;
@@ -130,9 +136,10 @@ TEST_P(EnglishSafetyPanelTest, TypedValuesAreTakenOrRefusedWithAReason)
 
 TEST_P(EnglishSafetyPanelTest, AquariumFillLevel)
 {
-    m_model->m_type = AQUARIUM;
-    m_model->m_surface = GLASS;
-    m_model->ValuesChanged();
+    Edit([](VivData& v) {
+        v.m_type = AQUARIUM;
+        v.m_surface = GLASS;
+    });
     // An aquarium always holds water; its depth follows the fill level.
     EXPECT_TRUE(m_panel->GetHoldsWater()->GetValue());
     EXPECT_FALSE(m_panel->GetHoldsWater()->IsEnabled());
@@ -155,8 +162,9 @@ TEST_P(EnglishSafetyPanelTest, AquariumFillLevel)
 TEST_P(EnglishSafetyPanelTest, OwnMaterialBoxesOnlyForFromFile)
 {
     EXPECT_FALSE(m_panel->GetBox(SafetyInput::OwnDensity)->IsEnabled());
-    m_model->m_surface = MYOWN;
-    m_model->ValuesChanged();
+    Edit([](VivData& v) {
+        v.m_surface = MYOWN;
+    });
     EXPECT_TRUE(m_panel->GetBox(SafetyInput::OwnDensity)->IsEnabled());
     Type(SafetyInput::OwnDensity, "0");
     EXPECT_EQ(m_model->m_own_density, 500);
@@ -168,11 +176,12 @@ TEST_P(EnglishSafetyPanelTest, TopEdgeAndSubstrate)
 {
     // Without water there are no walls to brace.
     EXPECT_FALSE(m_panel->GetTopBraced()->IsEnabled());
-    m_model->m_type = AQUARIUM;
-    m_model->m_surface = GLASS;
-    m_model->m_thickness = 6;
-    m_model->m_front_glass = 6;
-    m_model->ValuesChanged();
+    Edit([](VivData& v) {
+        v.m_type = AQUARIUM;
+        v.m_surface = GLASS;
+        v.m_thickness = 6;
+        v.m_front_glass = 6;
+    });
     EXPECT_TRUE(m_panel->GetTopBraced()->IsEnabled());
     EXPECT_FALSE(m_panel->GetTopBraced()->GetValue());
     // Open at the top, 6 mm walls are too thin for 454 mm of water (about
@@ -202,18 +211,20 @@ INSTANTIATE_TEST_SUITE_P(English, EnglishSafetyPanelTest, testing::Values(EN));
 // the result lines and in the column's verdict.
 TEST_P(SafetyPanelTest, WarningsCarryAWord)
 {
-    m_model->m_type = AQUARIUM;
-    m_model->m_surface = GLASS;
-    m_model->m_thickness = 4;
-    m_model->ValuesChanged();
+    Edit([](VivData& v) {
+        v.m_type = AQUARIUM;
+        v.m_surface = GLASS;
+        v.m_thickness = 4;
+    });
     const wxString word = GetParam() == SV ? "VARNING" : "WARNING";
     EXPECT_TRUE(Lines().Contains(word)) << Lines();
     EXPECT_TRUE(m_panel->GetVerdict().Contains(word)) << m_panel->GetVerdict();
 
     // Thick enough glass everywhere: no warning from the glass.
-    m_model->m_thickness = 15;
-    m_model->m_front_glass = 15;
-    m_model->ValuesChanged();
+    Edit([](VivData& v) {
+        v.m_thickness = 15;
+        v.m_front_glass = 15;
+    });
     const wxString unsafe = wxString::FromUTF8(GetParam() == SV ? "osäkert" : "unsafe");
     EXPECT_TRUE(Lines().Contains(Translate::String(T_SAFE_OK))) << Lines();
     EXPECT_FALSE(Lines().Contains(word + ": " + unsafe)) << Lines();

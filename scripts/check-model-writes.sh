@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Checks that no window writes the construction: src/gui holds the model
+# only as `const VivData` (read through kvistborg::Editor::Model()) and
+# changes it only by handing the editor a Change. The compiler refuses a
+# write through a const handle; this catches the ways round it: a handle
+# that is not const, and a const_cast of one.
+# Usage: scripts/check-model-writes.sh [source-root]   (exit status 1 on a fault)
+set -euo pipefail
+root=${1:-"$(dirname "$0")/../src"}
+cd "$root"
+status=0
+while IFS= read -r hit; do
+  echo "a window holds the model writable: $hit"
+  status=1
+done < <(grep -rnE '(^|[^[:alnum:]_])VivData[[:space:]]*[*&]' gui main.cpp | grep -vE 'const[[:space:]]+VivData[[:space:]]*[*&]' || true)
+while IFS= read -r hit; do
+  echo "a window casts the model's constness away: $hit"
+  status=1
+done < <(grep -rnE 'const_cast[[:space:]]*<[^>]*(VivData|Rack)' gui main.cpp || true)
+exit $status
