@@ -151,6 +151,24 @@ const DoorCase kDoorCases[] = {
      [](VivData&) {}, false},
     {"a front glass of 6 mm is taken", {}, Change::Set(Field::FrontGlass, 6), Verdict::Accepted, Rule::None,
      [](VivData& v) { v.m_front_glass = 6; }, true},
+    // Substrate: 0 to 10000 kg, a layer no deeper than the inside, a
+    // density above 0 and at most 5000 kg/m3.
+    {"25 kg of substrate is taken", {}, Change::Set(Field::SubstrateKg, 25), Verdict::Accepted, Rule::None,
+     [](VivData& v) { v.m_substrate_kg = 25; }, true},
+    {"20000 kg of substrate is refused", {}, Change::Set(Field::SubstrateKg, 20000), Verdict::Refused, Rule::None,
+     [](VivData&) {}, false},
+    {"a substrate layer of 50 mm is taken", {}, Change::Set(Field::SubstrateDepth, 50), Verdict::Accepted,
+     Rule::None, [](VivData& v) { v.m_substrate_depth = 50; }, true},
+    {"a substrate layer deeper than the inside is refused", {}, Change::Set(Field::SubstrateDepth, 5000),
+     Verdict::Refused, Rule::None, [](VivData&) {}, false},
+    {"a substrate density of 0 is refused", {}, Change::Set(Field::SubstrateDensity, 0), Verdict::Refused,
+     Rule::None, [](VivData&) {}, false},
+    {"a braced top edge is taken", {}, Change::Set(Field::TopBraced, 1), Verdict::Accepted, Rule::None,
+     [](VivData& v) { v.m_top_braced = true; }, true},
+    {"C16 timber is taken", {}, Change::Set(Field::StrengthClass, static_cast<int>(kvistborg::StrengthClass::C16)),
+     Verdict::Accepted, Rule::None, [](VivData& v) { v.m_strength_class = kvistborg::StrengthClass::C16; }, true},
+    {"a strength class that is none is refused", {}, Change::Set(Field::StrengthClass, 5), Verdict::Refused,
+     Rule::None, [](VivData&) {}, false},
     // Legs: 600 - 2 x 45 - 1000 < 0.
     {"a bench top that leaves no legs is refused", {}, Change::Set(Field::BenchBoardThickness, 1000),
      Verdict::Refused, Rule::None, [](VivData&) {}, false},
@@ -309,11 +327,17 @@ TEST_F(EditorTest, StepsAreNamedInTheInterfaceLanguage)
         {"width in English", EN, Change::Set(Field::Width, 900), "Width 796 \u2192 900 mm"},
         {"width in Swedish", SV, Change::Set(Field::Width, 900), "Bredd 796 \u2192 900 mm"},
         {"type in English", EN, Change::Set(Field::Type, AQUARIUM), "Type of vivarium Rectangular \u2192 Aquarium"},
-        {"type in Swedish", SV, Change::Set(Field::Type, AQUARIUM), "Typ av terrarie Rektangul\u00e4r \u2192 Akvarie"},
+        {"type in Swedish", SV, Change::Set(Field::Type, AQUARIUM), "Typ av terrarie Rektangul\u00e4r \u2192 Akvarium"},
         {"a flag", EN, Change::Set(Field::Truss, 1), "With trusses: on"},
         {"a batch by its first change", EN, Change::Batch({{Field::PlanBoardWidth, 1200}, {Field::PlanBlade, 4}}),
          "Blade thickness 3 \u2192 4 mm"},
         {"the bench", SV, Change::Set(Field::BenchHeight, 700), "B\u00e4nkens h\u00f6jd 600 \u2192 700 mm"},
+        {"a braced top edge", EN, Change::Set(Field::TopBraced, 1), "Top edge braced (rim, strip): on"},
+        {"the timber's class by its name", SV,
+         Change::Set(Field::StrengthClass, static_cast<int>(kvistborg::StrengthClass::C16)),
+         "Virkets h\u00e5llfasthetsklass C24 \u2192 C16"},
+        {"substrate without a unit of length", EN, Change::Set(Field::SubstrateKg, 25),
+         "Substrate and decoration (kg) 0 \u2192 25"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -244,6 +244,8 @@ TEST_F(BenchCreatorTest, StrengthClassIsWrittenAndWeakensTheStruts)
     pick.SetInt(1);
     choice->ProcessWindowEvent(pick);
     EXPECT_EQ(viv().m_strength_class, kvistborg::StrengthClass::C16);
+    // Through the editor: one step of the history, named for the Edit menu.
+    EXPECT_EQ(editor().UndoName(), wxString::FromUTF8("Strength class of the timber C24 \u2192 C16"));
     // f_m,k 16 instead of 24: 1.5 times the utilisation.
     EXPECT_NEAR(safety::CheckBench(&viv()).Find("strut_bending").utilisation, 1.5 * c24, 1e-12);
     // A construction opened with C24 shows C24 again.

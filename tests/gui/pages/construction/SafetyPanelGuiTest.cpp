@@ -190,6 +190,12 @@ TEST_P(EnglishSafetyPanelTest, TopEdgeAndSubstrate)
     const double open = safety::CheckPanes(m_model)[0].required;
     Click(m_panel->GetTopBraced(), true);
     EXPECT_TRUE(m_model->m_top_braced);
+    // Through the editor: one step of the history, which takes it back.
+    EXPECT_EQ(m_page->GetEditor()->UndoName(), "Top edge braced (rim, strip): on");
+    m_page->GetEditor()->Apply(kvistborg::Change::Undo());
+    EXPECT_FALSE(m_model->m_top_braced);
+    EXPECT_FALSE(m_panel->GetTopBraced()->GetValue());
+    Click(m_panel->GetTopBraced(), true);
     EXPECT_LT(safety::CheckPanes(m_model)[0].required, open);
 
     const double before = safety::Weigh(m_model).Total();
