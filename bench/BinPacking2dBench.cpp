@@ -9,7 +9,7 @@
 // machine does not inflate).
 //
 // The files are read from KVISTBORG_BINPACKING_DIR, by default
-// /work/shared/benchmarks/bin-packing-2d. Each instance may take up to
+// shared/benchmarks/bin-packing-2d beside the source tree. Each instance may take up to
 // KVISTBORG_BINPACKING_MS milliseconds (default 1500).
 #include "core/packing/BenchmarkFiles.h"
 #include "core/packing/BinSearch.h"
@@ -33,7 +33,7 @@ using namespace kvistborg::packing;
 std::string Directory()
 {
     const char* dir = std::getenv("KVISTBORG_BINPACKING_DIR");
-    return dir != nullptr ? dir : "/work/shared/benchmarks/bin-packing-2d";
+    return dir != nullptr ? dir : KVISTBORG_BINPACKING_FILES;
 }
 
 int BudgetMs()

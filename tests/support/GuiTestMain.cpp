@@ -9,6 +9,8 @@
 #include "gui/shell/Kvistborg.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
 #include <wx/dialog.h>
 #include <wx/filedlg.h>
 #include <wx/image.h>
@@ -119,8 +121,12 @@ int main(int argc, char** argv)
     unsetenv("LC_ALL");
     setenv("LC_MONETARY", "C.UTF-8", 1);
     wxApp::SetInstance(new TestApp);
-    if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit())
+    if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit()) {
+        // Without this line a run that could not reach its display fails
+        // with no output at all.
+        std::fprintf(stderr, "The toolkit did not start (is there a display?)\n");
         return 2;
+    }
     int rc = RUN_ALL_TESTS();
     wxTheApp->OnExit();
     wxEntryCleanup();
