@@ -60,7 +60,18 @@ TEST_P(GLRefusalMessage, SaysSoInTheInterfaceLanguage)
     EXPECT_EQ(refusal->GetMessage(), expected);
     auto* text = FindUnder<wxStaticText>(refusal);
     ASSERT_NE(text, nullptr);
-    EXPECT_EQ(text->GetLabel(), expected);
+    wxString label = text->GetLabel();
+    label.Replace("\n", " ");
+    EXPECT_EQ(label, expected);
+
+    // In a place narrower than the sentence, it wraps to fit.
+    frame->SetClientSize(160, 200);
+    refusal->SetSize(frame->GetClientSize());
+    EXPECT_LE(text->GetSize().GetWidth(), 160);
+    EXPECT_TRUE(text->GetLabel().Contains("\n")) << text->GetLabel();
+    label = text->GetLabel();
+    label.Replace("\n", " ");
+    EXPECT_EQ(label, expected);
     frame->Destroy();
     FlushEvents();
 }
