@@ -434,6 +434,9 @@ bool SettingsStore::ChangeLocked(Folder folder, bool tidy, const std::function<b
             return false;
         }
         WriteKeptFileNotice(*m_doc, wxString(kept.c_str(), *wxConvFileName));
+        // A file set aside anew is news, even under a name told before in
+        // this run (the earlier copy was removed in the meantime).
+        m_told.clear();
     }
     std::string bytes = SerializeSettings(*m_doc);
     // The file already holds exactly these bytes (a start with a sound

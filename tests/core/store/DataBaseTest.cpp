@@ -9,6 +9,8 @@
 #include "support/TempHome.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
 #include <wx/mstream.h>
 #include <wx/xml/xml.h>
 
@@ -982,6 +984,14 @@ TEST_P(BrokenFileTest, ReadsDefaultsAndIsKeptBeforeReplaced)
     dbSetLanguage(SV);  // the file is sound now: nothing more is kept
     EXPECT_EQ(dbTakeBrokenFileNotice(), "");
     EXPECT_EQ(Listing(home.SettingsDir()), (std::set<std::string>{"kvistborg.xml", "kvistborg.xml.broken"}));
+
+    // The copy is cleared away and the file breaks again in the same run:
+    // set aside anew under the same name, it is told again.
+    std::remove(kept.c_str());
+    WriteSettings(text);
+    dbInit();
+    EXPECT_EQ(ReadFile(kept), text);
+    EXPECT_EQ(dbTakeBrokenFileNotice().utf8_string(), kept) << "a new setting aside is told";
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, BrokenFileTest, testing::ValuesIn(kBrokenFiles),
