@@ -86,6 +86,7 @@ void ThroughTheStore(const std::string& bytes)
     std::ofstream(SettingsStore::FilePath(), std::ios::binary | std::ios::trunc) << bytes;
 
     const bool unreadable = SettingsStore::Instance().Unreadable();
+    const wxString recorded = unreadable ? wxString() : ReadKeptFileNotice(SettingsStore::Instance().Document());
     const wxArrayString before = dbGetNames();
     VivData model;
     for (const wxString& name : before)
@@ -97,7 +98,13 @@ void ThroughTheStore(const std::string& bytes)
         wxArrayString after = before;
         after.Add("fuzzed");
         Check(dbGetNames() == after, "the saved construction is not where it belongs");
-        Check(dbTakeBrokenFileNotice().empty() != unreadable, "an unreadable file was not kept aside");
+        // An unreadable file is kept aside and told; a readable one tells
+        // only what it records itself (a file kept aside by an earlier run).
+        const wxString notice = dbTakeBrokenFileNotice();
+        if (unreadable)
+            Check(!notice.empty(), "an unreadable file was not kept aside");
+        else
+            Check(notice.empty() || notice == recorded, "a readable file was told as kept aside");
     }
     dbTakeBrokenFileNotice();
     std::error_code ignored;
