@@ -29,6 +29,12 @@ Input InputOf(Field field)
     return static_cast<Input>(static_cast<int>(field));
 }
 
+// The field of an entered number (the first fields mirror Input).
+Field FieldOfInput(Input input)
+{
+    return static_cast<Field>(static_cast<int>(input));
+}
+
 // The safety input a field is, if it is one checked by its own rule.
 std::optional<safety::SafetyInput> SafetyInputOf(Field field)
 {
@@ -173,7 +179,7 @@ VivData RuleLoaded(const VivData& loaded)
         ApplyChoiceRules(v, v);
     } else {
         for (const InputField& field : InputFields())
-            WriteField(v, static_cast<Field>(static_cast<int>(field.input)), outcome.values[field.input]);
+            WriteField(v, FieldOfInput(field.input), outcome.values[field.input]);
     }
     // A bench whose numbers had to be held and then cannot be built: the
     // starting one (one saved unbuilt is kept, to be mended on its page).
@@ -260,7 +266,7 @@ ChangeOutcome Editor::ApplySet(const Change& change)
         outcome.reason =
             wxString::Format(Translate::String(T_INPUT_CORRECTED), Translate::String(ReasonOf(ruled.rule)));
         for (const InputField& field : InputFields())
-            WriteField(next, static_cast<Field>(static_cast<int>(field.input)), ruled.values[field.input]);
+            WriteField(next, FieldOfInput(field.input), ruled.values[field.input]);
     }
 
     // The slant to come back to when a slanting front is chosen again.
@@ -279,7 +285,7 @@ ChangeOutcome Editor::ApplySet(const Change& change)
     if (outcome.verdict == Verdict::Corrected)
         for (const InputField& field : InputFields())
             if (ruled.values[field.input] != entered[field.input]) {
-                const Field f = static_cast<Field>(static_cast<int>(field.input));
+                const Field f = FieldOfInput(field.input);
                 if (std::find(outcome.corrected.begin(), outcome.corrected.end(), f) == outcome.corrected.end())
                     outcome.corrected.push_back(f);
             }
