@@ -10,7 +10,7 @@ packages=(
   xvfb xauth libgl1-mesa-dri fonts-dejavu-core
   ghostscript locales poppler-utils librsvg2-bin python3
   desktop-file-utils appstream dpkg-dev file
-  xdotool imagemagick
+  xdotool imagemagick ccache
 )
 
 missing=()
