@@ -3,7 +3,9 @@
 # only as `const VivData` (read through kvistborg::Editor::Model()) and
 # changes it only by handing the editor a Change. The compiler refuses a
 # write through a const handle; this catches the ways round it: a handle
-# that is not const, and a const_cast of one.
+# that is not const, and a const_cast of one. Saved constructions are
+# written, removed and read only through the core's ConstructionDocument:
+# no window calls the store's construction functions.
 # Usage: scripts/check-model-writes.sh [source-root]   (exit status 1 on a fault)
 set -euo pipefail
 root=${1:-"$(dirname "$0")/../src"}
@@ -17,4 +19,8 @@ while IFS= read -r hit; do
   echo "a window casts the model's constness away: $hit"
   status=1
 done < <(grep -rnE 'const_cast[[:space:]]*<[^>]*(VivData|Rack)' gui main.cpp || true)
+while IFS= read -r hit; do
+  echo "a window calls the construction store (use kvistborg::ConstructionDocument): $hit"
+  status=1
+done < <(grep -rnE '(^|[^[:alnum:]_])db(Save|SaveReplacing|Remove|Load)[[:space:]]*\(' gui main.cpp || true)
 exit $status

@@ -175,17 +175,36 @@ bool dbNameExists(wxString name)
     return kvistborg::FindConstruction(Doc(), name) != nullptr;
 }
 
-int dbSave(wxString name, const VivData* model)
+namespace {
+
+// Adds the construction under `name`; with `replace` every construction of
+// that name goes first, in the same write.
+int SaveConstruction(const wxString& name, const VivData* model, bool replace)
 {
     if (name.empty() || !model)
         return -1;
     const bool saved = Store().Change(SettingsStore::Folder::Create, [&](wxXmlDocument& doc) {
+        // A construction found lies in the list the new one is added to.
+        while (replace && kvistborg::RemoveConstruction(doc, name)) {
+        }
         if (kvistborg::AppendConstruction(doc, name, model))
             return true;
         Store().FailMissingElement("constructions");
         return false;
     });
     return saved ? 1 : -1;
+}
+
+}  // namespace
+
+int dbSave(wxString name, const VivData* model)
+{
+    return SaveConstruction(name, model, false);
+}
+
+int dbSaveReplacing(wxString name, const VivData* model)
+{
+    return SaveConstruction(name, model, true);
 }
 
 int dbLoad(wxString name, VivData* model)

@@ -68,6 +68,9 @@ bool dbSetCurrency(kvistborg::Currency currency);
 wxArrayString dbGetNames();
 bool dbNameExists(wxString name);
 int dbSave(wxString name, const VivData* model);
+// As dbSave, and first removes every construction of that name, in the
+// same write: the saved construction replaces them.
+int dbSaveReplacing(wxString name, const VivData* model);
 // Loads the construction into the model; numbers outside what the input
 // boxes allow are held within their ranges (see dbTakeHeldValuesNotice).
 int dbLoad(wxString name, VivData* model);

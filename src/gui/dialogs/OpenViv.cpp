@@ -1,6 +1,6 @@
 #include "gui/dialogs/OpenViv.h"
 
-#include "core/store/DataBase.h"
+#include "core/edit/ConstructionDocument.h"
 #include "core/text/Translate.h"
 
 #include <wx/button.h>
@@ -80,8 +80,8 @@ void OpenViv::OnDelete(wxCommandEvent&)
     if (wxMessageBox(wxString::Format(Translate::String(T_OPEN_DELETE_SURE), m_selection), GetTitle(), wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION | wxCENTRE,
                      this) != wxYES)
         return;
-    dbRemove(m_selection);
-    wxArrayString names = dbGetNames();
+    kvistborg::RemoveSavedConstruction(m_selection);
+    wxArrayString names = kvistborg::SavedConstructionNames();
     m_vivs->Clear();
     if (!names.IsEmpty())
         m_vivs->InsertItems(names, 0);

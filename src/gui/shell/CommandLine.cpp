@@ -1,6 +1,7 @@
 #include "gui/shell/CommandLine.h"
 
 #include "core/rules/StartingConstruction.h"
+#include "core/edit/ConstructionDocument.h"
 #include "core/edit/Editor.h"
 #include "core/model/VivData.h"
 #include "core/store/DataBase.h"
@@ -106,11 +107,10 @@ int ExportWithoutWindow(const CommandLine& cl, bool sayNoView)
     VivData model;
     SetStartingConstruction(&model);
     if (!cl.construction.empty()) {
-        dbLoad(wxString::FromUTF8(cl.construction), &model);
         // As Open takes it: every value brought to pass the rules.
-        const VivData read = model;
-        model = kvistborg::RuleLoaded(read);
-        if (dbTakeHeldValuesNotice() || model != read)
+        bool changed = false;
+        model = kvistborg::LoadSavedConstruction(wxString::FromUTF8(cl.construction), &changed);
+        if (changed)
             std::cerr << "kvistborg: " << wxString::Format(Translate::String(T_LOAD_VALUES_HELD), wxString::FromUTF8(cl.construction)).utf8_str() << std::endl;
     }
     DocumentSource source;
@@ -261,7 +261,7 @@ bool RunCommandLine(int argc, char** argv, int& status)
         status = 2;
         return true;
     }
-    if (!cl.construction.empty() && !dbNameExists(wxString::FromUTF8(cl.construction))) {
+    if (!cl.construction.empty() && !kvistborg::SavedConstructionExists(wxString::FromUTF8(cl.construction))) {
         std::cerr << "kvistborg: no saved construction named " << cl.construction << std::endl;
         status = 1;
         return true;

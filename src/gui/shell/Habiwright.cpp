@@ -13,11 +13,13 @@
 #include "gui/printing/DocumentWriter.h"
 #include "gui/printing/ExportPlot.h"
 #include "gui/shell/CommonUtils.h"
+#include "gui/shell/DocumentCommands.h"
 #include "gui/shell/Kvistborg.h"
 #include "gui/shell/ViewMenu.h"
 #include "gui/widgets/FocusedSpinCtrl.h"
 #include "gui/widgets/LazyPage.h"
 #include "core/text/Translate.h"
+#include "core/edit/ConstructionDocument.h"
 #include "core/lists/Lists.h"
 #include "core/store/DataBase.h"
 #include "gui/dialogs/OpenViv.h"
@@ -43,8 +45,10 @@
 
 KVISTBORG_EMBEDDED(icon_png_data)
 
+const int ID_NEW = wxNewId();
 const int ID_OPEN = wxNewId();
 const int ID_SAVE = wxNewId();
+const int ID_SAVE_AS = wxNewId();
 const int ID_EXPORT_IMAGE = wxNewId();
 const int ID_EXPORT_BOARD = wxNewId();
 const int ID_EXPORT_BENCH = wxNewId();
@@ -162,6 +166,7 @@ Habiwright::Habiwright(wxWindow* parent, int id)
     m_constructor = new Constructor(m_notebook, -1, this);
     m_model = m_constructor->GetVivData();
     m_editor = m_constructor->GetEditor();
+    m_document = std::make_unique<DocumentCommands>(this, m_editor);
     // The pages that a start does not show are built when first needed.
     kvistborg::Editor* editor = m_editor;
     m_boardspage = new LazyPage(m_notebook, [editor](wxWindow* page) { return new BoardPlanner(page, -1, editor); });
@@ -194,6 +199,8 @@ Habiwright::Habiwright(wxWindow* parent, int id)
 
     SetSize(DefaultSize(m_constructor->GetConstructionPanel()->GetFullHeight()));
     SetIcon(WindowIcon());
+    // The title names the construction; Undo and Redo are greyed.
+    m_document->Refresh();
     // Typing goes to the first number box, the width, from the start.
     m_constructor->GetConstructionPanel()->m_width->SetFocus();
 }
@@ -215,6 +222,8 @@ BenchCreator* Habiwright::GetBenchCreator()
 
 Habiwright::~Habiwright()
 {
+    // The editor goes with the construction page.
+    m_document->Detach();
     delete m_exportplot;
     // The construction page owns the model the other pages use: remove the
     // pages last to first, without page-change events.
@@ -226,8 +235,10 @@ Habiwright::~Habiwright()
 void Habiwright::BuildMenuBar()
 {
     auto* file = new wxMenu;
-    file->Append(ID_OPEN, T(T_OPEN));
-    file->Append(ID_SAVE, T(T_SAVE));
+    file->Append(ID_NEW, T(T_NEW) + "\tCtrl+N");
+    file->Append(ID_OPEN, T(T_OPEN) + "\tCtrl+O");
+    file->Append(ID_SAVE, T(T_SAVE) + "\tCtrl+S");
+    file->Append(ID_SAVE_AS, T(T_SAVE_AS) + "...\tCtrl+Shift+S");
     auto* exportmenu = new wxMenu;
     exportmenu->Append(ID_EXPORT_IMAGE, T(T_VIVARIUM));
     exportmenu->Append(ID_EXPORT_BOARD, T(T_BOARDS));
@@ -240,9 +251,11 @@ void Habiwright::BuildMenuBar()
     printmenu->Append(ID_PRINT_BOARD, T(T_BOARDS));
     printmenu->Append(ID_PRINT_BENCH, T(T_BENCH));
     file->AppendSubMenu(printmenu, T(T_PRINT));
-    file->Append(wxID_EXIT, T(T_QUIT));
+    file->Append(wxID_EXIT, T(T_QUIT) + "\tCtrl+Q");
 
     auto* edit = new wxMenu;
+    DocumentCommands::AppendUndoRedo(edit);
+    edit->AppendSeparator();
     auto* language = new wxMenu;
     language->AppendRadioItem(ID_LANG_SV, T(T_SWEDISH));
     language->AppendRadioItem(ID_LANG_EN, T(T_ENGLISH));
@@ -289,8 +302,8 @@ void Habiwright::OnMenu(wxCommandEvent& event)
     bool repaint = true;
     if (id == ID_OPEN)
         repaint = OnOpen();
-    else if (id == ID_SAVE)
-        repaint = OnSave();
+    else if (m_document->Handle(id))
+        repaint = false;  // a change of the construction repaints what it needs
     else if (id == ID_EXPORT_IMAGE || id == ID_EXPORT_BOARD || id == ID_EXPORT_BENCH)
         repaint = OnExport(id);
     else if (id == ID_EXPORT_DOCUMENT)
@@ -321,14 +334,14 @@ void Habiwright::OnMenu(wxCommandEvent& event)
 
 bool Habiwright::OnOpen()
 {
-    const wxArrayString names = dbGetNames();
+    const wxArrayString names = kvistborg::SavedConstructionNames();
     if (names.IsEmpty()) {
         wxMessageBox(T(T_NO_SAVED_VIVS), T(T_MESSAGE), wxOK | wxCENTRE);
         return false;
     }
     OpenViv dialog(this, -1, T(T_CHOOSE_SAVED_VIV), names);
     const wxString name = dialog.ShowModal() == wxID_OK ? dialog.GetName() : wxString();
-    if (!name.empty())
+    if (!name.empty() && m_document->AskToKeepChanges())
         LoadConstruction(name);
     // The model change repaints what it needs.
     return false;
@@ -336,47 +349,15 @@ bool Habiwright::OnOpen()
 
 bool Habiwright::LoadConstruction(const wxString& name)
 {
-    if (!dbNameExists(name))
+    const kvistborg::OpenResult opened = m_document->Document().Open(name);
+    if (!opened.opened)
         return false;
-    dbTakeHeldValuesNotice();
-    VivData loaded = *m_model;
-    dbLoad(name, &loaded);
-    const bool held = dbTakeHeldValuesNotice();
-    // Every page hears of the new construction through the editor, which
-    // brings its values to pass the rules first.
-    const kvistborg::ChangeOutcome outcome = m_editor->Apply(kvistborg::Change::Open(loaded, name));
-    if (held)
+    if (opened.held)
         wxMessageBox(wxString::Format(T(T_LOAD_VALUES_HELD), name), T(T_INFORMATION),
                      wxOK | wxICON_WARNING | wxCENTRE, this);
-    else if (!outcome.corrected.empty())
-        wxMessageBox(wxString::Format(T(T_OPEN_CORRECTED), name, outcome.reason), T(T_INFORMATION),
+    else if (!opened.outcome.corrected.empty())
+        wxMessageBox(wxString::Format(T(T_OPEN_CORRECTED), name, opened.outcome.reason), T(T_INFORMATION),
                      wxOK | wxICON_WARNING | wxCENTRE, this);
-    return true;
-}
-
-bool Habiwright::OnSave()
-{
-    // An empty answer is a cancel; a name of spaces only, or one in use,
-    // is asked for again.
-    wxString name = wxGetTextFromUser(T(T_NAME_TO_SAVE), T(T_SAVE_AS));
-    while (!name.empty()) {
-        if (name.Strip(wxString::both).empty())
-            name = wxGetTextFromUser(T(T_NAME_BLANK), T(T_SAVE_AS));
-        else if (dbNameExists(name))
-            name = wxGetTextFromUser(T(T_NAME_EXISTS), T(T_SAVE_AS));
-        else
-            break;
-    }
-    if (!name.empty()) {
-        if (dbSave(name, m_model) == 1) {
-            m_editor->MarkSaved(name);
-        } else {
-            // Nothing was stored: say so and why. The model is left as it is,
-            // so the construction can be saved again once the cause is gone.
-            wxMessageBox(wxString::Format(T(T_STORE_CONSTRUCTION_NOT_SAVED), name) + "\n\n" + dbTakeWriteFailure(),
-                         T(T_MESSAGE), wxOK | wxICON_ERROR | wxCENTRE, this);
-        }
-    }
     return true;
 }
 
@@ -545,6 +526,11 @@ bool Habiwright::OnLanguage(int id)
     const language_t chosen = id == ID_LANG_SV ? SV : EN;
     if (dbGetLanguage() == chosen)
         return false;
+    // The window is built anew with the starting construction.
+    if (!m_document->AskToKeepChanges()) {
+        GetMenuBar()->Check(Translate::GetLanguage() == SV ? ID_LANG_SV : ID_LANG_EN, true);
+        return false;
+    }
     if (!dbSetLanguage(chosen)) {
         // Not stored: a restart would come back in the old language. Say
         // why, and leave the menu on the language still in use.
@@ -715,8 +701,12 @@ void Habiwright::OnSize(wxSizeEvent&)
     Layout();
 }
 
-void Habiwright::OnClose(wxCloseEvent&)
+void Habiwright::OnClose(wxCloseEvent& event)
 {
+    if (event.CanVeto() && !m_document->AskToKeepChanges()) {
+        event.Veto();
+        return;
+    }
     dbSetSizeAndPos(FromWx(GetSize()), FromWx(GetPosition()));
     // Every other setting was stored when it changed: end the process.
     Destroy();

@@ -11,6 +11,7 @@
 #include <memory>
 
 class BenchCreator;
+class DocumentCommands;
 class BoardPlanner;
 class LazyPage;
 class Constructor;
@@ -23,9 +24,12 @@ class wxBookCtrlEvent;
 class wxMenuBar;
 class wxNotebook;
 
-// Menu command and notebook identifiers; Quit uses wxID_EXIT.
+// Menu command and notebook identifiers; Quit uses wxID_EXIT, Undo and
+// Redo wxID_UNDO and wxID_REDO.
+extern const int ID_NEW;
 extern const int ID_OPEN;
 extern const int ID_SAVE;
+extern const int ID_SAVE_AS;
 extern const int ID_EXPORT_IMAGE;
 extern const int ID_EXPORT_BOARD;
 extern const int ID_EXPORT_BENCH;
@@ -93,7 +97,7 @@ public:
     // name.
     bool LoadConstruction(const wxString& name);
     // The name the documents carry (set by Open and Save; empty for a
-    // construction not saved yet).
+    // construction not saved yet or made by New).
     const wxString& GetConstructionName() const;
     // What the documents are made of now: the model, the cutting plan's
     // board settings, the name, and the vivarium's 3D view on white.
@@ -115,6 +119,9 @@ public:
     BenchCreator* GetBenchCreator();
     const VivData* GetModel() const { return m_model; }
     kvistborg::Editor* GetEditor() { return m_editor; }
+    // New, Save, Save As, Undo and Redo, the title, and the question asked
+    // before unsaved changes are lost.
+    DocumentCommands* GetDocumentCommands() { return m_document.get(); }
 
 private:
     void BuildMenuBar();
@@ -127,7 +134,6 @@ private:
     // The menu commands. Each returns false when it stopped early, so that
     // no repaint follows.
     bool OnOpen();
-    bool OnSave();
     bool OnExport(int id);
     bool OnExportDocument();
     bool OnPrint(int id);
@@ -147,6 +153,7 @@ private:
     wxMenuBar* m_menubar;
     const VivData* m_model;
     kvistborg::Editor* m_editor;
+    std::unique_ptr<DocumentCommands> m_document;
     ExportPlot* m_exportplot;
     int m_selection;
     // The document being printed, laid out for the printout's sheet.

@@ -18,6 +18,7 @@
 #include "support/TempHome.h"
 
 #include <gtest/gtest.h>
+#include <wx/msgdlg.h>
 #include <wx/display.h>
 #include <wx/button.h>
 #include <wx/ffile.h>
@@ -99,6 +100,14 @@ wxString FileText(const wxString& path)
     wxString text;
     wxFFile(path).ReadAll(&text);
     return text;
+}
+
+// The question whether to save changes before they would be lost is
+// answered "Don't save"; every other message is acknowledged.
+int DontSaveAndAcknowledge(wxDialog* d)
+{
+    auto* box = dynamic_cast<wxMessageDialog*>(d);
+    return box && (box->GetMessageDialogStyle() & wxCANCEL) ? int(wxID_NO) : int(wxID_OK);
 }
 
 class KvistborgTest : public testing::Test {
@@ -189,11 +198,11 @@ TEST_F(KvistborgTest, FirstStartInEnglish)
 
     App().CreateMainWindow();
     Habiwright* frame = App().GetMainWindow();
-    EXPECT_EQ(frame->GetTitle(), "Kvistborg 4.0.0");
+    EXPECT_EQ(frame->GetTitle(), wxString::FromUTF8("Unsaved construction \u2014 Kvistborg"));
     EXPECT_EQ(MenuTitles(frame), "File|Edit|Help|");
     EXPECT_EQ(PageTitles(frame), "Vivarium|Boards|Bench|");
     EXPECT_TRUE(frame->GetMenuBar()->IsChecked(ID_LANG_EN));
-    EXPECT_EQ(frame->GetMenuBar()->GetLabel(wxID_EXIT), "Quit");
+    EXPECT_EQ(frame->GetMenuBar()->FindItem(wxID_EXIT)->GetItemLabelText(), "Quit");
 }
 
 TEST_F(KvistborgTest, FirstStartInSwedish)
@@ -503,14 +512,17 @@ TEST_F(KvistborgTest, LanguageChangeRebuildsTheWindowInPlace)
     panel->m_width->ProcessWindowEvent(spin);
     ASSERT_EQ(old->GetModel()->m_width, 900);
 
-    DialogAnswerer answer([](wxDialog*) { return wxID_OK; });
+    // The change is not to be saved; the notice is acknowledged.
+    DialogAnswerer answer(DontSaveAndAcknowledge);
     SendMenu(old, ID_LANG_SV, 1);
 
-    // The notice, in the language that was still loaded.
-    ASSERT_EQ(answer.GetSeen().size(), 1u);
-    EXPECT_EQ(answer.GetSeen()[0].message,
+    // Whether to save the change, then the notice, in the language that was
+    // still loaded.
+    ASSERT_EQ(answer.GetSeen().size(), 2u);
+    EXPECT_EQ(answer.GetSeen()[0].message, "Save changes to Unsaved construction?");
+    EXPECT_EQ(answer.GetSeen()[1].message,
               "The application will restart\nso the changes can take effect");
-    EXPECT_EQ(answer.GetSeen()[0].title, "Information");
+    EXPECT_EQ(answer.GetSeen()[1].title, "Information");
     EXPECT_EQ(dbGetLanguage(), SV);
 
     ASSERT_TRUE(RunUntil([&] { return App().GetMainWindow() != old; }));
@@ -577,7 +589,7 @@ TEST_F(KvistborgTest, TheWidthHasTheKeyboardFocusAtStart)
     user.Char(WXK_RETURN);
     EXPECT_TRUE(RunUntil([&] { return frame->GetModel()->m_width == 900; }, 5)) << frame->GetModel()->m_width;
 
-    DialogAnswerer answer([](wxDialog*) { return wxID_OK; });
+    DialogAnswerer answer(DontSaveAndAcknowledge);
     SendMenu(frame, ID_LANG_SV, 1);
     ASSERT_TRUE(RunUntil([&] { return App().GetMainWindow() != frame; }));
     Habiwright* rebuilt = App().GetMainWindow();
@@ -635,7 +647,7 @@ TEST_F(KvistborgTest, CurrencyIsChosenInTheEditMenuAndSurvivesLanguageSwitches)
     EXPECT_EQ(TotalCostLine(frame), wxString::FromUTF8("Total cost:           241.07 \u20AC"));
 
     // Kronor: no restart, the units and the figures change at once.
-    DialogAnswerer answer([](wxDialog*) { return wxID_OK; });
+    DialogAnswerer answer(DontSaveAndAcknowledge);
     SendMenu(frame, CurrencyMenuId(kvistborg::Currency::SEK), 1);
     EXPECT_TRUE(answer.GetSeen().empty());
     EXPECT_EQ(App().GetMainWindow(), frame);
