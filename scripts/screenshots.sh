@@ -11,7 +11,7 @@ out=$(realpath -m "${1:-doc/screenshots}")
 if [[ -z ${KVISTBORG_SHOTS_DISPLAY:-} ]]; then
   [[ -x build/kvistborg ]] || scripts/build.sh
   mkdir -p "$out"
-  exec xvfb-run -a -s "-screen 0 1400x900x24 +extension GLX" \
+  exec xvfb-run -a -s "-screen 0 1280x1024x24 +extension GLX" \
     env KVISTBORG_SHOTS_DISPLAY=1 "$0" "$out"
 fi
 

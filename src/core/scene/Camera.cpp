@@ -100,6 +100,32 @@ Vec3 Camera::Project(const Vec3& p, double aspect) const
     return {f / aspect * e.x / d, f * e.y / d, d};
 }
 
+Vec3 Camera::PixelIn(const Vec3& p, const ViewRect& area) const
+{
+    const Vec3 n = Project(p, area.Aspect());
+    return {area.left + (n.x + 1) / 2 * area.width, area.top + (1 - n.y) / 2 * area.height, n.z};
+}
+
+ViewSplit SplitView(int w, int h, int figuresWidth, int tabHeight, Fold fold)
+{
+    ViewSplit split;
+    split.model = {0, 0, std::max(w, 0), std::max(h, 0)};
+    if (figuresWidth < 1 || tabHeight < 1 || w < 1 || h < 1)
+        return split;
+    const int beside = w - figuresWidth;
+    split.open = fold == Fold::Open || (fold == Fold::Auto && beside >= std::max(w / 2, MIN_MODEL_WIDTH));
+    if (split.open) {
+        const int column = std::min(figuresWidth, w - 1);
+        split.figures = {0, 0, column, h};
+        split.model = {column, 0, w - column, h};
+    } else {
+        const int row = std::min(tabHeight, h - 1);
+        split.figures = {0, 0, w, row};
+        split.model = {0, row, w, h - row};
+    }
+    return split;
+}
+
 void Camera::Fit(const Bounds& bounds, double aspect, double margin)
 {
     if (bounds.empty || !(aspect > 0))
