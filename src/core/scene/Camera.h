@@ -41,20 +41,30 @@ enum class Fold { Auto, Open, Folded };
 // How a view is shared between the figures and the model: each has a part
 // of its own, so that the figures never cover the model.
 struct ViewSplit {
-    ViewRect figures;  // the open figures' column, or the folded tab's row
+    ViewRect figures;  // the open figures' column or row, or the folded tab's row
     ViewRect model;    // the rest: where the model is drawn and framed
     bool open = false;
+    bool row = false;  // open in a row across the top, not a column at the left
 };
 
-// Shares a view of w x h pixels. Open, the figures take a column of
-// `figuresWidth` pixels at the left; folded, a row of `tabHeight` pixels at
-// the top. Auto opens them when the model keeps at least half the view's
-// width and MIN_MODEL_WIDTH pixels beside them, and folds them otherwise.
-// A width or height of 0 for the figures (nothing to show) leaves the whole
+// The room the figures take in each of their places, in pixels (margins
+// included); 0 where they cannot stand.
+struct FiguresRoom {
+    int column = 0;  // open, in a column at the left: its width
+    int row = 0;     // open, in a row across the top: its height
+    int tab = 0;     // folded to a one-line tab at the top: its height
+};
+
+// Shares a view of w x h pixels. Open, the figures take the column or the
+// row, whichever leaves the model the part whose shorter side is longer;
+// folded, the tab's row. Auto opens them when that part keeps at least
+// half the view's area and MIN_MODEL_SIDE pixels each way, and folds them
+// otherwise. Figures without room (all 0: nothing to show) leave the whole
 // view to the model.
-ViewSplit SplitView(int w, int h, int figuresWidth, int tabHeight, Fold fold);
-// The narrowest part of a view the figures open beside by themselves.
-constexpr int MIN_MODEL_WIDTH = 320;
+ViewSplit SplitView(int w, int h, const FiguresRoom& room, Fold fold);
+// The shortest side of the model's part beside figures that open by
+// themselves.
+constexpr int MIN_MODEL_SIDE = 200;
 
 class Camera {
 public:

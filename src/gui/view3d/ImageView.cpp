@@ -161,7 +161,7 @@ scene::ViewRect ImageView::ModelPart() const
     const int h = std::max(size.y, 1);
     if (!m_model->m_showresults)
         return {0, 0, w, h};
-    return scene::SplitView(w, h, m_figureswidth, m_tabheight, m_fold).model;
+    return scene::SplitView(w, h, m_room, m_fold).model;
 }
 
 wxMouseEvent ImageView::InModelPart(const wxMouseEvent& event) const
@@ -187,7 +187,7 @@ void ImageView::ToggleFigures()
 scene::ViewSplit ImageView::Share(int w, int h, ResultCard::Prepared cards[3])
 {
     cards[0] = cards[1] = cards[2] = ResultCard::Prepared();
-    m_figureswidth = m_tabheight = 0;
+    m_room = scene::FiguresRoom();
     if (m_model->m_showresults) {
         m_card.Trim();
         const int room = ResultCard::RoomIn(w);
@@ -195,12 +195,18 @@ scene::ViewSplit ImageView::Share(int w, int h, ResultCard::Prepared cards[3])
         cards[1] = m_card.Prepare(BottomResults(), room, m_look.dark);
         const int widest = std::max(cards[0].width, cards[1].width);
         if (widest > 0) {
+            // A column holds the cards one above the other, a row side by
+            // side (when they fit across the view).
+            const int margin = ResultCard::Margin();
+            const int both = cards[1].width > 0 && cards[0].width > 0;
             cards[2] = m_card.Prepare({Translate::String(T_FIGURES_FOLDED)}, room, m_look.dark);
-            m_figureswidth = widest + 2 * ResultCard::Margin();
-            m_tabheight = cards[2].height + 2 * ResultCard::Margin();
+            m_room.column = widest + 2 * margin;
+            if (cards[0].width + cards[1].width + (2 + both) * margin <= w)
+                m_room.row = std::max(cards[0].height, cards[1].height) + 2 * margin;
+            m_room.tab = cards[2].height + 2 * margin;
         }
     }
-    return scene::SplitView(w, h, m_figureswidth, m_tabheight, m_fold);
+    return scene::SplitView(w, h, m_room, m_fold);
 }
 
 void ImageView::SetGlassOpacity(double opacity)
@@ -232,16 +238,21 @@ void ImageView::DrawFrame()
     FollowScene(mesh, m_split.model);
     DrawView(*m_gl, mesh, m_control.GetCamera(), w, h, m_split.model, m_model->m_backgroundcolour, m_look);
 
-    // Open: the cards at the top and the bottom of their column; folded:
-    // the tab alone, standing for the top card.
+    // Open: the cards at the top and the bottom of their column, or side
+    // by side in their row; folded: the tab alone, standing for the top
+    // card.
     const int margin = ResultCard::Margin();
     const ResultCard::Prepared& top = m_split.open ? cards[0] : cards[2];
     const ResultCard::Prepared& bottom = m_split.open ? cards[1] : ResultCard::Prepared();
     m_topcard = m_bottomcard = wxRect();
     if (!m_split.figures.Empty() && top.width > 0)
         m_topcard = wxRect(margin, margin, top.width, top.height);
-    if (!m_split.figures.Empty() && bottom.width > 0)
-        m_bottomcard = wxRect(margin, std::max(0, h - margin - bottom.height), bottom.width, bottom.height);
+    if (!m_split.figures.Empty() && bottom.width > 0) {
+        if (m_split.row)
+            m_bottomcard = wxRect(top.width > 0 ? 2 * margin + top.width : margin, margin, bottom.width, bottom.height);
+        else
+            m_bottomcard = wxRect(margin, std::max(0, h - margin - bottom.height), bottom.width, bottom.height);
+    }
     // GrabModelOnly: measured and given their part, not drawn.
     if (!m_withoutcards) {
         if (!m_topcard.IsEmpty())

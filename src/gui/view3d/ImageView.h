@@ -166,8 +166,8 @@ private:
     wxRect m_topcard, m_bottomcard;
     scene::Fold m_fold = scene::Fold::Auto;
     scene::ViewSplit m_split;
-    // The figures' column width and the tab row's height at the last frame.
-    int m_figureswidth = 0, m_tabheight = 0;
+    // The room the figures took in each of their places at the last frame.
+    scene::FiguresRoom m_room;
     // The next frame leaves the cards out (GrabModelOnly).
     bool m_withoutcards = false;
     // The note on leaving full screen is showing.

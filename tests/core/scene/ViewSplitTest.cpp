@@ -13,6 +13,7 @@ namespace {
 
 using scene::Bounds;
 using scene::Camera;
+using scene::FiguresRoom;
 using scene::Fold;
 using scene::SplitView;
 using scene::Vec3;
@@ -37,31 +38,42 @@ void ExpectRect(const ViewRect& got, const ViewRect& want, const char* name, con
 
 TEST(ViewSplit, FiguresAndModelEachGetAPartOfTheirOwn)
 {
-    // Worked by hand: open when w - figures >= max(w / 2, 320).
+    // Worked by hand. Open, the figures take the column or the row,
+    // whichever leaves the model the longer shorter side; Auto opens them
+    // when the model keeps half the area and 200 pixels each way.
+    const FiguresRoom room{426, 346, 36};
     const struct {
         const char* name;
-        int w, h, figures, tab;
+        int w, h;
+        FiguresRoom room;
         Fold fold;
-        bool open;
+        bool open, row;
         ViewRect figuresPart, modelPart;
     } cases[] = {
-        // 1000 - 330 = 670 >= max(500, 320): a column at the left.
-        {"wide view opens beside", 1000, 700, 330, 30, Fold::Auto, true, {0, 0, 330, 700}, {330, 0, 670, 700}},
-        // 660 - 330 = 330 >= max(330, 320): just opens.
-        {"half the width still opens", 660, 500, 330, 30, Fold::Auto, true, {0, 0, 330, 500}, {330, 0, 330, 500}},
-        // 640 - 330 = 310 < 320: the model would get too little.
-        {"narrow view folds", 640, 500, 330, 30, Fold::Auto, false, {0, 0, 640, 30}, {0, 30, 640, 470}},
-        // 1200 - 700 = 500 < 600: the figures would take more than half.
-        {"wide figures fold", 1200, 800, 700, 30, Fold::Auto, false, {0, 0, 1200, 30}, {0, 30, 1200, 770}},
-        {"opened by the user in a narrow view", 500, 400, 330, 30, Fold::Open, true, {0, 0, 330, 400},
-         {330, 0, 170, 400}},
-        {"folded by the user in a wide view", 1000, 700, 330, 30, Fold::Folded, false, {0, 0, 1000, 30},
-         {0, 30, 1000, 670}},
-        {"nothing to show", 1000, 700, 0, 0, Fold::Open, false, {0, 0, 0, 0}, {0, 0, 1000, 700}},
+        // Column: 364 x 960 (364); row: 790 x 614 (614). 2 x 790 x 614 >= 790 x 960.
+        {"tall view takes them in a row", 790, 960, room, Fold::Auto, true, true, {0, 0, 790, 346},
+         {0, 346, 790, 614}},
+        // Column: 454 x 620 (454); row: 880 x 274 (274). 2 x 454 x 620 >= 880 x 620.
+        {"wide view takes them in a column", 880, 620, room, Fold::Auto, true, false, {0, 0, 426, 620},
+         {426, 0, 454, 620}},
+        // 400 x 600 is just half of 800 x 600.
+        {"half the area still opens", 800, 600, {400, 0, 30}, Fold::Auto, true, false, {0, 0, 400, 600},
+         {400, 0, 400, 600}},
+        // Column: 14 x 510; row: 440 x 164, less than half of 440 x 510.
+        {"narrow view folds", 440, 510, room, Fold::Auto, false, false, {0, 0, 440, 36}, {0, 36, 440, 474}},
+        // No row (too wide across); the column leaves 174 < 200.
+        {"figures too wide for a row fold", 600, 800, {426, 0, 36}, Fold::Auto, false, false, {0, 0, 600, 36},
+         {0, 36, 600, 764}},
+        {"opened by the user in a narrow view", 440, 510, room, Fold::Open, true, true, {0, 0, 440, 346},
+         {0, 346, 440, 164}},
+        {"folded by the user in a wide view", 880, 620, room, Fold::Folded, false, false, {0, 0, 880, 36},
+         {0, 36, 880, 584}},
+        {"nothing to show", 1000, 700, {0, 0, 0}, Fold::Open, false, false, {0, 0, 0, 0}, {0, 0, 1000, 700}},
     };
     for (const auto& c : cases) {
-        const ViewSplit split = SplitView(c.w, c.h, c.figures, c.tab, c.fold);
+        const ViewSplit split = SplitView(c.w, c.h, c.room, c.fold);
         EXPECT_EQ(split.open, c.open) << c.name;
+        EXPECT_EQ(split.row, c.row) << c.name;
         ExpectRect(split.figures, c.figuresPart, c.name, "figures");
         ExpectRect(split.model, c.modelPart, c.name, "model");
         EXPECT_FALSE(split.figures.Intersects(split.model)) << c.name;
@@ -70,7 +82,7 @@ TEST(ViewSplit, FiguresAndModelEachGetAPartOfTheirOwn)
 
 TEST(ViewSplit, FiguresWiderThanTheViewLeaveTheModelAPixel)
 {
-    const ViewSplit split = SplitView(200, 100, 400, 30, Fold::Open);
+    const ViewSplit split = SplitView(200, 100, {400, 0, 30}, Fold::Open);
     EXPECT_EQ(split.model.width, 1);
     EXPECT_EQ(split.model.left, 199);
     EXPECT_FALSE(split.figures.Intersects(split.model));

@@ -91,11 +91,10 @@ SafetyPanel::SafetyPanel(wxWindow* parent, kvistborg::Editor* editor)
     box->Add(grid, row);
     box->Add(m_reason, row);
     SetSizer(box);
-    // A column as narrow as the input column, unless its rows need more;
-    // the texts below wrap within it.
+    // At least as wide as the input column, wider when its rows need more;
+    // the reason below wraps within it.
     const int width = std::max(GetMaxPanelWidth(this).x, grid->GetMinSize().x + 24);
     SetMinSize(wxSize(width, -1));
-    SetMaxSize(wxSize(width, -1));
     ModelChanged();
 }
 

@@ -271,9 +271,11 @@ TEST_F(PageLayoutTest, TheBenchIsWhollyInSightAfterFitWithItsFiguresBeside)
         ExpectWhollyInSight(bench, name);
         // The bench's report never covers the bench (its lower rails).
         const wxImage model = bench->GrabModelOnly();
-        for (const wxRect& card : {bench->GetTopCard(), bench->GetBottomCard()})
-            if (!card.IsEmpty())
+        for (const wxRect& card : {bench->GetTopCard(), bench->GetBottomCard()}) {
+            if (!card.IsEmpty()) {
                 EXPECT_EQ(DrawnIn(model, card, Background()), 0) << name << ": the bench under a card";
+            }
+        }
     }
 }
 
