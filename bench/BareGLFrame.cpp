@@ -1,7 +1,8 @@
 // The yardstick of the start-up benchmark: a bare wx frame holding one GL
 // canvas with the same pixel format as the 3D views, started the same way
 // as the application (wxIMPLEMENT_APP, the frame shown from OnInit, at the
-// application's default size: a third of the screen less each way, so that
+// application's default size: nine tenths of the display's client area each
+// way, so that
 // both present a frame of about the same number of pixels). It clears the
 // canvas on its first paint and, given --first-frame-exit as the
 // application is, ends the process once that first frame is shown (after the
@@ -9,6 +10,7 @@
 #include <GL/gl.h>
 #include <wx/app.h>
 #include <wx/dcclient.h>
+#include <wx/display.h>
 #include <wx/frame.h>
 #include <wx/glcanvas.h>
 #include <wx/settings.h>
@@ -56,11 +58,9 @@ class BareApp : public wxApp {
 public:
     bool OnInit() override
     {
-        const int w = wxSystemSettings::GetMetric(wxSYS_SCREEN_X);
-        const int h = wxSystemSettings::GetMetric(wxSYS_SCREEN_Y);
-        const double divisor = h <= 1023 ? 1.1 : 1.5;
+        const wxRect area = wxDisplay(0u).GetClientArea();
         wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "GL", wxDefaultPosition,
-                                     wxSize(static_cast<int>(w / divisor), static_cast<int>(h / divisor)));
+                                     wxSize(area.GetWidth() * 9 / 10, area.GetHeight() * 9 / 10));
         bool exitafterfirstframe = false;
         for (int i = 1; i < argc; ++i)
             exitafterfirstframe |= argv[i] == wxString("--first-frame-exit");

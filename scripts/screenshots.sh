@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Makes the README's screenshots from the real program under Xvfb, at the
-# window's default size: the three pages (Vivarium, Boards, Bench), the
+# Makes the README's screenshots from the real program under Xvfb on a
+# 1280 x 1024 screen, at the window's default size: the three pages (Vivarium, Boards, Bench), the
 # cutting plan exported through File > Export image, and an aquarium. The program runs with a temporary HOME holding a
 # settings file in English, and is driven with xdotool like a user would.
 # Usage: scripts/screenshots.sh [output folder, default doc/screenshots]
@@ -11,7 +11,7 @@ out=$(realpath -m "${1:-doc/screenshots}")
 if [[ -z ${KVISTBORG_SHOTS_DISPLAY:-} ]]; then
   [[ -x build/kvistborg ]] || scripts/build.sh
   mkdir -p "$out"
-  exec xvfb-run -a -s "-screen 0 1400x900x24 +extension GLX" \
+  exec xvfb-run -a -s "-screen 0 1280x1024x24 +extension GLX" \
     env KVISTBORG_SHOTS_DISPLAY=1 "$0" "$out"
 fi
 

@@ -100,6 +100,46 @@ Vec3 Camera::Project(const Vec3& p, double aspect) const
     return {f / aspect * e.x / d, f * e.y / d, d};
 }
 
+Vec3 Camera::PixelIn(const Vec3& p, const ViewRect& area) const
+{
+    const Vec3 n = Project(p, area.Aspect());
+    return {area.left + (n.x + 1) / 2 * area.width, area.top + (1 - n.y) / 2 * area.height, n.z};
+}
+
+ViewSplit SplitView(int w, int h, const FiguresRoom& room, Fold fold)
+{
+    ViewSplit split;
+    split.model = {0, 0, std::max(w, 0), std::max(h, 0)};
+    if (w < 2 || h < 2 || (room.column < 1 && room.row < 1))
+        return split;
+    // The two places the open figures may take; the model keeps at least
+    // a pixel each way.
+    ViewSplit column, row;
+    column.open = row.open = row.row = true;
+    if (room.column > 0) {
+        const int c = std::min(room.column, w - 1);
+        column.figures = {0, 0, c, h};
+        column.model = {c, 0, w - c, h};
+    }
+    if (room.row > 0) {
+        const int r = std::min(room.row, h - 1);
+        row.figures = {0, 0, w, r};
+        row.model = {0, r, w, h - r};
+    }
+    auto shorter = [](const ViewSplit& s) { return s.model.Empty() || !s.open ? -1 : std::min(s.model.width, s.model.height); };
+    const ViewSplit& best = room.row < 1 ? column : room.column < 1 ? row : shorter(row) > shorter(column) ? row : column;
+    const long area = static_cast<long>(best.model.width) * best.model.height;
+    const bool roomy = 2 * area >= static_cast<long>(w) * h && shorter(best) >= MIN_MODEL_SIDE;
+    if (fold == Fold::Open || (fold == Fold::Auto && roomy))
+        return best;
+    if (room.tab > 0) {
+        const int t = std::min(room.tab, h - 1);
+        split.figures = {0, 0, w, t};
+        split.model = {0, t, w, h - t};
+    }
+    return split;
+}
+
 void Camera::Fit(const Bounds& bounds, double aspect, double margin)
 {
     if (bounds.empty || !(aspect > 0))

@@ -14,6 +14,58 @@ namespace scene {
 // A 4 x 4 matrix in column order, as GL takes it.
 using Matrix = std::array<double, 16>;
 
+// A rectangle of a view's pixels, from the view's top left corner, y down.
+struct ViewRect {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+
+    bool Empty() const { return width < 1 || height < 1; }
+    // Width / height (1 when empty).
+    double Aspect() const { return Empty() ? 1.0 : static_cast<double>(width) / height; }
+    bool Contains(double x, double y) const
+    {
+        return x >= left && x <= left + width && y >= top && y <= top + height;
+    }
+    bool Intersects(const ViewRect& other) const
+    {
+        return !Empty() && !other.Empty() && left < other.left + other.width && other.left < left + width &&
+               top < other.top + other.height && other.top < top + height;
+    }
+};
+
+// Whether the figures beside a model stand open or are folded to a tab.
+enum class Fold { Auto, Open, Folded };
+
+// How a view is shared between the figures and the model: each has a part
+// of its own, so that the figures never cover the model.
+struct ViewSplit {
+    ViewRect figures;  // the open figures' column or row, or the folded tab's row
+    ViewRect model;    // the rest: where the model is drawn and framed
+    bool open = false;
+    bool row = false;  // open in a row across the top, not a column at the left
+};
+
+// The room the figures take in each of their places, in pixels (margins
+// included); 0 where they cannot stand.
+struct FiguresRoom {
+    int column = 0;  // open, in a column at the left: its width
+    int row = 0;     // open, in a row across the top: its height
+    int tab = 0;     // folded to a one-line tab at the top: its height
+};
+
+// Shares a view of w x h pixels. Open, the figures take the column or the
+// row, whichever leaves the model the part whose shorter side is longer;
+// folded, the tab's row. Auto opens them when that part keeps at least
+// half the view's area and MIN_MODEL_SIDE pixels each way, and folds them
+// otherwise. Figures without room (all 0: nothing to show) leave the whole
+// view to the model.
+ViewSplit SplitView(int w, int h, const FiguresRoom& room, Fold fold);
+// The shortest side of the model's part beside figures that open by
+// themselves.
+constexpr int MIN_MODEL_SIDE = 200;
+
 class Camera {
 public:
     // The vertical field of view is 60 degrees times `scaled`.
@@ -40,6 +92,9 @@ public:
     // (a fraction of the half width and height) from its edges, with the
     // box's middle as the pivot. `aspect` is width / height.
     void Fit(const Bounds& bounds, double aspect, double margin);
+    // Frames `bounds` in the part `area` of a view, drawn there with a
+    // projection of the area's shape (see PixelIn).
+    void FitInto(const Bounds& bounds, const ViewRect& area, double margin) { Fit(bounds, area.Aspect(), margin); }
 
     // Zooms by `factor` (below 1 closer) keeping the scene point under the
     // view position (nx, ny) where it is; nx and ny run from -1 to 1 from
@@ -49,6 +104,10 @@ public:
     // Where p lands in the view: x and y from -1 to 1, and its distance in
     // front of the eye.
     Vec3 Project(const Vec3& p, double aspect) const;
+    // Where p lands in the pixels of the whole view when the camera draws
+    // into its part `area`: x from the view's left, y from its top, and the
+    // distance in front of the eye.
+    Vec3 PixelIn(const Vec3& p, const ViewRect& area) const;
 };
 
 Matrix Multiply(const Matrix& a, const Matrix& b);

@@ -390,6 +390,12 @@ const Entry kEnglish[] = {
     {T_DONT_SAVE, "Don't save"},
     {T_REPLACE_CONSTRUCTION, "A construction named %s already exists. Replace it?"},
     {T_OPEN_CORRECTED, "Some values of %s broke the construction's rules and were changed: %s"},
+    // Page layout.
+    {T_FIGURES_FOLDED, "+ Measurements and cost (click to show)"},
+    {T_GROUP_TYPE, "Type and material"},
+    {T_GROUP_SIZES, "Sizes"},
+    {T_GROUP_PRICES, "Boards and prices"},
+    {T_GROUP_FRAME, "Frame"},
 };
 
 const Entry kSwedish[] = {
@@ -771,6 +777,12 @@ const Entry kSwedish[] = {
     {T_DONT_SAVE, "Spara inte"},
     {T_REPLACE_CONSTRUCTION, "Det finns redan en konstruktion som heter %s. Ersätta den?"},
     {T_OPEN_CORRECTED, "Några värden i %s bröt mot konstruktionens regler och ändrades: %s"},
+    // Sidans uppställning.
+    {T_FIGURES_FOLDED, "+ Mått och kostnad (klicka för att visa)"},
+    {T_GROUP_TYPE, "Typ och material"},
+    {T_GROUP_SIZES, "Mått"},
+    {T_GROUP_PRICES, "Skivor och priser"},
+    {T_GROUP_FRAME, "Ram"},
 };
 
 language_t s_language = UNKNOWN;

@@ -387,6 +387,12 @@ enum string_t : int {
     T_DONT_SAVE,
     T_REPLACE_CONSTRUCTION,
     T_OPEN_CORRECTED,
+    // Page layout: the folded figures beside the 3D view, the input groups.
+    T_FIGURES_FOLDED,
+    T_GROUP_TYPE,
+    T_GROUP_SIZES,
+    T_GROUP_PRICES,
+    T_GROUP_FRAME,
 };
 
 class Translate {

@@ -84,20 +84,14 @@ wxString T(string_t key)
     return Translate::String(key);
 }
 
-// The window's default size: two thirds of the screen, or the screen
-// divided by 1.1 on a low screen.
-// A part of the screen, but at least as tall as `column` needs (the input
-// column with every row shown) where the screen allows.
+// The window's default size, from the display's client area (see
+// DefaultWindowSize), tall enough for `column` (the input column with every
+// row shown) where the area allows.
 wxSize DefaultSize(int column = 0)
 {
-    const int w = wxSystemSettings::GetMetric(wxSYS_SCREEN_X);
-    const int h = wxSystemSettings::GetMetric(wxSYS_SCREEN_Y);
-    const double divisor = h <= 1023 ? 1.1 : 1.5;
-    const wxRect area = wxDisplay(0u).GetClientArea();
     // The menu bar, the page tabs and the frame's borders.
     const int chrome = 110;
-    const int tall = std::min(std::max(static_cast<int>(h / divisor), column + chrome), area.GetHeight());
-    return wxSize(static_cast<int>(w / divisor), tall);
+    return DefaultWindowSize(wxDisplay(0u).GetClientArea(), column > 0 ? column + chrome : 0);
 }
 
 // The formats of Export image, in the order of its file dialog's filters.

@@ -77,11 +77,6 @@ bool SameBounds(const scene::Bounds& a, const scene::Bounds& b)
            std::fabs(a.max.y - b.max.y) < eps && std::fabs(a.max.z - b.max.z) < eps;
 }
 
-wxRect CardRect(const ResultCard& card)
-{
-    return wxRect(card.GetLeft(), card.GetTop(), card.GetWidth(), card.GetHeight());
-}
-
 }  // namespace
 
 bool loadImage(wxString path, int* imageWidth, int* imageHeight, int* textureWidth,
@@ -139,24 +134,79 @@ void ImageView::ClearAllSettings()
 
 void ImageView::Fit()
 {
-    const wxSize size = GetClientSize();
+    const scene::ViewRect part = ModelPart();
     const scene::Mesh mesh = BuildScene();
     m_fitbounds = mesh.GetBounds();
-    m_fitsize = size;
-    m_control.Fit(m_fitbounds, size.x, size.y);
+    m_fitsize = wxSize(part.width, part.height);
+    m_control.Fit(m_fitbounds, part.width, part.height);
     Refresh(false);
 }
 
-void ImageView::FollowScene(const scene::Mesh& mesh, int w, int h)
+void ImageView::FollowScene(const scene::Mesh& mesh, const scene::ViewRect& part)
 {
     const scene::Bounds bounds = mesh.GetBounds();
-    const wxSize size(w, h);
+    const wxSize size(part.width, part.height);
     if (!SameBounds(bounds, m_fitbounds) || (m_control.IsFitted() && size != m_fitsize) ||
         (!m_control.IsFitted() && m_fitsize == wxSize())) {
         m_fitbounds = bounds;
         m_fitsize = size;
-        m_control.Fit(bounds, w, h);
+        m_control.Fit(bounds, part.width, part.height);
     }
+}
+
+scene::ViewRect ImageView::ModelPart() const
+{
+    const wxSize size = GetClientSize();
+    const int w = std::max(size.x, 1);
+    const int h = std::max(size.y, 1);
+    if (!m_model->m_showresults)
+        return {0, 0, w, h};
+    return scene::SplitView(w, h, m_room, m_fold).model;
+}
+
+wxMouseEvent ImageView::InModelPart(const wxMouseEvent& event) const
+{
+    const scene::ViewRect part = ModelPart();
+    wxMouseEvent local(event);
+    local.m_x -= part.left;
+    local.m_y -= part.top;
+    return local;
+}
+
+void ImageView::SetFiguresFold(scene::Fold fold)
+{
+    m_fold = fold;
+    Refresh(false);
+}
+
+void ImageView::ToggleFigures()
+{
+    SetFiguresFold(m_split.open ? scene::Fold::Folded : scene::Fold::Open);
+}
+
+scene::ViewSplit ImageView::Share(int w, int h, ResultCard::Prepared cards[3])
+{
+    cards[0] = cards[1] = cards[2] = ResultCard::Prepared();
+    m_room = scene::FiguresRoom();
+    if (m_model->m_showresults) {
+        m_card.Trim();
+        const int room = ResultCard::RoomIn(w);
+        cards[0] = m_card.Prepare(TopResults(), room, m_look.dark);
+        cards[1] = m_card.Prepare(BottomResults(), room, m_look.dark);
+        const int widest = std::max(cards[0].width, cards[1].width);
+        if (widest > 0) {
+            // A column holds the cards one above the other, a row side by
+            // side (when they fit across the view).
+            const int margin = ResultCard::Margin();
+            const int both = cards[1].width > 0 && cards[0].width > 0;
+            cards[2] = m_card.Prepare({Translate::String(T_FIGURES_FOLDED)}, room, m_look.dark);
+            m_room.column = widest + 2 * margin;
+            if (cards[0].width + cards[1].width + (2 + both) * margin <= w)
+                m_room.row = std::max(cards[0].height, cards[1].height) + 2 * margin;
+            m_room.tab = cards[2].height + 2 * margin;
+        }
+    }
+    return scene::SplitView(w, h, m_room, m_fold);
 }
 
 void ImageView::SetGlassOpacity(double opacity)
@@ -181,16 +231,34 @@ void ImageView::DrawFrame()
     const int w = std::max(size.x, 1);
     const int h = std::max(size.y, 1);
     const scene::Mesh mesh = BuildScene();
-    FollowScene(mesh, w, h);
     m_look.dark = IsDark();
-    DrawView(*m_gl, mesh, m_control.GetCamera(), w, h, m_model->m_backgroundcolour, m_look);
+    // The figures are measured first: the model gets the part they leave.
+    ResultCard::Prepared cards[3];
+    m_split = Share(w, h, cards);
+    FollowScene(mesh, m_split.model);
+    DrawView(*m_gl, mesh, m_control.GetCamera(), w, h, m_split.model, m_model->m_backgroundcolour, m_look);
 
+    // Open: the cards at the top and the bottom of their column, or side
+    // by side in their row; folded: the tab alone, standing for the top
+    // card.
+    const int margin = ResultCard::Margin();
+    const ResultCard::Prepared& top = m_split.open ? cards[0] : cards[2];
+    const ResultCard::Prepared& bottom = m_split.open ? cards[1] : ResultCard::Prepared();
     m_topcard = m_bottomcard = wxRect();
-    if (m_model->m_showresults) {
-        m_card.Draw(TopResults(), CardPlace::TopLeft, w, h, m_look.dark);
-        m_topcard = CardRect(m_card);
-        m_card.Draw(BottomResults(), CardPlace::BottomLeft, w, h, m_look.dark);
-        m_bottomcard = CardRect(m_card);
+    if (!m_split.figures.Empty() && top.width > 0)
+        m_topcard = wxRect(margin, margin, top.width, top.height);
+    if (!m_split.figures.Empty() && bottom.width > 0) {
+        if (m_split.row)
+            m_bottomcard = wxRect(top.width > 0 ? 2 * margin + top.width : margin, margin, bottom.width, bottom.height);
+        else
+            m_bottomcard = wxRect(margin, std::max(0, h - margin - bottom.height), bottom.width, bottom.height);
+    }
+    // GrabModelOnly: measured and given their part, not drawn.
+    if (!m_withoutcards) {
+        if (!m_topcard.IsEmpty())
+            m_card.Put(top, m_topcard.x, m_topcard.y, w, h);
+        if (!m_bottomcard.IsEmpty())
+            m_card.Put(bottom, m_bottomcard.x, m_bottomcard.y, w, h);
     }
     if (m_fullscreennote)
         m_card.Draw({Translate::String(T_FULLSCREEN_NOTE)}, CardPlace::TopCentre, w, h, true);
@@ -283,6 +351,14 @@ wxImage ImageView::GrabImage()
     return img.Mirror(false);
 }
 
+wxImage ImageView::GrabModelOnly()
+{
+    m_withoutcards = true;
+    const wxImage img = GrabImage();
+    m_withoutcards = false;
+    return img;
+}
+
 wxString ImageView::SaveCanvasAsImage(wxString filename, int type)
 {
     const wxImage img = GrabImage();
@@ -330,7 +406,13 @@ void ImageView::OnLeftDown(wxMouseEvent& event)
     // A click gives the view the keyboard; merely pointing at it does not.
     if (wxWindow::FindFocus() != this)
         SetFocus();
-    m_control.LeftDown(event);
+    // A click on a card or the tab opens or folds the figures.
+    if (m_topcard.Contains(event.GetPosition()) || m_bottomcard.Contains(event.GetPosition())) {
+        ToggleFigures();
+        event.Skip();
+        return;
+    }
+    m_control.LeftDown(InModelPart(event));
     event.Skip();
 }
 
@@ -343,8 +425,8 @@ void ImageView::OnLeftUp(wxMouseEvent& event)
 
 void ImageView::OnMotion(wxMouseEvent& event)
 {
-    const wxSize size = GetClientSize();
-    if (m_control.Motion(event, size.x, size.y))
+    const scene::ViewRect part = ModelPart();
+    if (m_control.Motion(InModelPart(event), part.width, part.height))
         Refresh(false);
 }
 
@@ -387,14 +469,15 @@ void ImageView::OnNoteTimer(wxTimerEvent&)
 
 void ImageView::OnMouseWheel(wxMouseEvent& event)
 {
-    const wxSize size = GetClientSize();
-    if (m_control.Wheel(event, size.x, size.y))
+    const scene::ViewRect part = ModelPart();
+    if (m_control.Wheel(InModelPart(event), part.width, part.height))
         Refresh(false);
 }
 
 void ImageView::OnKeyDown(wxKeyEvent& event)
 {
-    const wxSize size = GetClientSize();
+    const scene::ViewRect part = ModelPart();
+    const wxSize size(part.width, part.height);
     const int code = event.GetKeyCode();
     if (code == WXK_ESCAPE) {
         wxTopLevelWindow* top = wxDynamicCast(wxGetTopLevelParent(this), wxTopLevelWindow);

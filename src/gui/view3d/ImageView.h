@@ -48,6 +48,9 @@ public:
     // The current picture, drawn anew into the back buffer and read from
     // there. An invalid image when the view cannot draw (not on screen).
     wxImage GrabImage();
+    // The same frame with the figures' cards left out (their part of the
+    // view kept): the model alone, where it stands beside them.
+    wxImage GrabModelOnly();
     // Draws a frame and shows it now, as the paint handler does; false when
     // the view cannot draw (not on screen).
     bool ShowFrame();
@@ -92,6 +95,18 @@ public:
     // The note about leaving full screen is showing.
     bool IsShowingFullScreenNote() const { return m_fullscreennote; }
 
+    // The figures (the result lines) stand beside the model, never over
+    // it: open in a column at the view's left, or folded to a one-line tab
+    // at its top; clicking a card or the tab opens or folds them. Auto
+    // folds them when the view is narrow.
+    void SetFiguresFold(scene::Fold fold);
+    scene::Fold GetFiguresFold() const { return m_fold; }
+    // Opens folded figures, folds open ones.
+    void ToggleFigures();
+    // The parts of the view at the last frame: the figures' and the
+    // model's, where the model is drawn and framed.
+    const scene::ViewSplit& GetSplit() const { return m_split; }
+
 protected:
     // The scene of the current model.
     virtual scene::Mesh BuildScene() = 0;
@@ -109,9 +124,17 @@ private:
     // The background is dark: outlines, glass edges and cards are drawn
     // light.
     bool IsDark() const;
-    // Fits again when the scene's extent changed, or the view's shape while
-    // the fitted view is showing.
-    void FollowScene(const scene::Mesh& mesh, int w, int h);
+    // Fits again when the scene's extent changed, or the shape of the
+    // model's part while the fitted view is showing.
+    void FollowScene(const scene::Mesh& mesh, const scene::ViewRect& part);
+    // Shares a view of w x h between the figures and the model, preparing
+    // the figures' cards; `cards` gets the top, the bottom and the tab.
+    scene::ViewSplit Share(int w, int h, ResultCard::Prepared cards[3]);
+    // The model's part of the view as it is now (before a frame is drawn
+    // at this size, as the last frame shared it).
+    scene::ViewRect ModelPart() const;
+    // `event` with its position made relative to the model's part.
+    wxMouseEvent InModelPart(const wxMouseEvent& event) const;
     // Puts the message of a refused context where the view stands.
     void ShowRefusal();
     void ToggleFullScreen();
@@ -141,6 +164,12 @@ private:
     // A frame has been painted: the toolkit has given the view its size.
     bool m_painted = false;
     wxRect m_topcard, m_bottomcard;
+    scene::Fold m_fold = scene::Fold::Auto;
+    scene::ViewSplit m_split;
+    // The room the figures took in each of their places at the last frame.
+    scene::FiguresRoom m_room;
+    // The next frame leaves the cards out (GrabModelOnly).
+    bool m_withoutcards = false;
     // The note on leaving full screen is showing.
     bool m_fullscreennote = false;
     wxTimer m_notetimer;

@@ -186,15 +186,14 @@ ResultCard::Picture ResultCard::Compose(const std::vector<Row>& rows, bool dark,
     return card;
 }
 
-void ResultCard::Draw(const std::vector<wxString>& lines, CardPlace place, int w, int h, bool dark)
+ResultCard::Prepared ResultCard::Prepare(const std::vector<wxString>& lines, int room, bool dark)
 {
-    m_width = m_height = 0;
-    if (lines.empty() || w < 1 || h < 1)
-        return;
+    if (lines.empty())
+        return {};
     std::vector<Row> marked;
     for (const wxString& line : lines)
         marked.push_back({line, IsWarning(line)});
-    const std::vector<Row> rows = Wrap(marked, RoomIn(w), GetInks());
+    const std::vector<Row> rows = Wrap(marked, std::max(room, 1), GetInks());
     const wxString key = KeyOf(rows, dark);
 
     auto found = m_textures.find(key);
@@ -202,22 +201,49 @@ void ResultCard::Draw(const std::vector<wxString>& lines, CardPlace place, int w
         const Picture card = Compose(rows, dark, GetInks());
         ++m_composed;
         if (card.rgba.empty())
-            return;
-        if (m_textures.size() >= KEPT_CARDS) {
-            for (auto& kept : m_textures)
-                glDeleteTextures(1, &kept.second.id);
-            m_textures.clear();
-        }
+            return {};
         const GLuint id = Upload(card);
         found = m_textures.emplace(key, Texture{id, card.width, card.height}).first;
     }
-    const Texture& card = found->second;
+    return {found->second.id, found->second.width, found->second.height};
+}
+
+void ResultCard::Put(const Prepared& card, int left, int top, int w, int h)
+{
+    m_width = m_height = 0;
+    if (card.width < 1 || card.height < 1 || w < 1 || h < 1)
+        return;
+    m_left = left;
+    m_top = top;
     m_width = card.width;
     m_height = card.height;
-    m_left = place == CardPlace::TopCentre ? std::max(MARGIN, (w - m_width) / 2) : MARGIN;
-    m_top = place == CardPlace::BottomLeft ? std::max(0, h - MARGIN - m_height) : MARGIN;
-
     DrawQuad(card.id, m_left, m_top, m_width, m_height, w, h);
+}
+
+void ResultCard::Draw(const std::vector<wxString>& lines, CardPlace place, int w, int h, bool dark)
+{
+    m_width = m_height = 0;
+    if (lines.empty() || w < 1 || h < 1)
+        return;
+    Trim();
+    const Prepared card = Prepare(lines, RoomIn(w), dark);
+    const int left = place == CardPlace::TopCentre ? std::max(MARGIN, (w - card.width) / 2) : MARGIN;
+    const int top = place == CardPlace::BottomLeft ? std::max(0, h - MARGIN - card.height) : MARGIN;
+    Put(card, left, top, w, h);
+}
+
+void ResultCard::Trim()
+{
+    if (m_textures.size() < KEPT_CARDS)
+        return;
+    for (auto& kept : m_textures)
+        glDeleteTextures(1, &kept.second.id);
+    m_textures.clear();
+}
+
+int ResultCard::Margin()
+{
+    return MARGIN;
 }
 
 wxString ResultCard::KeyOf(const std::vector<Row>& rows, bool dark)

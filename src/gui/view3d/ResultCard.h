@@ -28,9 +28,31 @@ public:
     ResultCard(const ResultCard&) = delete;
     ResultCard& operator=(const ResultCard&) = delete;
 
+    // A card made ready to draw: its texture and its size in pixels (0 x 0
+    // when there is nothing to show).
+    struct Prepared {
+        unsigned id = 0;
+        int width = 0;
+        int height = 0;
+    };
+
     // Draws `lines` on a card in a view of width w and height h. Sets up
     // its own 2D projection and leaves depth testing on.
     void Draw(const std::vector<wxString>& lines, CardPlace place, int w, int h, bool dark);
+    // Composes the card of `lines` wrapped to `room` pixels of text (or
+    // finds it kept) and uploads it; draws nothing. Needs the view's context.
+    Prepared Prepare(const std::vector<wxString>& lines, int room, bool dark);
+    // Draws a prepared card with its top left corner at (left, top) in a
+    // view of width w and height h; its rectangle is the card's now.
+    void Put(const Prepared& card, int left, int top, int w, int h);
+    // Forgets the kept cards (deleting their textures) once there are many;
+    // called before a frame's cards are prepared, so that none of them is
+    // deleted before it is drawn.
+    void Trim();
+    // The room for text on a card in a view of width w.
+    static int RoomIn(int w);
+    // From the view's edge to a card, in pixels.
+    static int Margin();
     // Hands over the textures of the cards kept (for the owner of the
     // context to delete) and forgets them; makes no GL call.
     std::vector<unsigned> Release();
@@ -69,8 +91,6 @@ private:
     Inks& GetInks();
     // The lines as rows that fit `room` pixels, where their words allow.
     static std::vector<Row> Wrap(const std::vector<Row>& lines, int room, Inks& inks);
-    // The room for text on a card in a view of width w.
-    static int RoomIn(int w);
     // A card as it stands over the view: RGBA rows from the top, alpha not
     // premultiplied.
     struct Picture {

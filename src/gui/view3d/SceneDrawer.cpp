@@ -97,12 +97,26 @@ void DrawScene(const scene::Mesh& mesh, const GLResources& gl, const SceneLook& 
 void DrawView(GLResources& gl, const scene::Mesh& mesh, const scene::Camera& camera, int w, int h,
               kvistborg::Colour background, const SceneLook& look)
 {
+    DrawView(gl, mesh, camera, w, h, scene::ViewRect{0, 0, w, h}, background, look);
+}
+
+void DrawView(GLResources& gl, const scene::Mesh& mesh, const scene::Camera& camera, int w, int h,
+              const scene::ViewRect& part, kvistborg::Colour background, const SceneLook& look)
+{
     glViewport(0, 0, w, h);
     gl.ApplyBackground(background);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (part.Empty())
+        return;
+    // GL counts rows from the bottom. The scissor keeps wide lines that
+    // leave the part by a pixel out of the rest as well.
+    const int bottom = h - part.top - part.height;
+    glViewport(part.left, bottom, part.width, part.height);
+    glScissor(part.left, bottom, part.width, part.height);
+    glEnable(GL_SCISSOR_TEST);
 
     glMatrixMode(GL_PROJECTION);
-    const scene::Matrix projection = camera.Projection(static_cast<double>(w) / h);
+    const scene::Matrix projection = camera.Projection(part.Aspect());
     glLoadMatrixd(projection.data());
     glMatrixMode(GL_MODELVIEW);
     // The light stands over the viewer's shoulder and stays there while the
@@ -121,4 +135,6 @@ void DrawView(GLResources& gl, const scene::Mesh& mesh, const scene::Camera& cam
     glLoadMatrixd(modelview.data());
 
     DrawScene(mesh, gl, look, modelview);
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, w, h);
 }

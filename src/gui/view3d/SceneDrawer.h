@@ -27,3 +27,8 @@ void DrawScene(const scene::Mesh& mesh, const GLResources& gl, const SceneLook& 
 // DrawScene. Leaves the modelview matrix at the camera's.
 void DrawView(GLResources& gl, const scene::Mesh& mesh, const scene::Camera& camera, int w, int h,
               kvistborg::Colour background, const SceneLook& look);
+// The same, the whole view cleared but the scene drawn only into its part
+// `part`, with a projection of the part's shape: nothing of it reaches
+// the rest of the view.
+void DrawView(GLResources& gl, const scene::Mesh& mesh, const scene::Camera& camera, int w, int h,
+              const scene::ViewRect& part, kvistborg::Colour background, const SceneLook& look);

@@ -418,12 +418,12 @@ TEST_P(StoredGeometry, IsUsedOnlyWhenSmallerThanTheScreen)
         EXPECT_EQ(frame->GetSize(), stored);
         EXPECT_EQ(frame->GetPosition(), wxPoint(30, 40));
     } else {
-        // Two thirds of a screen 1024 pixels high or more, but tall enough
-        // for the whole input column where the screen allows.
-        ASSERT_GE(screenh, 1024);
-        EXPECT_EQ(frame->GetSize().x, int(screenw / 1.5));
-        EXPECT_GE(frame->GetSize().y, int(screenh / 1.5));
-        EXPECT_LE(frame->GetSize().y, wxDisplay(0u).GetClientArea().GetHeight());
+        // Nine tenths of the display's client area each way, but tall
+        // enough for the whole input column where the area allows.
+        const wxRect area = wxDisplay(0u).GetClientArea();
+        EXPECT_EQ(frame->GetSize().x, area.GetWidth() * 9 / 10);
+        EXPECT_GE(frame->GetSize().y, area.GetHeight() * 9 / 10);
+        EXPECT_LE(frame->GetSize().y, area.GetHeight());
     }
 }
 

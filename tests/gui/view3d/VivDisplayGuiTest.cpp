@@ -115,6 +115,7 @@ TEST_F(VivDisplayTest, ResultLinesStandOnACardThatFollowsTheBackground)
                  {"white on a dark card", wxColour(20, 120, 140), Light},
                  {"black on white", *wxWHITE, Dark},
                  {"white on black", *wxBLACK, Light}};
+    view()->SetFiguresFold(scene::Fold::Open);
     for (const auto& c : cases) {
         SetBackground(c.background);
         viv().m_showresults = true;
@@ -139,6 +140,7 @@ TEST_F(VivDisplayTest, ResultLinesStandOnACardThatFollowsTheBackground)
 
 TEST_F(VivDisplayTest, ResultCardsStayInsideTheView)
 {
+    view()->SetFiguresFold(scene::Fold::Open);
     viv().m_showresults = true;
     viv().m_truss = true;
     Grab();
@@ -153,6 +155,7 @@ TEST_F(VivDisplayTest, ResultCardsStayInsideTheView)
 
 TEST_F(VivDisplayTest, TrussLinesStandAtTheBottomOnlyWithAFrame)
 {
+    view()->SetFiguresFold(scene::Fold::Open);
     viv().m_showresults = true;
     Grab();
     EXPECT_TRUE(view()->GetBottomCard().IsEmpty());

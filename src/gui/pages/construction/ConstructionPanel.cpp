@@ -20,6 +20,7 @@
 #include <wx/stattext.h>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -69,10 +70,12 @@ wxString UnitText(kvistborg::Unit unit)
     return wxEmptyString;
 }
 
-// A label/box/unit grid whose box column grows.
-wxFlexGridSizer* NewGrid(int hgap)
+// A label/box/unit grid whose box column grows, spaced as the toolkit
+// spaces controls.
+wxFlexGridSizer* NewGrid()
 {
-    auto* grid = new wxFlexGridSizer(3, 0, hgap);
+    const int gap = wxSizerFlags::GetDefaultBorder();
+    auto* grid = new wxFlexGridSizer(3, gap, gap);
     grid->AddGrowableCol(1);
     return grid;
 }
@@ -115,37 +118,36 @@ ConstructionPanel::ConstructionPanel(wxWindow* parent, int id, kvistborg::Editor
 
     // Each control changes only what lies below it, so that the control
     // under the pointer stays where it is from one click to the next: the
-    // type and the material first, the frame last.
-    auto* box0 = new wxStaticBoxSizer(wxVERTICAL, s);
-    box0->Add(new wxStaticText(s, wxID_ANY, Translate::String(T_VIV_TYPE)), 0, wxTOP, 2);
+    // type and the material first, then the sizes, the boards and their
+    // prices, and the frame last. The groups are made in that order, which
+    // is also the order Tab goes through them.
+    auto group = [&](string_t title) {
+        auto* box = new wxStaticBoxSizer(wxVERTICAL, s, Translate::String(title));
+        m_groups.push_back(box);
+        return box;
+    };
+    const wxSizerFlags row = wxSizerFlags().Expand().Border(wxLEFT | wxRIGHT | wxBOTTOM);
+    auto* box0 = group(T_GROUP_TYPE);
+    box0->Add(new wxStaticText(s, wxID_ANY, Translate::String(T_VIV_TYPE)), wxSizerFlags().Border(wxLEFT | wxRIGHT));
     const wxString types[] = {Translate::String(T_RECTANGULAR), Translate::String(T_SLANTING),
                               Translate::String(T_CORNER), Translate::String(T_AQUARIUM)};
     m_type = new wxChoice(s, ID_TYPE, wxDefaultPosition, wxDefaultSize, WXSIZEOF(types), types);
     m_type->SetSelection(0);
     m_type->Bind(wxEVT_MOUSEWHEEL, &ConstructionPanel::OnWheel, this);
-    box0->Add(m_type, 0, wxEXPAND);
+    box0->Add(m_type, row);
     const wxString materials[] = {
         Translate::String(T_OSB),     Translate::String(T_PINE),      Translate::String(T_OAK),
         Translate::String(T_MARBLE),  Translate::String(T_GLASS),     Translate::String(T_CHIPBOARD),
         Translate::String(T_MAHOGNY), Translate::String(T_MYOWN)};
     m_rb = new wxRadioBox(s, ID_MTRLRB, Translate::String(T_MATERIAL), wxDefaultPosition,
                           wxDefaultSize, WXSIZEOF(materials), materials, 2, wxRA_SPECIFY_COLS);
-    box0->Add(m_rb, 0, wxEXPAND | wxTOP, 4);
+    box0->Add(m_rb, row);
     m_exploded = new wxCheckBox(s, ID_TRUSS, Translate::String(T_EXPLOSIVE));
-    box0->Add(m_exploded, 0, wxEXPAND);
+    box0->Add(m_exploded, row);
 
-    // Materials and prices.
-    auto* box1 = new wxStaticBoxSizer(wxVERTICAL, s);
-    auto* grid1 = NewGrid(6);
-    const Row thickness = AddRow(grid1, Input::Thickness);
-    const Row boardprice = AddRow(grid1, Input::BoardPrice);
-    const Row glassprice = AddRow(grid1, Input::GlassPrice);
-    const Row listprice = AddRow(grid1, Input::ListPrice);
-    box1->Add(grid1, 0, wxEXPAND);
-
-    // Dimensions.
-    auto* box2 = new wxStaticBoxSizer(wxVERTICAL, s);
-    auto* grid2 = NewGrid(6);
+    // Sizes.
+    auto* box2 = group(T_GROUP_SIZES);
+    auto* grid2 = NewGrid();
     const Row width = AddRow(grid2, Input::Width);
     const Row height = AddRow(grid2, Input::Height);
     const Row depth = AddRow(grid2, Input::Depth);
@@ -153,19 +155,28 @@ ConstructionPanel::ConstructionPanel(wxWindow* parent, int id, kvistborg::Editor
     const Row lower = AddRow(grid2, Input::LowerBaffle);
     const Row slant = AddRow(grid2, Input::Slant);
     const Row side = AddRow(grid2, Input::SideBaffles);
-    box2->Add(grid2, 0, wxEXPAND);
+    box2->Add(grid2, row);
+
+    // Boards and prices.
+    auto* box1 = group(T_GROUP_PRICES);
+    auto* grid1 = NewGrid();
+    const Row thickness = AddRow(grid1, Input::Thickness);
+    const Row boardprice = AddRow(grid1, Input::BoardPrice);
+    const Row glassprice = AddRow(grid1, Input::GlassPrice);
+    const Row listprice = AddRow(grid1, Input::ListPrice);
+    box1->Add(grid1, row);
 
     // The frame.
-    auto* box3 = new wxStaticBoxSizer(wxVERTICAL, s);
+    auto* box3 = group(T_GROUP_FRAME);
     m_truss = new wxCheckBox(s, ID_TRUSS, Translate::String(T_WITH_TRUSS));
-    box3->Add(m_truss, 0, wxEXPAND);
+    box3->Add(m_truss, row);
     m_trussonly = new wxCheckBox(s, ID_TRUSSONLY, Translate::String(T_TRUSS_ONLY));
-    box3->Add(m_trussonly, 0, wxEXPAND);
-    auto* grid3 = NewGrid(6);
+    box3->Add(m_trussonly, row);
+    auto* grid3 = NewGrid();
     const Row trussw = AddRow(grid3, Input::TrussW);
     const Row trussh = AddRow(grid3, Input::TrussH);
     const Row trussprice = AddRow(grid3, Input::TrussPrice);
-    box3->Add(grid3, 1, wxEXPAND);
+    box3->Add(grid3, row);
 
     m_thickness_spin = thickness.box;
     m_price_spin = boardprice.box;
@@ -213,10 +224,8 @@ ConstructionPanel::ConstructionPanel(wxWindow* parent, int id, kvistborg::Editor
          {m_trussh_label, m_trussh},
          {m_truss_price_label, m_truss_price}}};
 
-    mainsizer->Add(box0, 0, wxEXPAND | wxALL, 3);
-    mainsizer->Add(box1, 0, wxEXPAND | wxALL, 3);
-    mainsizer->Add(box2, 0, wxEXPAND | wxALL, 3);
-    mainsizer->Add(box3, 0, wxEXPAND | wxALL, 3);
+    for (wxStaticBoxSizer* box : m_groups)
+        mainsizer->Add(box, wxSizerFlags().Expand().Border());
     m_scrolled->SetSizer(mainsizer);
     mainsizer->FitInside(m_scrolled);
 
@@ -231,9 +240,16 @@ ConstructionPanel::ConstructionPanel(wxWindow* parent, int id, kvistborg::Editor
     panelsizer->Add(m_notice, 0, wxEXPAND | wxALL, 4);
     SetSizer(panelsizer);
 
+    FitWidth();
+
+    ModelChanged();
+}
+
+void ConstructionPanel::FitWidth()
+{
     SetMaxSize(GetMaxPanelWidth(this));
     SetMinSize(GetMaxPanelWidth(this));
-    SetSize(GetMaxPanelWidth(this));
+    SetSize(wxSize(GetMaxPanelWidth(this).x, GetSize().y));
     Relayout();
     // The column is as wide as on every page, unless the boxes with their
     // units need more (the toolkit's spin controls are wide): then the
@@ -246,8 +262,17 @@ ConstructionPanel::ConstructionPanel(wxWindow* parent, int id, kvistborg::Editor
         SetSize(wxSize(need, GetSize().y));
         Relayout();
     }
+}
 
-    ModelChanged();
+wxWindow* ConstructionPanel::GetColumn() const
+{
+    return m_scrolled;
+}
+
+void ConstructionPanel::AddGroup(wxWindow* group)
+{
+    m_scrolled->GetSizer()->Add(group, wxSizerFlags().Expand().Border());
+    FitWidth();
 }
 
 ConstructionPanel::Row ConstructionPanel::AddRow(wxFlexGridSizer* grid, Input input)
@@ -262,9 +287,9 @@ ConstructionPanel::Row ConstructionPanel::AddRow(wxFlexGridSizer* grid, Input in
     row.unit = new wxStaticText(s, wxID_ANY, UnitText(field.unit));
     m_unitlabels.emplace_back(row.unit, field.unit);
     m_boxes[static_cast<std::size_t>(input)] = row.box;
-    grid->Add(row.label, 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
-    grid->Add(row.box, 0, wxEXPAND | wxALIGN_CENTER_VERTICAL | wxALL, 2);
-    grid->Add(row.unit, 0, wxALIGN_CENTER_VERTICAL | wxTOP | wxBOTTOM, 2);
+    grid->Add(row.label, wxSizerFlags().CentreVertical());
+    grid->Add(row.box, wxSizerFlags().Expand());
+    grid->Add(row.unit, wxSizerFlags().CentreVertical());
     return row;
 }
 
@@ -274,7 +299,7 @@ int ConstructionPanel::GetFullHeight() const
     int height = m_scrolled->GetSizer()->GetMinSize().y;
     for (FocusedSpinCtrl* box : m_boxes)
         if (box && !box->IsShown())
-            height += box->GetBestSize().y + 4;
+            height += box->GetBestSize().y + wxSizerFlags::GetDefaultBorder();
     return height;
 }
 
@@ -309,8 +334,26 @@ void ConstructionPanel::OnWheel(wxMouseEvent& event)
     ScrollInsteadOfChanging(static_cast<wxWindow*>(event.GetEventObject()), event);
 }
 
+void ConstructionPanel::HideEmptyGroups()
+{
+    // A group whose controls are all hidden leaves no empty box behind.
+    std::function<bool(wxSizer*)> anyShown = [&](wxSizer* sizer) {
+        for (wxSizerItem* item : sizer->GetChildren()) {
+            if (item->IsWindow() && item->GetWindow()->IsShown())
+                return true;
+            if (item->IsSizer() && anyShown(item->GetSizer()))
+                return true;
+        }
+        return false;
+    };
+    // A box sizer counts as shown exactly when its box is.
+    for (wxStaticBoxSizer* box : m_groups)
+        box->GetStaticBox()->Show(anyShown(box));
+}
+
 void ConstructionPanel::Relayout()
 {
+    HideEmptyGroups();
     auto layout = [this] {
         m_scrolled->GetSizer()->FitInside(m_scrolled);
         m_scrolled->Layout();

@@ -27,6 +27,7 @@ class wxMouseEvent;
 class wxRadioBox;
 class wxScrolledWindow;
 class wxSpinEvent;
+class wxStaticBoxSizer;
 class wxStaticText;
 
 // The width of every page's input column (the height is left free).
@@ -50,6 +51,12 @@ public:
     void ShowCurrency();
     // Lays the scrolled contents out again after rows were shown or hidden.
     void SendSizeEvent(int flags = 0) override;
+    // The scrolled column, for a group of inputs from elsewhere to stand
+    // in (see AddGroup).
+    wxWindow* GetColumn() const;
+    // Puts `group` (a child of GetColumn) at the bottom of the column and
+    // widens the column when it needs more room.
+    void AddGroup(wxWindow* group);
 
     // Show the rows that belong to one vivarium type.
     void PrepareForNormal();
@@ -137,6 +144,10 @@ private:
 
     // Lays out the scrolled contents and the panel.
     void Relayout();
+    // Makes the column as wide as its rows need (at least GetMaxPanelWidth).
+    void FitWidth();
+    // Hides the box of a group whose controls are all hidden.
+    void HideEmptyGroups();
     // Wraps the labels where the controls beside them got less than their
     // natural width; true when a label changed.
     static bool WrapLabelsToFit(const LabelColumn& rows);
@@ -145,6 +156,8 @@ private:
     void FinishMaterialChange();
 
     wxScrolledWindow* m_scrolled;
+    // The groups of controls, top to bottom.
+    std::vector<wxStaticBoxSizer*> m_groups;
     wxStaticText* m_notice;
     wxString m_noticetext;
     std::array<FocusedSpinCtrl*, kvistborg::kInputCount> m_boxes{};

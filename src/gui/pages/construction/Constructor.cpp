@@ -12,7 +12,16 @@
 
 #include <wx/sizer.h>
 
+#include <algorithm>
+
 wxIMPLEMENT_CLASS(Constructor, wxPanel);
+
+wxSize DefaultWindowSize(const wxRect& area, int tall)
+{
+    const int w = area.GetWidth() * 9 / 10;
+    const int h = std::min(std::max(area.GetHeight() * 9 / 10, tall), area.GetHeight());
+    return wxSize(w, h);
+}
 
 Constructor::Constructor(wxWindow* parent, int id, Habiwright* frame)
     : wxPanel(parent, id, wxDefaultPosition, wxSize(800, 600), wxTAB_TRAVERSAL | wxNO_BORDER,
@@ -30,23 +39,20 @@ Constructor::Constructor(wxWindow* parent, int id, Habiwright* frame)
     m_model = &m_editor->Model();
     m_vb = frame;
 
-    auto* row = new wxBoxSizer(wxHORIZONTAL);
-    // Tab goes from the construction inputs to the view and on to the
-    // safety ones.
-    m_safetypanel = new SafetyPanel(inner, m_editor.get());
+    // One scrolled column of inputs, the safety group at its bottom, and
+    // the 3D view with the figures beside the model taking the rest.
+    m_constructionpanel = new ConstructionPanel(inner, wxID_ANY, m_editor.get());
+    m_safetypanel = new SafetyPanel(m_constructionpanel->GetColumn(), m_editor.get());
+    m_constructionpanel->AddGroup(m_safetypanel);
     // A display without GL gets a message where the view would stand.
     if (GLResources::DisplayOffersGL())
         m_viewplace = m_imageview = new VivDisplay(inner, wxID_ANY, m_model);
     else
         m_viewplace = new GLRefusal(inner);
-    wxWindow* view = m_viewplace;
-    m_constructionpanel = new ConstructionPanel(inner, wxID_ANY, m_editor.get());
-    m_constructionpanel->MoveBeforeInTabOrder(view);
-    m_safetypanel->MoveAfterInTabOrder(view);
     m_constructionpanel->SetImageView(m_imageview);
-    row->Add(m_constructionpanel, 0, wxEXPAND | wxALL, 4);
-    row->Add(m_safetypanel, 0, wxEXPAND | wxALL, 4);
-    row->Add(view, 1, wxEXPAND | wxALL, 4);
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    row->Add(m_constructionpanel, wxSizerFlags().Expand().Border());
+    row->Add(m_viewplace, wxSizerFlags(1).Expand().Border(wxTOP | wxRIGHT | wxBOTTOM));
     inner->SetSizer(row);
 
     auto* outer = new wxBoxSizer(wxHORIZONTAL);
@@ -76,9 +82,10 @@ wxSize Constructor::GetPreferedSize()
 void Constructor::ValuesChanged()
 {
     TypeChange();
-    m_constructionpanel->ModelChanged();
+    // The safety rows first: the column is laid out once, with them.
     if (m_safetypanel)
         m_safetypanel->ModelChanged();
+    m_constructionpanel->ModelChanged();
     if (m_imageview)
         m_imageview->Refresh(true);
     Layout();

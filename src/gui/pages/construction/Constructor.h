@@ -1,11 +1,13 @@
-// The construction page: the input column on the left, the vivarium's 3D
-// view on the right. It creates the editor of the one construction every
+// The construction page: one scrolled input column on the left (the safety
+// group at its bottom), the vivarium's 3D view with its figures on the
+// right. It creates the editor of the one construction every
 // page shares (and reads through it), and is the first page the editor
 // tells of a change.
 #pragma once
 
 #include "core/model/ModelObserver.h"
 
+#include <wx/gdicmn.h>
 #include <wx/panel.h>
 
 #include <memory>
@@ -18,6 +20,11 @@ class VivDisplay;
 namespace kvistborg {
 class Editor;
 }
+
+// The main window's default size on a display whose client area is
+// `area`: nine tenths of it each way, so that the page's 3D view gets most
+// of the width, and at least `tall` pixels high where the area allows.
+wxSize DefaultWindowSize(const wxRect& area, int tall = 0);
 
 class Constructor : public wxPanel, public ModelObserver {
 public:

@@ -44,7 +44,8 @@ SafetyPanel::SafetyPanel(wxWindow* parent, kvistborg::Editor* editor)
 {
     auto* box = new wxStaticBoxSizer(wxVERTICAL, this, Translate::String(T_SAFE_PANEL));
     wxWindow* in = box->GetStaticBox();
-    auto* grid = new wxFlexGridSizer(2, 2, 4);
+    const int gap = wxSizerFlags::GetDefaultBorder();
+    auto* grid = new wxFlexGridSizer(2, gap, gap);
     grid->AddGrowableCol(1);
 
     auto addBox = [&](SafetyInput input, string_t label, Field field) {
@@ -54,8 +55,8 @@ SafetyPanel::SafetyPanel(wxWindow* parent, kvistborg::Editor* editor)
                                 wxSize(70, -1), wxTE_PROCESS_ENTER | wxTE_RIGHT);
         b.text->Bind(wxEVT_TEXT_ENTER, &SafetyPanel::OnEnter, this);
         b.text->Bind(wxEVT_KILL_FOCUS, &SafetyPanel::OnLeave, this);
-        grid->Add(b.label, 0, wxALIGN_CENTER_VERTICAL);
-        grid->Add(b.text, 0, wxEXPAND);
+        grid->Add(b.label, wxSizerFlags().CentreVertical());
+        grid->Add(b.text, wxSizerFlags().Expand());
         m_boxes.push_back(b);
     };
     auto addCheck = [&](string_t label) {
@@ -81,27 +82,28 @@ SafetyPanel::SafetyPanel(wxWindow* parent, kvistborg::Editor* editor)
 
     m_reason = new wxStaticText(in, wxID_ANY, wxString());
     m_reason->SetForegroundColour(kWarningColour);
-    m_verdict = new wxStaticText(in, wxID_ANY, wxString());
 
-    box->Add(m_holdswater, 0, wxALL, 3);
-    box->Add(grid, 0, wxEXPAND | wxALL, 3);
-    box->Add(m_seawater, 0, wxALL, 3);
-    box->Add(m_onmat, 0, wxALL, 3);
-    box->Add(m_topbraced, 0, wxALL, 3);
-    box->Add(m_reason, 0, wxEXPAND | wxALL, 3);
-    box->Add(m_verdict, 0, wxEXPAND | wxALL, 3);
+    const wxSizerFlags row = wxSizerFlags().Expand().Border(wxLEFT | wxRIGHT | wxBOTTOM);
+    box->Add(m_holdswater, row);
+    box->Add(m_seawater, row);
+    box->Add(m_topbraced, row);
+    box->Add(m_onmat, row);
+    box->Add(grid, row);
+    box->Add(m_reason, row);
     SetSizer(box);
-    // A column as narrow as the input column, unless its rows need more;
-    // the texts below wrap within it.
+    // At least as wide as the input column, wider when its rows need more;
+    // the reason below wraps within it.
     const int width = std::max(GetMaxPanelWidth(this).x, grid->GetMinSize().x + 24);
     SetMinSize(wxSize(width, -1));
-    SetMaxSize(wxSize(width, -1));
     ModelChanged();
 }
 
 void SafetyPanel::ModelChanged()
 {
+    // What does not apply to this vivarium is not shown: the water's rows
+    // only when it holds water, the own material's only for that material.
     const bool aquarium = m_model->m_type == AQUARIUM;
+    const bool water = safety::HoldsWater(*m_model);
     for (const Box& b : m_boxes) {
         b.text->ChangeValue(Shown(kvistborg::ValueOf(*m_model, b.field)));
         bool enable = true;
@@ -113,16 +115,21 @@ void SafetyPanel::ModelChanged()
             enable = m_model->m_surface == MYOWN;
         b.text->Enable(enable);
         b.label->Enable(enable);
+        b.text->Show(enable);
+        b.label->Show(enable);
     }
     // An aquarium always holds water.
     m_holdswater->SetValue(safety::HoldsWater(*m_model));
     m_holdswater->Enable(!aquarium);
     m_seawater->SetValue(m_model->m_sea_water);
+    m_seawater->Show(water);
     m_onmat->SetValue(m_model->m_bottom_on_mat);
     // Only the walls of a water-holding vivarium are checked.
     m_topbraced->SetValue(m_model->m_top_braced);
-    m_topbraced->Enable(safety::HoldsWater(*m_model));
+    m_topbraced->Enable(water);
+    m_topbraced->Show(water);
     UpdateVerdict();
+    Layout();
 }
 
 const SafetyPanel::Box* SafetyPanel::Find(SafetyInput input) const
@@ -231,29 +238,18 @@ wxString SafetyPanel::GetVerdict() const
 
 void SafetyPanel::UpdateVerdict()
 {
+    // The verdict itself stands once, with the other figures beside the 3D
+    // view; here it is kept for whoever asks (GetVerdict).
     const std::vector<wxString> block = GetSafetyAsString(m_model);
     // Total weight and the bench are the last two lines; the glass lines
-    // show here only when a pane is thin or unsafe.
+    // count only when a pane is thin or unsafe.
     wxString text;
-    bool warned = false;
     const wxString warning = Translate::String(T_SAFE_WARNING);
     for (size_t i = 2; i < block.size(); ++i) {
-        wxString line = block[i];
         const bool lastTwo = i + 2 >= block.size();
-        if (!lastTwo && !line.Contains(warning))
+        if (!lastTwo && !block[i].Contains(warning))
             continue;
-        warned = warned || line.Contains(warning) || line.Contains(Translate::String(T_SAFE_ERROR));
-        // Within the narrow column a label and its value go on their own lines.
-        line.Replace(":   ", ":\n  ", false);
-        while (line.Replace("\n   ", "\n  "))
-            ;
-        text += (text.empty() ? "" : "\n") + line;
+        text += (text.empty() ? "" : "\n") + block[i];
     }
-    m_verdict->SetForegroundColour(warned ? kWarningColour : GetForegroundColour());
-    if (m_verdictText != text) {
-        m_verdictText = text;
-        m_verdict->SetLabel(text);
-        m_verdict->Wrap(GetMinSize().x - 24);
-        Layout();
-    }
+    m_verdictText = text;
 }

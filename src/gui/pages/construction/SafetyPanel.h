@@ -2,7 +2,7 @@
 // whether and how deep the vivarium holds water, sea water, the safety
 // factor, a bottom on a mat, a braced or open top edge, the substrate and
 // decoration that go in and the own material's density and stiffness,
-// with a short verdict (weight, glass, bench). A value outside its limits
+// and a short verdict (weight, glass, bench) kept for the figures. A value outside its limits
 // is refused: the box keeps the model's value and the reason is shown.
 #pragma once
 
@@ -42,7 +42,8 @@ public:
     wxCheckBox* GetOnMat() const { return m_onmat; }
     // Ticked: a rim or brace strip holds the walls' top edge; else it is open.
     wxCheckBox* GetTopBraced() const { return m_topbraced; }
-    // The verdict lines shown under the inputs.
+    // The verdict lines: the weight, the bench, and a glass pane that is
+    // thin or unsafe (shown with the figures beside the 3D view).
     wxString GetVerdict() const;
 
 private:
@@ -71,7 +72,6 @@ private:
     wxCheckBox* m_onmat;
     wxCheckBox* m_topbraced;
     wxStaticText* m_reason;
-    wxStaticText* m_verdict;
     // The two texts as set, before they were wrapped to the column.
     wxString m_reasonText;
     wxString m_verdictText;
