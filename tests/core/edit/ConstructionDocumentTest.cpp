@@ -51,7 +51,7 @@ int Count(const wxString& name)
     return n;
 }
 
-class DocumentTest : public testing::Test {
+class ConstructionDocumentTest : public testing::Test {
 protected:
     void SetUp() override
     {
@@ -97,7 +97,7 @@ std::ostream& operator<<(std::ostream& os, const SaveCase& c)
     return os << c.name;
 }
 
-class SaveTable : public DocumentTest, public testing::WithParamInterface<SaveCase> {};
+class SaveTable : public ConstructionDocumentTest, public testing::WithParamInterface<SaveCase> {};
 
 TEST_P(SaveTable, SavesWhatTheUserMeans)
 {
@@ -214,7 +214,7 @@ std::ostream& operator<<(std::ostream& os, const DirtyCase& c)
     return os << c.name;
 }
 
-class DirtyTable : public DocumentTest, public testing::WithParamInterface<DirtyCase> {};
+class DirtyTable : public ConstructionDocumentTest, public testing::WithParamInterface<DirtyCase> {};
 
 TEST_P(DirtyTable, DirtyIsAPlaceInTheHistory)
 {
@@ -264,7 +264,7 @@ std::ostream& operator<<(std::ostream& os, const TitleCase& c)
     return os << c.name;
 }
 
-class TitleTable : public DocumentTest, public testing::WithParamInterface<TitleCase> {};
+class TitleTable : public ConstructionDocumentTest, public testing::WithParamInterface<TitleCase> {};
 
 TEST_P(TitleTable, NamesTheConstructionAndMarksUnsavedChanges)
 {
@@ -302,7 +302,7 @@ std::ostream& operator<<(std::ostream& os, const FreshCase& c)
     return os << c.name;
 }
 
-class FreshTable : public DocumentTest, public testing::WithParamInterface<FreshCase> {};
+class FreshTable : public ConstructionDocumentTest, public testing::WithParamInterface<FreshCase> {};
 
 TEST_P(FreshTable, ClearsTheHistoryAndIsClean)
 {
@@ -335,7 +335,7 @@ INSTANTIATE_TEST_SUITE_P(Document, FreshTable,
                          testing::Values(FreshCase{"Open", true, "saved", 1100}, FreshCase{"New", false, "", 796}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(DocumentTest, OpeningANameNotSavedChangesNothing)
+TEST_F(ConstructionDocumentTest, OpeningANameNotSavedChangesNothing)
 {
     SetWidth(900);
     const kvistborg::OpenResult result = document.Open("nowhere");
@@ -345,7 +345,7 @@ TEST_F(DocumentTest, OpeningANameNotSavedChangesNothing)
     EXPECT_TRUE(document.IsDirty());
 }
 
-TEST_F(DocumentTest, OpenTellsOfNumbersHeldWithinTheirRanges)
+TEST_F(ConstructionDocumentTest, OpenTellsOfNumbersHeldWithinTheirRanges)
 {
     // The widest vivarium the width box allows is 5000 mm.
     VivData wild = Starting();
@@ -380,7 +380,7 @@ void FolderInPlaceOfTheFile(const TempHome& h)
     fs::create_directories(h.SettingsFile());
 }
 
-class FailureTable : public DocumentTest, public testing::WithParamInterface<FailureCase> {};
+class FailureTable : public ConstructionDocumentTest, public testing::WithParamInterface<FailureCase> {};
 
 TEST_P(FailureTable, KeepsTheConstructionUnsavedAndSaysWhy)
 {
@@ -420,7 +420,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- Without the window -----------------------------------------------------
 
-TEST_F(DocumentTest, LoadingForTheCommandLineTakesTheSavedConstructionAsOpenDoes)
+TEST_F(ConstructionDocumentTest, LoadingForTheCommandLineTakesTheSavedConstructionAsOpenDoes)
 {
     VivData plain = Starting();
     plain.m_width = 1100;
@@ -436,7 +436,7 @@ TEST_F(DocumentTest, LoadingForTheCommandLineTakesTheSavedConstructionAsOpenDoes
     EXPECT_TRUE(changed);
 }
 
-TEST_F(DocumentTest, RemovingASavedConstructionLeavesTheOthers)
+TEST_F(ConstructionDocumentTest, RemovingASavedConstructionLeavesTheOthers)
 {
     VivData v = Starting();
     ASSERT_EQ(dbSave("a", &v), 1);
