@@ -165,8 +165,11 @@ void BatchDocument::AddTablePages(const wxString& title, const std::vector<doubl
                                    row(rows[i], rows[i].size() > 1 && rows[i][0] == T(T_BATCH_TOTAL));
                                if (lastPage) {
                                    y += kRowHeight / 2;
-                                   for (const wxString& note : notes)
-                                       row({note}, true);
+                                   Font(cr, 10.5, true);
+                                   for (const wxString& note : notes) {
+                                       Write(cr, box.x, y, note, box.w);
+                                       y += kRowHeight;
+                                   }
                                }
                            }});
         if (lastPage)
