@@ -253,8 +253,8 @@ void BuildListDialog::ShowPlan()
     const BatchPlan& plan = *m_plan;
     wxString text;
     for (const SheetGroup& g : plan.groups)
-        text += wxString::Format("%s: %d %s (%s %d)\n", g.Title(), g.Sheets(), T(T_BATCH_SHEETS), T(T_BATCH_ONE_BY_ONE),
-                                 g.oneByOne);
+        text += wxString::Format("%s: %s %d (%s %d)\n", g.Title(), T(T_BATCH_SHEETS), g.Sheets(),
+                                 T(T_BATCH_ONE_BY_ONE), g.oneByOne);
     text += SavingLine(plan) + "\n";
     for (const SheetGroup& g : plan.groups) {
         for (size_t b = 0; b < g.plan.boards.size(); ++b) {

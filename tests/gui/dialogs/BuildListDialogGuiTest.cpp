@@ -53,6 +53,8 @@ protected:
         gecko.m_width = 900;
         gecko.m_height = 450;
         gecko.m_depth = 450;
+        gecko.m_surface = OSB;
+        gecko.m_thickness = 12;
         ASSERT_EQ(dbSave("Gecko", &gecko), 1);
         VivData frog = gecko;
         frog.m_width = 450;
@@ -109,7 +111,7 @@ TEST_F(BuildListGuiTest, TwoConstructionsWithCountsArePlannedTogetherAndExported
     EXPECT_TRUE(text.Contains("Gecko 6/6")) << text;
     EXPECT_TRUE(text.Contains("Frog 2/2")) << text;
     EXPECT_TRUE(text.Contains(kvistborg::batch::SavingLine(plan))) << text;
-    EXPECT_TRUE(text.Contains(wxString::Format("OSB 12 mm, 1200 x 2400: %d Boards (One by one %d)", boards, alone)))
+    EXPECT_TRUE(text.Contains(wxString::Format("OSB 12 mm, 1200 x 2400: Boards %d (One by one %d)", boards, alone)))
         << text;
 
     const std::string pdf = home.Path() + "/batch.pdf";
