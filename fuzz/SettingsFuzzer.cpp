@@ -4,6 +4,7 @@
 // (a settings file in a home of its own, read, saved to, kept aside when
 // broken).
 #include "core/model/VivData.h"
+#include "core/store/BuildListDocument.h"
 #include "core/store/DataBase.h"
 #include "core/store/SettingsDocument.h"
 #include "core/store/SettingsStore.h"
@@ -53,6 +54,13 @@ void ReadEverything(const wxXmlDocument& doc)
     for (const wxString& name : ReadNames(doc))
         if (const wxXmlNode* c = FindConstruction(doc, name))
             ReadConstruction(c, &model);
+    for (const wxString& name : ReadBuildListNames(doc)) {
+        const BuildListReading reading = ReadBuildList(doc, name);
+        Check(reading.found, "a listed build list is not found");
+        for (const BuildEntry& e : reading.list.entries)
+            Check(e.count >= 1 && e.count <= kMaxBuildCount && FindConstruction(doc, e.construction),
+                  "a build list kept a bad item");
+    }
 }
 
 void InMemory(const std::string& bytes)
@@ -68,7 +76,11 @@ void InMemory(const std::string& bytes)
     WriteShowResults(doc, false);
     WriteSizeAndPosition(doc, Size(640, 480), Point(-1, -1));
     WriteLanguage(doc, SV);
+    // A build list of the saved construction and of every list read.
+    BuildList batch{"fuzzed batch", {{"fuzzed", 3}}};
+    const bool listed = appended && WriteBuildList(doc, batch);
     const wxArrayString names = ReadNames(doc);
+    const wxArrayString lists = ReadBuildListNames(doc);
     const std::string written = SerializeSettings(doc);
 
     // What was written reads back, with the same constructions.
@@ -76,6 +88,14 @@ void InMemory(const std::string& bytes)
     Check(again.result == ParseResult::Parsed, "the written document does not read back");
     Check(ReadNames(*again.doc) == names, "the names changed on the way through the file");
     Check(!appended || FindConstruction(*again.doc, "fuzzed"), "the saved construction is missing");
+    Check(ReadBuildListNames(*again.doc) == lists, "the build lists changed on the way through the file");
+    if (listed) {
+        // "fuzzed" may be an earlier construction's name too: the first of
+        // that name is the one found, and it is there either way.
+        const BuildListReading reading = ReadBuildList(*again.doc, batch.name);
+        Check(reading.found && reading.list.entries.size() == 1 && reading.list.entries[0].count == 3,
+              "the saved build list did not read back");
+    }
     ReadEverything(*again.doc);
 }
 

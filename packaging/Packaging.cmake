@@ -17,7 +17,8 @@ target_compile_definitions(kvistborg_gui PRIVATE
   KVISTBORG_MANUAL_FROM_BIN="${KVISTBORG_MANUAL_FROM_BIN}")
 
 install(TARGETS kvistborg RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES ${CMAKE_SOURCE_DIR}/doc/manual/index.html DESTINATION ${KVISTBORG_MANUAL_DIR})
+install(FILES ${CMAKE_SOURCE_DIR}/doc/manual/index.html ${CMAKE_SOURCE_DIR}/doc/manual/build-list.png
+  DESTINATION ${KVISTBORG_MANUAL_DIR})
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/${KVISTBORG_APP_ID}.desktop
   DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/${KVISTBORG_APP_ID}.metainfo.xml.in

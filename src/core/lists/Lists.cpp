@@ -199,27 +199,40 @@ std::vector<LumberGroup> GetLumberList(const VivData* viv, const ListSettings& s
 
     std::vector<LumberGroup> out;
     for (Pieces& p : groups) {
-        std::vector<double> lengths;
-        for (const BattenPiece& piece : p.pieces)
-            lengths.push_back(piece.length);
-        const LinearPacking packing = PackLengths(lengths, settings.battenLength, settings.blade);
+        const LinearPacking packing = PackPieces(p.pieces, settings.battenLength, settings.blade);
         LumberGroup g = p.group;
         g.optimal = packing.optimal;
-        for (const std::vector<size_t>& batten : packing.battens) {
-            Batten b{{}, 0};
-            double used = 0;
-            for (size_t i : batten) {
-                b.pieces.push_back(p.pieces[i]);
-                used += p.pieces[i].length;
-            }
-            b.offcut = Offcut(g.stock, used, batten.size(), settings.blade);
-            g.battens.push_back(b);
-        }
+        g.battens = CutBattens(p.pieces, packing, g.stock, settings.blade);
         for (size_t i : packing.unfit)
             g.unfit.push_back(p.pieces[i]);
         out.push_back(g);
     }
     return out;
+}
+
+LinearPacking PackPieces(const std::vector<BattenPiece>& pieces, double stock, double blade)
+{
+    std::vector<double> lengths;
+    for (const BattenPiece& piece : pieces)
+        lengths.push_back(piece.length);
+    return PackLengths(lengths, stock, blade);
+}
+
+std::vector<Batten> CutBattens(const std::vector<BattenPiece>& pieces, const LinearPacking& packing, double stock,
+                               double blade)
+{
+    std::vector<Batten> battens;
+    for (const std::vector<size_t>& batten : packing.battens) {
+        Batten b{{}, 0};
+        double used = 0;
+        for (size_t i : batten) {
+            b.pieces.push_back(pieces[i]);
+            used += pieces[i].length;
+        }
+        b.offcut = Offcut(stock, used, batten.size(), blade);
+        battens.push_back(b);
+    }
+    return battens;
 }
 
 ListSettings GetListSettings(const VivData& viv)

@@ -78,6 +78,12 @@ struct LumberGroup {
     double Price() const { return battens.size() * stock / 1000 * pricePerMetre; }
 };
 
+// `pieces` packed onto battens of `stock` mm (see PackLengths), and the
+// battens that packing cuts, each with its pieces and offcut.
+LinearPacking PackPieces(const std::vector<BattenPiece>& pieces, double stock, double blade);
+std::vector<Batten> CutBattens(const std::vector<BattenPiece>& pieces, const LinearPacking& packing, double stock,
+                               double blade);
+
 // The frame's trusses and the bench's legs and struts, grouped by cross
 // section and price per metre and packed onto as few battens as possible.
 std::vector<LumberGroup> GetLumberList(const VivData* viv, const ListSettings& settings);

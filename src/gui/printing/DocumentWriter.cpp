@@ -181,3 +181,36 @@ wxString WriteDocument(const DocumentSource& source, PaperSize paper, const wxSt
         return wxString::Format("%s: %s", path, wxString(std::strerror(file.Error())));
     return wxString();
 }
+
+wxString WriteDrawnDocument(const DrawnDocument& document, PaperSize paper, const wxString& path)
+{
+    const DocumentFormat format = GetDocumentFormat(path);
+    if (format == DOCUMENT_UNKNOWN)
+        return wxString::Format("%s: unknown file type (use .pdf, .svg or .csv)", path);
+    PendingFile file(path);
+    if (!file.IsOpen())
+        return wxString::Format("%s: %s", path, wxString(std::strerror(file.Error())));
+    bool drawn = true;
+    if (format == DOCUMENT_CSV) {
+        const std::string text = document.csv();
+        file.Write(reinterpret_cast<const unsigned char*>(text.data()), text.size());
+    } else if (format == DOCUMENT_PDF) {
+        cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(WriteToPending, &file, paper.width, paper.height);
+        cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, document.title.utf8_str().data());
+        cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, "Kvistborg " KVISTBORG_VERSION);
+        drawn = Render(surface, [&](cairo_t* cr) {
+            for (int i = 0; i < document.pages; ++i) {
+                document.drawPage(cr, i);
+                cairo_show_page(cr);
+            }
+        });
+    } else {
+        cairo_surface_t* surface = cairo_svg_surface_create_for_stream(WriteToPending, &file, paper.width, paper.height);
+        drawn = Render(surface, [&](cairo_t* cr) { document.drawSheet(cr); });
+    }
+    if (!drawn)
+        file.Fail(EIO);
+    if (!file.Commit())
+        return wxString::Format("%s: %s", path, wxString(std::strerror(file.Error())));
+    return wxString();
+}

@@ -9,6 +9,9 @@
 
 #include <wx/string.h>
 
+#include <functional>
+#include <string>
+
 enum DocumentFormat { DOCUMENT_PDF, DOCUMENT_SVG, DOCUMENT_CSV, DOCUMENT_UNKNOWN };
 
 // By the extension of `path`, in any case: .pdf, .svg, .csv.
@@ -18,3 +21,17 @@ DocumentFormat GetDocumentFormat(const wxString& path);
 // `paper`. Returns an empty string on success, otherwise a one-line message
 // that names the file and the reason.
 wxString WriteDocument(const DocumentSource& source, PaperSize paper, const wxString& path);
+
+// A document drawn by its caller: pages for a PDF, one sheet for an SVG,
+// the text of a CSV.
+struct DrawnDocument {
+    wxString title;
+    int pages = 0;
+    std::function<void(cairo_t*, int)> drawPage;
+    std::function<void(cairo_t*)> drawSheet;
+    std::function<std::string()> csv;
+};
+
+// Writes `document` in the format of `path`'s extension, whole or not at
+// all, as WriteDocument does; the same messages.
+wxString WriteDrawnDocument(const DrawnDocument& document, PaperSize paper, const wxString& path);

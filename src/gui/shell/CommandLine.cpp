@@ -8,6 +8,7 @@
 #include "core/text/Translate.h"
 #include "gui/printing/DocumentWriter.h"
 #include "gui/printing/ExportPlot.h"
+#include "gui/shell/BatchExport.h"
 #include "gui/pages/construction/Constructor.h"
 #include "gui/shell/Habiwright.h"
 #include "gui/view3d/VivDisplay.h"
@@ -190,6 +191,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args)
         } else if (Is(arg, "--construction")) {
             if (!TakeValue(args, i, "--construction", cl.construction, cl.error))
                 return fail(cl.error);
+            cl.constructions.push_back(cl.construction);
+        } else if (Is(arg, "--build-list")) {
+            if (!TakeValue(args, i, "--build-list", cl.buildList, cl.error))
+                return fail(cl.error);
         } else if (const char* option = ToolkitOption(arg)) {
             // The toolkit takes these from the arguments as it starts.
             std::string value;
@@ -208,6 +213,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args)
         cl.action = CommandLine::EXPORT;
     } else if (!cl.construction.empty()) {
         return fail("--construction goes with --export FILE");
+    } else if (!cl.buildList.empty()) {
+        return fail("--build-list goes with --export FILE");
     }
     return cl;
 }
@@ -215,6 +222,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args)
 std::string CommandLineHelp()
 {
     return "Usage: kvistborg [--export FILE [--construction NAME]] [--first-frame-exit]\n"
+           "       kvistborg --export FILE [--build-list NAME] [--construction NAME[:COUNT]]...\n"
            "                 [--help] [--version]\n"
            "\n"
            "Without options the window opens.\n"
@@ -224,6 +232,10 @@ std::string CommandLineHelp()
            "                       .svg (the cutting plans) or .csv (every list)\n"
            "  --construction NAME  use the saved construction NAME instead of the\n"
            "                       starting one\n"
+           "  --build-list NAME    plan the saved build list NAME as one batch: one\n"
+           "                       cutting plan per board and glass, one shopping list\n"
+           "  --construction NAME:COUNT, or --construction given more than once:\n"
+           "                       COUNT copies of NAME (default 1) in the batch\n"
            "  --first-frame-exit   open the window, and exit as soon as the 3D view's\n"
            "                       first frame is on the screen (says \"first frame\")\n"
            "  --help               show this text and exit\n"
@@ -231,7 +243,8 @@ std::string CommandLineHelp()
            "\n"
            "The 3D page of a PDF needs a display; without one the other pages are\n"
            "written and a message says so. Exit status: 0 written, 1 not written,\n"
-           "2 wrong arguments.\n";
+           "2 wrong arguments, or a build list or construction of a batch that is\n"
+           "not saved.\n";
 }
 
 bool RunCommandLine(int argc, char** argv, int& status)
@@ -259,6 +272,10 @@ bool RunCommandLine(int argc, char** argv, int& status)
     if (format == DOCUMENT_UNKNOWN) {
         std::cerr << "kvistborg: " << cl.file << ": unknown file type (use .pdf, .svg or .csv)" << std::endl;
         status = 2;
+        return true;
+    }
+    if (IsBatchExport(cl)) {
+        status = RunBatchExport(cl);
         return true;
     }
     if (!cl.construction.empty() && !kvistborg::SavedConstructionExists(wxString::FromUTF8(cl.construction))) {

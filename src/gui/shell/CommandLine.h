@@ -13,6 +13,9 @@ struct CommandLine {
     std::string construction;  // --construction; empty: the starting one
     std::string error;         // for ERROR: the one-line message (the usage follows it)
     bool firstframeexit = false;  // --first-frame-exit (with START)
+    // A batch: every --construction NAME[:COUNT] in order, and --build-list.
+    std::vector<std::string> constructions;
+    std::string buildList;
 };
 
 // Reads the arguments (without the program name). The toolkit's own

@@ -1,3 +1,4 @@
+#include "gui/dialogs/BuildListDialog.h"
 #include "gui/shell/Habiwright.h"
 #include "gui/widgets/WxTypes.h"
 
@@ -68,6 +69,7 @@ const int ID_CLEAR_SETTINGS = wxNewId();
 const int ID_CLEAR_VIVS = wxNewId();
 const int ID_HELP = wxNewId();
 const int ID_ABOUT = wxNewId();
+const int ID_BUILD_LIST = wxNewId();
 const int ID_NB = wxNewId();
 
 int CurrencyMenuId(kvistborg::Currency currency)
@@ -239,6 +241,7 @@ void Habiwright::BuildMenuBar()
     exportmenu->Append(ID_EXPORT_BENCH, T(T_BENCH));
     file->AppendSubMenu(exportmenu, T(T_EXPORT));
     file->Append(ID_EXPORT_DOCUMENT, T(T_DOC_EXPORT));
+    file->Append(ID_BUILD_LIST, T(T_BATCH_MENU));
     auto* printmenu = new wxMenu;
     printmenu->Append(ID_PRINT_DOCUMENT, T(T_DOC_PRINT_DOCUMENT));
     printmenu->Append(ID_PRINT_IMAGE, T(T_VIVARIUM));
@@ -320,6 +323,8 @@ void Habiwright::OnMenu(wxCommandEvent& event)
         repaint = OnHelp();
     else if (id == ID_ABOUT)
         repaint = OnAbout();
+    else if (id == ID_BUILD_LIST)
+        (new BuildListDialog(this))->Show();
 
     if (repaint && m_constructor->GetImageView())
         m_constructor->GetImageView()->Refresh();

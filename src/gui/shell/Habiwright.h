@@ -49,6 +49,7 @@ extern const int ID_CLEAR_SETTINGS;
 extern const int ID_CLEAR_VIVS;
 extern const int ID_HELP;
 extern const int ID_ABOUT;
+extern const int ID_BUILD_LIST;
 extern const int ID_NB;
 // The Edit > Currency item of a currency.
 int CurrencyMenuId(kvistborg::Currency currency);

@@ -101,6 +101,8 @@ const HostileFile kHostileFiles[] = {
     // the UTF-8 the file is written in.
     {"Utf16DamagedName", "26_utf16_damaged_name.xml", true, true},
     {"Latin1NameCharacter", "27_latin1_name.xml", true, true},
+    // Build lists with bad counts, missing constructions, repeated names.
+    {"BuildLists", "28_build_lists.xml", false, true},
 };
 
 class HostileFileTest : public HostileTest, public testing::WithParamInterface<HostileFile> {};

@@ -85,7 +85,7 @@ TEST_F(HabiwrightTest, MenuBarHoldsEveryCommand)
     wxMenuBar* bar = Frame()->GetMenuBar();
     ASSERT_EQ(bar->GetMenuCount(), 3u);
     EXPECT_EQ(Describe(bar->GetMenu(0)),
-              "New|Open|Save|Save as...|Export image>[Vivarium|Boards|Bench|]|Export document...|"
+              "New|Open|Save|Save as...|Export image>[Vivarium|Boards|Bench|]|Export document...|Build list...|"
               "Print>[Document|Vivarium|Boards|Bench|]|Quit|");
     EXPECT_EQ(Describe(bar->GetMenu(1)),
               "Undo|Redo||Language>[<Swedish>|<English>|]|" +
@@ -97,7 +97,7 @@ TEST_F(HabiwrightTest, MenuBarHoldsEveryCommand)
     for (int id : {ID_NEW, ID_OPEN, ID_SAVE, ID_SAVE_AS, int(wxID_UNDO), int(wxID_REDO), ID_EXPORT_IMAGE, ID_EXPORT_BOARD, ID_EXPORT_BENCH, ID_EXPORT_DOCUMENT,
                    ID_PRINT_DOCUMENT, ID_PRINT_IMAGE, ID_PRINT_BOARD, ID_PRINT_BENCH, ID_LANG_SV, ID_LANG_EN,
                    ID_SHOWRESULTS, ID_WHITE, ID_BLACK, ID_OWN, ID_CLEAR_ALL, ID_CLEAR_SETTINGS,
-                   ID_CLEAR_VIVS, ID_HELP, ID_ABOUT})
+                   ID_CLEAR_VIVS, ID_HELP, ID_ABOUT, ID_BUILD_LIST})
         EXPECT_NE(bar->FindItem(id), nullptr) << id;
 }
 

@@ -1,0 +1,264 @@
+#include "gui/printing/BatchDocument.h"
+
+#include "core/text/Format.h"
+#include "core/text/Translate.h"
+#include "gui/printing/DocumentWriter.h"
+
+#include <algorithm>
+#include <cmath>
+
+using namespace kvistborg::batch;
+
+namespace {
+
+const char* const kSans = "DejaVu Sans";
+const double kRowHeight = 15;
+
+wxString T(string_t key)
+{
+    return Translate::String(key);
+}
+
+void Font(cairo_t* cr, double size, bool bold = false)
+{
+    cairo_select_font_face(cr, kSans, CAIRO_FONT_SLANT_NORMAL, bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(cr, size);
+}
+
+double Width(cairo_t* cr, const wxString& text)
+{
+    cairo_text_extents_t e;
+    cairo_text_extents(cr, text.utf8_str(), &e);
+    return e.x_advance;
+}
+
+// Writes `text` from (x, y) on its baseline, shrunk to `room` when wider,
+// centred on x when asked.
+void Write(cairo_t* cr, double x, double y, const wxString& text, double room, bool centred = false)
+{
+    cairo_save(cr);
+    double w = Width(cr, text);
+    if (room > 0 && w > room) {
+        cairo_matrix_t m;
+        cairo_get_font_matrix(cr, &m);
+        cairo_matrix_scale(&m, room / w, room / w);
+        cairo_set_font_matrix(cr, &m);
+        w = room;
+    }
+    cairo_move_to(cr, centred ? x - w / 2 : x, y);
+    cairo_show_text(cr, text.utf8_str());
+    cairo_restore(cr);
+}
+
+wxString Number(double value, int decimals = 2)
+{
+    return kvistborg::FormatTrimmed(value, decimals);
+}
+
+}  // namespace
+
+BatchDocument::BatchDocument(const wxString& name, const std::vector<BatchItem>& items, const BatchPlan& plan,
+                             PaperSize paper)
+    : m_name(name), m_items(items), m_plan(plan), m_paper(paper)
+{
+    // The summary.
+    std::vector<Row> rows;
+    for (const BatchItem& item : m_items)
+        rows.push_back({item.name, wxString::Format("%d", item.count), wxString(), wxString()});
+    rows.push_back({wxString(), wxString(), wxString(), wxString()});
+    rows.push_back({T(T_BATCH_PLAN), wxString(), T(T_BATCH_SHEETS), T(T_BATCH_ONE_BY_ONE)});
+    for (const SheetGroup& g : m_plan.groups)
+        rows.push_back({g.Title(), wxString(), g.fits ? wxString::Format("%d", g.Sheets()) : T(T_BATCH_DOES_NOT_FIT),
+                        wxString::Format("%d", g.oneByOne)});
+    std::vector<wxString> notes = {SavingLine(m_plan)};
+    if (m_plan.cancelled)
+        notes.push_back(T(T_BATCH_STOPPED));
+    AddTablePages(T(T_BATCH_SUMMARY), {0.55, 0.15, 0.15, 0.15},
+                  {T(T_BATCH_CONSTRUCTION), T(T_BATCH_COPIES), wxString(), wxString()}, rows, notes);
+
+    // A page per board.
+    for (size_t gi = 0; gi < m_plan.groups.size(); ++gi) {
+        const SheetGroup& g = m_plan.groups[gi];
+        for (size_t b = 0; b < g.plan.boards.size(); ++b) {
+            const wxString title =
+                wxString::Format(T(T_BATCH_BOARD_N), g.Title(), int(b + 1), int(g.plan.boards.size()));
+            m_pages.push_back({title, [this, gi, b](cairo_t* cr, const Box& box) {
+                                   DrawBoard(cr, m_plan.groups[gi], b, box, 9);
+                               }});
+        }
+    }
+
+    // The lumber list: a row per batten, then its pieces.
+    std::vector<Row> lumber;
+    int number = 0;
+    for (const LumberGroup& g : m_plan.lumber) {
+        for (const Batten& b : g.battens) {
+            lumber.push_back({wxString::Format("%d", ++number),
+                              Number(g.section, 1) + " x " + Number(g.thickness, 1) + ", " + Number(g.stock, 0),
+                              wxString(), Number(b.offcut, 0)});
+            for (const BattenPiece& p : b.pieces)
+                lumber.push_back({wxString(), p.name, Number(p.length, 1), wxString()});
+        }
+    }
+    if (!lumber.empty())
+        AddTablePages(T(T_BATCH_LUMBER), {0.08, 0.62, 0.15, 0.15}, {"#", T(T_BATCH_PIECES), "mm", "offcut mm"},
+                      lumber, {});
+
+    // The shopping list.
+    std::vector<Row> shopping;
+    for (const ShoppingRow& r : m_plan.shopping.rows)
+        shopping.push_back({r.name, Number(r.quantity) + (r.unit.empty() ? wxString() : " " + r.unit),
+                            kvistborg::FormatMoney(r.unitPrice), kvistborg::FormatMoney(r.Price())});
+    shopping.push_back({T(T_BATCH_TOTAL), wxString(), wxString(), kvistborg::FormatMoney(m_plan.shopping.Total())});
+    AddTablePages(T(T_BATCH_SHOPPING), {0.52, 0.16, 0.16, 0.16}, {wxString(), wxString(), wxString(), wxString()},
+                  shopping, {});
+}
+
+BatchDocument::Box BatchDocument::Content() const
+{
+    const double m = MmToPoints(kPageMarginMm);
+    const double top = m + 30;
+    return Box{m, top, m_paper.width - 2 * m, m_paper.height - m - 24 - top};
+}
+
+void BatchDocument::DrawPage(cairo_t* cr, int index) const
+{
+    cairo_save(cr);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_paint(cr);
+    const double m = MmToPoints(kPageMarginMm);
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    Font(cr, 16, true);
+    Write(cr, m, m + 16, m_pages.at(index).title, m_paper.width - 2 * m);
+    // The foot: the list's name and the page number.
+    Font(cr, 9);
+    const double foot = m_paper.height - m;
+    Write(cr, m, foot, wxString::Format(T(T_BATCH_TITLE), m_name), m_paper.width * 0.6);
+    const wxString page = wxString::Format(T(T_DOC_PAGE), index + 1, GetPageCount());
+    Write(cr, m_paper.width - m - Width(cr, page), foot, page, 0);
+    m_pages.at(index).draw(cr, Content());
+    cairo_restore(cr);
+}
+
+void BatchDocument::AddTablePages(const wxString& title, const std::vector<double>& shares, const Row& head,
+                                  const std::vector<Row>& rows, const std::vector<wxString>& notes)
+{
+    const Box content = Content();
+    const size_t perPage =
+        std::max<size_t>(1, static_cast<size_t>((content.h - 2 * kRowHeight - notes.size() * kRowHeight) / kRowHeight));
+    for (size_t first = 0; first == 0 || first < rows.size(); first += perPage) {
+        const size_t last = std::min(rows.size(), first + perPage);
+        const bool lastPage = last == rows.size();
+        m_pages.push_back({title, [=](cairo_t* cr, const Box& box) {
+                               double y = box.y + kRowHeight;
+                               auto row = [&](const Row& cells, bool bold) {
+                                   Font(cr, 9.5, bold);
+                                   double x = box.x;
+                                   for (size_t c = 0; c < cells.size() && c < shares.size(); ++c) {
+                                       Write(cr, x, y, cells[c], shares[c] * box.w - 6);
+                                       x += shares[c] * box.w;
+                                   }
+                                   y += kRowHeight;
+                               };
+                               row(head, true);
+                               for (size_t i = first; i < last; ++i)
+                                   row(rows[i], rows[i].size() > 1 && rows[i][0] == T(T_BATCH_TOTAL));
+                               if (lastPage) {
+                                   y += kRowHeight / 2;
+                                   Font(cr, 10.5, true);
+                                   for (const wxString& note : notes) {
+                                       Write(cr, box.x, y, note, box.w);
+                                       y += kRowHeight;
+                                   }
+                               }
+                           }});
+        if (lastPage)
+            break;
+    }
+}
+
+void BatchDocument::DrawBoard(cairo_t* cr, const SheetGroup& g, size_t board, const Box& box, double fontMax) const
+{
+    const double bw = g.sheet.width, bh = g.sheet.height;
+    if (bw <= 0 || bh <= 0)
+        return;
+    const double scale = std::min(box.w / bw, box.h / bh);
+    const double x0 = box.x, y0 = box.y;
+    const bool glass = g.kind == SheetKind::Glass;
+    for (const PlacedPart& placed : g.plan.boards.at(board).parts) {
+        const Rect& r = placed.rect;
+        const double x = x0 + r.x * scale, y = y0 + r.y * scale, w = r.width * scale, h = r.height * scale;
+        if (glass)
+            cairo_set_source_rgb(cr, 0.84, 0.94, 0.95);
+        else
+            cairo_set_source_rgb(cr, 0.93, 0.88, 0.78);
+        cairo_rectangle(cr, x, y, w, h);
+        cairo_fill_preserve(cr);
+        cairo_set_source_rgb(cr, 0, 0, 0);
+        cairo_set_line_width(cr, 0.6);
+        cairo_stroke(cr);
+        // The label along the part's longer side: its copy, then its name
+        // and size.
+        const PlanPart& part = g.parts.at(placed.part);
+        const wxString label = g.labels.at(placed.part);
+        const wxString owner = label.BeforeLast(wxUniChar(0x00B7)).Trim();
+        const wxString what = label.AfterLast(wxUniChar(0x00B7)).Trim(false) + "  " +
+                              kvistborg::FormatSize(part.width, part.height, 0);
+        const bool turn = h > w * 1.2;
+        const double along = turn ? h : w, across = turn ? w : h;
+        const double size = std::max(3.0, std::min(fontMax, across / 3.0));
+        cairo_save(cr);
+        cairo_translate(cr, x + w / 2, y + h / 2);
+        if (turn)
+            cairo_rotate(cr, -M_PI / 2);
+        Font(cr, size, true);
+        Write(cr, 0, -size * 0.25, owner, along - 4, true);
+        Font(cr, size);
+        Write(cr, 0, size * 1.0, what, along - 4, true);
+        cairo_restore(cr);
+    }
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    cairo_set_line_width(cr, 1.5);
+    cairo_rectangle(cr, x0, y0, bw * scale, bh * scale);
+    cairo_stroke(cr);
+}
+
+void BatchDocument::DrawPlansSheet(cairo_t* cr) const
+{
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_paint(cr);
+    size_t boards = 0;
+    for (const SheetGroup& g : m_plan.groups)
+        boards += g.plan.boards.size();
+    if (boards == 0)
+        return;
+    const double m = MmToPoints(kPageMarginMm);
+    const Box area{m, m, m_paper.width - 2 * m, m_paper.height - 2 * m};
+    const int columns = std::max(1, static_cast<int>(std::ceil(std::sqrt(double(boards) * area.w / area.h))));
+    const int rows = static_cast<int>((boards + columns - 1) / columns);
+    const double cw = area.w / columns, ch = area.h / rows;
+    size_t k = 0;
+    for (const SheetGroup& g : m_plan.groups) {
+        for (size_t b = 0; b < g.plan.boards.size(); ++b, ++k) {
+            const double x = area.x + (k % columns) * cw, y = area.y + (k / columns) * ch;
+            cairo_set_source_rgb(cr, 0, 0, 0);
+            Font(cr, 7, true);
+            Write(cr, x, y + 8, wxString::Format(T(T_BATCH_BOARD_N), g.Title(), int(b + 1), int(g.plan.boards.size())),
+                  cw - 6);
+            DrawBoard(cr, g, b, Box{x, y + 12, cw - 6, ch - 18}, 6);
+        }
+    }
+}
+
+wxString WriteBatchDocument(const wxString& name, const std::vector<BatchItem>& items, const BatchPlan& plan,
+                            PaperSize paper, const wxString& path)
+{
+    const BatchDocument document(name, items, plan, paper);
+    DrawnDocument drawn;
+    drawn.title = wxString::Format(T(T_BATCH_TITLE), name);
+    drawn.pages = document.GetPageCount();
+    drawn.drawPage = [&](cairo_t* cr, int page) { document.DrawPage(cr, page); };
+    drawn.drawSheet = [&](cairo_t* cr) { document.DrawPlansSheet(cr); };
+    drawn.csv = [&] { return FormatBatchCsv(GetBatchCsvRows(items, plan)); };
+    return WriteDrawnDocument(drawn, paper, path);
+}

@@ -1,0 +1,53 @@
+// The documents of a build list: a summary (the constructions, the boards
+// of each plan against planning one by one, the saving), every board and
+// glass sheet of the batch with its parts labelled by their construction,
+// the lumber list and the shopping list; as a PDF, the plans as one SVG
+// sheet, or the batch's CSV.
+#pragma once
+
+#include "core/batch/Batch.h"
+#include "gui/printing/Document.h"
+
+#include <cairo.h>
+
+#include <functional>
+#include <vector>
+
+class BatchDocument {
+public:
+    BatchDocument(const wxString& name, const std::vector<kvistborg::batch::BatchItem>& items,
+                  const kvistborg::batch::BatchPlan& plan, PaperSize paper);
+
+    int GetPageCount() const { return static_cast<int>(m_pages.size()); }
+    wxString GetPageTitle(int index) const { return m_pages.at(index).title; }
+    void DrawPage(cairo_t* cr, int index) const;
+    // Every board and sheet on one sheet of the paper size.
+    void DrawPlansSheet(cairo_t* cr) const;
+
+private:
+    struct Box {
+        double x, y, w, h;
+    };
+    struct Page {
+        wxString title;
+        std::function<void(cairo_t*, const Box&)> draw;
+    };
+    typedef std::vector<wxString> Row;
+    void AddTablePages(const wxString& title, const std::vector<double>& shares, const Row& head,
+                       const std::vector<Row>& rows, const std::vector<wxString>& notes);
+    void DrawBoard(cairo_t* cr, const kvistborg::batch::SheetGroup& group, size_t board, const Box& box,
+                   double fontMax) const;
+    Box Content() const;
+
+    wxString m_name;
+    std::vector<kvistborg::batch::BatchItem> m_items;
+    kvistborg::batch::BatchPlan m_plan;
+    PaperSize m_paper;
+    std::vector<Page> m_pages;
+};
+
+// Writes the build list's documents in the format of `path`'s extension
+// (.pdf, .svg, .csv), as WriteDocument does: whole or not at all. Returns an
+// empty string, or a one-line message naming the file and the reason.
+wxString WriteBatchDocument(const wxString& name, const std::vector<kvistborg::batch::BatchItem>& items,
+                            const kvistborg::batch::BatchPlan& plan, PaperSize paper, const wxString& path);
