@@ -5,6 +5,7 @@
 // results command.
 #include "gui/pages/bench/BenchCreator.h"
 #include "gui/pages/construction/ConstructionPanel.h"
+#include "gui/widgets/FocusedSpinCtrl.h"
 #include "gui/pages/construction/Constructor.h"
 #include "gui/pages/construction/SafetyPanel.h"
 #include "core/model/Rack.h"
