@@ -5,6 +5,7 @@
 // results command.
 #include "gui/pages/bench/BenchCreator.h"
 #include "gui/pages/construction/ConstructionPanel.h"
+#include "gui/widgets/FocusedSpinCtrl.h"
 #include "gui/pages/construction/Constructor.h"
 #include "gui/pages/construction/SafetyPanel.h"
 #include "core/model/Rack.h"
@@ -21,6 +22,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/checkbox.h>
+#include <wx/display.h>
 #include <wx/stattext.h>
 #include <wx/scrolwin.h>
 #include <wx/menu.h>
@@ -135,23 +137,27 @@ TEST_F(HabiwrightTest, PagesShareTheConstructionPagesModel)
 
 TEST_F(HabiwrightTest, TheInputsComeBeforeTheViewInTheTabOrder)
 {
-    // The construction inputs are created last (the view's GL work runs
-    // alongside); Tab still goes from them to the view and on to the safety
-    // figures.
+    // One column of inputs, the safety group last in it, then the view:
+    // Tab goes from the construction inputs to the safety ones and on to
+    // the view.
     Constructor* page = Frame()->GetConstructor();
-    wxWindow* inputs = page->GetConstructionPanel();
+    ConstructionPanel* inputs = page->GetConstructionPanel();
     const wxWindowList& order = inputs->GetParent()->GetChildren();
     const std::vector<wxWindow*> children(order.begin(), order.end());
-    ASSERT_EQ(children.size(), 3u);
+    ASSERT_EQ(children.size(), 2u);
     EXPECT_EQ(children[0], inputs);
     EXPECT_EQ(children[1], page->GetImageView());
-    EXPECT_NE(dynamic_cast<SafetyPanel*>(children[2]), nullptr);
+    wxWindow* column = inputs->GetColumn();
+    EXPECT_EQ(page->GetSafetyPanel()->GetParent(), column);
+    EXPECT_EQ(column->GetChildren().GetLast()->GetData(), page->GetSafetyPanel());
+    EXPECT_EQ(inputs->m_width->GetParent(), column);
 }
 
 TEST_F(HabiwrightTest, TheDefaultWindowShowsTheWholeInputColumn)
 {
     // No stored size: the window's own. With the frame's rows shown, every
-    // row fits the column's height and every label and unit its width.
+    // row fits the column's height where the screen allows (else the
+    // column scrolls to it), and every label and unit its width.
     Habiwright* frame = Frame();
     ConstructionPanel* panel = frame->GetConstructor()->GetConstructionPanel();
     wxCommandEvent check(wxEVT_CHECKBOX, panel->m_truss->GetId());
@@ -166,7 +172,14 @@ TEST_F(HabiwrightTest, TheDefaultWindowShowsTheWholeInputColumn)
         if (auto* scrolled = dynamic_cast<wxScrolledWindow*>(child))
             column = scrolled;
     ASSERT_NE(column, nullptr);
-    EXPECT_LE(column->GetVirtualSize().y, column->GetClientSize().y) << "nothing to scroll to";
+    if (column->GetVirtualSize().y > column->GetClientSize().y) {
+        // Taller than the screen allows: the window takes the screen's
+        // whole height, and the column scrolls as far as its last row.
+        EXPECT_EQ(frame->GetSize().y, wxDisplay(0u).GetClientArea().GetHeight());
+        column->Scroll(0, column->GetVirtualSize().y);
+        wxWindow* last = column->GetChildren().GetLast()->GetData();
+        EXPECT_LE(last->GetRect().GetBottom(), column->GetClientSize().y) << "the last row in sight";
+    }
     for (wxWindow* child : column->GetChildren()) {
         if (!child->IsShown() || !dynamic_cast<wxStaticText*>(child))
             continue;
