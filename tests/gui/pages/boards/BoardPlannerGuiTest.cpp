@@ -425,3 +425,25 @@ TEST_F(BoardPlannerTest, ExportedPlanOpensAsAnImage)
 }
 
 }  // namespace
+
+// The starting vivarium with a slanting front of 100: its sides are
+// 560 - 11 = 549 deep and 480 - 2 x 11 = 458 high, and their front edge goes
+// back 458 x 100 / 480 = 95.42 over that height, so the angle at the bottom
+// front is 90 - atan(100 / 480) = 90 - 11.77 = 78.2°, at the top front
+// 101.8°; the edges are 549, sqrt(458² + 95.42²) = 467.8, 549 - 95.42 =
+// 453.6 and 458. The page lists it under the cuts.
+TEST_F(BoardPlannerTest, ASlantingSideIsListedWithItsAnglesAndEdges)
+{
+    // The slant is only kept once the vivarium is a slanting one.
+    Edit([](VivData& v) { v.m_type = SLANT; });
+    Edit([](VivData& v) { v.m_slant = 100; });
+    ASSERT_EQ(100, m_page->GetModel()->m_slant);
+    m_page->UpdateValues();
+    const std::vector<wxString> lines = m_page->GetListLines();
+    const wxString side =
+        wxString::FromUTF8("Left side: angles 90°, 78.2°, 101.8°, 90°; edges 549, 467.8, 453.6, 458 mm");
+    wxString all;
+    for (const wxString& line : lines)
+        all << line << "\n";
+    EXPECT_NE(std::find(lines.begin(), lines.end(), side), lines.end()) << all;
+}
