@@ -259,7 +259,7 @@ TEST_F(SwedishCsv, KeysAndDecimalPointsStayWhateverLanguageAndLocale)
     viv().m_glass_price = 200;
     const std::string text = FormatCsv(GetCsvRows(&viv(), ListSettings()));
     std::setlocale(LC_NUMERIC, before.c_str());
-    EXPECT_NE(text.find("\nglass,front,2,423,258,,4,,glass,,,,43.65\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\nglass,front,2,423,258,,4,,glass,,,,43.65,,,,\n"), std::string::npos) << text;
     EXPECT_EQ(text.find("Frontglas"), std::string::npos);
 }
 
