@@ -1,6 +1,9 @@
 #include "core/lists/Csv.h"
 
 #include "core/model/VivData.h"
+#include "core/plan/CutList.h"
+#include "core/plan/CuttingPlan.h"
+#include "core/plan/PartShape.h"
 #include "core/safety/Safety.h"
 
 #include <wx/string.h>
@@ -8,11 +11,12 @@
 #include <cmath>
 #include <iomanip>
 #include <locale>
+#include <map>
 #include <sstream>
 
-const char* const kCsvColumns[13] = {"list",     "item",         "count",       "width_mm", "height_mm",
-                                     "length_mm", "thickness_mm", "required_mm", "material", "kg",
-                                     "utilisation_pct", "verdict", "price"};
+const char* const kCsvColumns[kCsvColumnCount] = {
+    "list",     "item", "count",     "width_mm",    "height_mm",  "length_mm", "thickness_mm", "required_mm", "material",
+    "kg", "utilisation_pct", "verdict", "price", "direction", "position_mm", "from_edge", "angle_deg"};
 
 std::string CsvNumber(double value, int decimals)
 {
@@ -78,7 +82,73 @@ void AddParts(std::vector<CsvRow>& rows, const char* list, const std::vector<Par
         }
         row.thickness_mm = Number(p.thickness);
         row.material = p.materialKey;
+        row.angle_deg = kvistborg::plan::AngleCell(p.outline, p.lean);
         rows.push_back(row);
+    }
+}
+
+// One row per glass thickness: the count of its panes and their price.
+void AddGlassTotals(std::vector<CsvRow>& rows, const std::vector<PartRow>& glass, double price)
+{
+    std::map<double, std::pair<int, double>> totals;  // thickness: panes, m²
+    for (const PartRow& p : glass) {
+        totals[p.thickness].first += p.count;
+        totals[p.thickness].second += p.Area();
+    }
+    for (const auto& [thickness, total] : totals) {
+        CsvRow row;
+        row.list = "glass";
+        row.item = "total";
+        row.count = std::to_string(total.first);
+        row.thickness_mm = Number(thickness);
+        row.material = "glass";
+        row.price = Number(total.second * price);
+        rows.push_back(row);
+    }
+}
+
+void AddCutRows(std::vector<CsvRow>& rows, const CuttingPlan& plan, const PlanSettings& sheet, const char* name,
+                double thickness, const std::string& material)
+{
+    for (size_t b = 0; b < plan.boards.size(); ++b) {
+        const PlanBoard& board = plan.boards[b];
+        for (const kvistborg::plan::CutStep& step :
+             kvistborg::plan::FollowCuts(board, sheet.width, sheet.height, sheet.blade)) {
+            CsvRow row;
+            row.list = "cuts";
+            row.item = std::string(name) + " " + std::to_string(b + 1) + " cut " + std::to_string(step.number);
+            row.count = "1";
+            row.width_mm = Number(step.taken.width);
+            row.height_mm = Number(step.taken.height);
+            row.length_mm = Number(step.setting);
+            row.thickness_mm = Number(board.thickness > 0 ? board.thickness : thickness);
+            row.material = material;
+            row.direction = kvistborg::plan::CutKindKey(step.kind);
+            row.position_mm = Number(step.setting);
+            row.from_edge = kvistborg::plan::EdgeKey(step.edge);
+            rows.push_back(row);
+        }
+    }
+}
+
+// The cut lists of the best plans: the boards' ("board N cut M") and the
+// glass sheets' ("sheet N cut M").
+void AddCuts(std::vector<CsvRow>& rows, const VivData* viv, const ListSettings& settings)
+{
+    const PlanParts parts = GetPlanParts(viv);
+    const PlanSettings boards{settings.boardWidth, settings.boardHeight, settings.blade, settings.edgeToEdge};
+    if (!parts.boards.empty()) {
+        const PlanResult result = MakePlans(parts.boards, boards);
+        if (result.misfits.empty() && !result.plans.empty())
+            AddCutRows(rows, result.plans.front(), boards, "board", viv->m_thickness, MaterialKey(viv));
+    }
+    PlanSettings sheets = DefaultGlassSettings();
+    sheets.width = viv->m_glasswidth;
+    sheets.height = viv->m_glassheight;
+    if (!parts.glass.empty()) {
+        const PlanResult result = MakeGlassPlans(parts.glass, sheets);
+        if (result.misfits.empty() && !result.plans.empty())
+            AddCutRows(rows, result.plans.front(), sheets, "sheet", 0, "glass");
     }
 }
 
@@ -93,6 +163,8 @@ std::vector<CsvRow> GetCsvRows(const VivData* viv, const ListSettings& settings)
     AddParts(rows, "glass", glass);
     for (size_t i = rows.size() - glass.size(), k = 0; i < rows.size(); ++i, ++k)
         rows[i].price = Number(glass[k].Area() * viv->m_glass_price);
+    AddGlassTotals(rows, glass, viv->m_glass_price);
+    AddCuts(rows, viv, settings);
 
     int number = 0;
     for (const LumberGroup& g : GetLumberList(viv, settings)) {
@@ -208,15 +280,17 @@ std::vector<CsvRow> GetCsvRows(const VivData* viv, const ListSettings& settings)
 std::string FormatCsv(const std::vector<CsvRow>& rows)
 {
     std::string text;
-    for (size_t i = 0; i < 13; ++i)
+    for (size_t i = 0; i < kCsvColumnCount; ++i)
         text += std::string(i ? "," : "") + kCsvColumns[i];
     text += "\n";
     for (const CsvRow& r : rows) {
         const std::string* cells[] = {&r.list,      &r.item,         &r.count,    &r.width_mm,
                                       &r.height_mm, &r.length_mm,    &r.thickness_mm, &r.required_mm,
                                       &r.material,  &r.kg,           &r.utilisation_pct,
-                                      &r.verdict,   &r.price};
-        for (size_t i = 0; i < 13; ++i)
+                                      &r.verdict,   &r.price,        &r.direction, &r.position_mm,
+                                      &r.from_edge, &r.angle_deg};
+        static_assert(sizeof(cells) / sizeof(cells[0]) == kCsvColumnCount, "a cell per column");
+        for (size_t i = 0; i < kCsvColumnCount; ++i)
             text += std::string(i ? "," : "") + CsvCell(*cells[i]);
         text += "\n";
     }

@@ -1,6 +1,6 @@
 // The lists as one CSV text for spreadsheets and scripts: UTF-8, a header
 // row, point decimals whatever the locale, and a `list` column with a fixed
-// English key (parts, glass, lumber, shopping, safety, weight, bench)
+// English key (parts, glass, cuts, lumber, shopping, safety, weight, bench)
 // whatever the interface language. Items, materials and verdicts are fixed
 // English keys too.
 #pragma once
@@ -11,7 +11,8 @@
 #include <vector>
 
 // The columns, in order.
-extern const char* const kCsvColumns[13];
+constexpr size_t kCsvColumnCount = 17;
+extern const char* const kCsvColumns[kCsvColumnCount];
 
 // One row; empty cells where a column does not apply.
 struct CsvRow {
@@ -28,6 +29,13 @@ struct CsvRow {
     std::string utilisation_pct;  // safety and bench rows: design value over its limit, %
     std::string verdict;
     std::string price;
+    // Cut lists: "rip" or "crosscut", the fence setting and the edge of the
+    // piece being cut it is measured from.
+    std::string direction;
+    std::string position_mm;
+    std::string from_edge;
+    // Parts that are not rectangles: their angles, ";" between them.
+    std::string angle_deg;
 };
 
 // A number with up to `decimals` decimals, trailing zeros dropped, a point

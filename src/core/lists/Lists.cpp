@@ -3,6 +3,7 @@
 #include "core/calc/Calculations.h"
 #include "core/model/VivData.h"
 #include "core/plan/CuttingPlan.h"
+#include "core/plan/PartShape.h"
 #include "core/text/Format.h"
 #include "core/text/Translate.h"
 
@@ -86,6 +87,24 @@ std::vector<PartRow> PanelRows(const VivData* viv)
     return rows;
 }
 
+// The outline and lean of the panel rows whose panel is not an upright
+// rectangle, by their key.
+void AddShapes(const VivData* viv, std::vector<PartRow>& rows)
+{
+    const struct {
+        const char* key;
+        PartKind kind;
+    } panels[] = {{"bottom", PART_BOTTOM}, {"top", PART_TOP}, {"left_side", PART_LEFTSIDE},
+                  {"right_side", PART_RIGHTSIDE}, {"front", PART_FRONT}, {"upper_baffle", PART_UPPERBAFFLE},
+                  {"lower_baffle", PART_LOWERBAFFLE}};
+    for (PartRow& row : rows)
+        for (const auto& panel : panels)
+            if (row.key == panel.key) {
+                row.outline = kvistborg::plan::PanelOutline(viv, panel.kind, planesize_t{row.width, row.height});
+                row.lean = kvistborg::plan::PanelLean(viv, panel.kind);
+            }
+}
+
 std::vector<PartRow> FrameRows(const VivData* viv)
 {
     if (!viv->m_truss)
@@ -155,6 +174,7 @@ wxString MaterialName(const VivData* viv)
 std::vector<PartRow> GetPartsList(const VivData* viv)
 {
     std::vector<PartRow> rows = PanelRows(viv);
+    AddShapes(viv, rows);
     for (std::vector<PartRow> more : {FrameRows(viv), BenchRows(viv)})
         rows.insert(rows.end(), more.begin(), more.end());
     rows.erase(std::remove_if(rows.begin(), rows.end(), [](const PartRow& r) { return !HasSize(r); }),

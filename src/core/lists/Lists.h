@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/lists/LinearPacking.h"
+#include "core/plan/CuttingPlan.h"
 
 #include <wx/string.h>
 
@@ -42,6 +43,11 @@ struct PartRow {
     wxString material;
     // count x width x height, m²; 0 for pieces measured by length.
     double Area() const { return count * width * height / 1e6; }
+    // Panels that are not rectangles: the true outline inside width x
+    // height (x along the width); empty for a rectangle.
+    std::vector<PartPoint> outline = {};
+    // How far the panel leans from upright when built, degrees.
+    double lean = 0;
 };
 
 // The board stock and batten length kept with the model (the Boards page's

@@ -4,6 +4,7 @@
 #include "core/model/VivData.h"
 #include "core/packing/Guillotine.h"
 #include "core/packing/MaxRectsBinPack.h"
+#include "core/plan/PartShape.h"
 #include "core/text/Translate.h"
 
 #include <algorithm>
@@ -70,6 +71,41 @@ std::vector<PlanPart> BoardPanels(const VivData* viv)
         break;
     }
     return parts;
+}
+
+// The true outline and the lean of each part, in the part's own width x
+// height (a slanting vivarium's sides lie turned: their height along the
+// width), kept within its whole millimetres.
+void AddShapes(const VivData* viv, std::vector<PlanPart>& parts)
+{
+    for (PlanPart& part : parts) {
+        planesize_t size{0, 0};
+        switch (part.kind) {
+        case PART_LEFTSIDE:
+            size = getLeftSide(viv);
+            break;
+        case PART_RIGHTSIDE:
+            size = getRightSide(viv);
+            break;
+        case PART_TOP:
+            size = getTop(viv);
+            break;
+        case PART_BOTTOM:
+            size = getBottom(viv);
+            break;
+        default:
+            break;
+        }
+        part.outline = kvistborg::plan::PanelOutline(viv, part.kind, size);
+        const bool turned = viv->m_type == SLANT && (part.kind == PART_LEFTSIDE || part.kind == PART_RIGHTSIDE);
+        for (PartPoint& p : part.outline) {
+            if (turned)
+                std::swap(p.x, p.y);
+            p.x = std::min(p.x, double(part.width));
+            p.y = std::min(p.y, double(part.height));
+        }
+        part.lean = kvistborg::plan::PanelLean(viv, part.kind);
+    }
 }
 
 std::vector<std::vector<int>> PartOrders(const std::vector<GrownPart>& parts)
@@ -238,14 +274,23 @@ PlanParts GetPlanParts(const VivData* viv)
     PlanParts parts;
     parts.boards = BoardPanels(viv);
     const bool allGlass = viv->m_surface == GLASS || viv->m_type == AQUARIUM;
-    if (allGlass)
+    if (allGlass) {
         parts.glass.swap(parts.boards);
+        // Glass walls are as thick as the boards; the front glass has its own.
+        for (PlanPart& pane : parts.glass)
+            pane.thickness = pane.kind == PART_FRONT ? viv->m_front_glass : viv->m_thickness;
+    }
     if (viv->m_type != AQUARIUM) {
         // Two sliding panes in front, one under a slanting front.
         const int panes = viv->m_type == SLANT ? 1 : 2;
-        for (int i = 0; i < panes; ++i)
+        for (int i = 0; i < panes; ++i) {
             AddPart(parts.glass, PART_FRONT, getFront(viv));
+            if (!parts.glass.empty() && parts.glass.back().kind == PART_FRONT)
+                parts.glass.back().thickness = viv->m_front_glass;
+        }
     }
+    AddShapes(viv, parts.boards);
+    AddShapes(viv, parts.glass);
     return parts;
 }
 
@@ -357,36 +402,41 @@ PlanResult MakePlans(const std::vector<PlanPart>& parts, const PlanSettings& set
     return result;
 }
 
+bool SplitPiece(std::vector<Rect>& pieces, const Cut& c, int blade, CutSplit& split)
+{
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        const Rect p = pieces[i];
+        const bool along = c.horizontal ? (p.x == c.x && p.width == c.length && c.y < p.y + p.height &&
+                                           c.y + blade > p.y)
+                                        : (p.y == c.y && p.height == c.length && c.x < p.x + p.width &&
+                                           c.x + blade > p.x);
+        if (!along)
+            continue;
+        pieces.erase(pieces.begin() + i);
+        split = {p, p, p};
+        if (c.horizontal) {
+            split.first.height = c.y - p.y;
+            split.second.y = c.y + blade;
+            split.second.height = p.y + p.height - split.second.y;
+        } else {
+            split.first.width = c.x - p.x;
+            split.second.x = c.x + blade;
+            split.second.width = p.x + p.width - split.second.x;
+        }
+        for (const Rect& piece : {split.first, split.second})
+            if (piece.width > 0 && piece.height > 0)
+                pieces.push_back(piece);
+        return true;
+    }
+    return false;
+}
+
 std::vector<Rect> ReplayCuts(const PlanBoard& board, int width, int height, int blade)
 {
     std::vector<Rect> pieces = {{0, 0, width, height, 0}};
-    for (const Cut& c : board.cuts) {
-        for (size_t i = 0; i < pieces.size(); ++i) {
-            const Rect p = pieces[i];
-            const bool along = c.horizontal ? (p.x == c.x && p.width == c.length && c.y < p.y + p.height &&
-                                               c.y + blade > p.y)
-                                            : (p.y == c.y && p.height == c.length && c.x < p.x + p.width &&
-                                               c.x + blade > p.x);
-            if (!along)
-                continue;
-            pieces.erase(pieces.begin() + i);
-            Rect first = p;
-            Rect second = p;
-            if (c.horizontal) {
-                first.height = c.y - p.y;
-                second.y = c.y + blade;
-                second.height = p.y + p.height - second.y;
-            } else {
-                first.width = c.x - p.x;
-                second.x = c.x + blade;
-                second.width = p.x + p.width - second.x;
-            }
-            for (const Rect& piece : {first, second})
-                if (piece.width > 0 && piece.height > 0)
-                    pieces.push_back(piece);
-            break;
-        }
-    }
+    CutSplit split;
+    for (const Cut& c : board.cuts)
+        SplitPiece(pieces, c, blade, split);
     return pieces;
 }
 
@@ -395,17 +445,105 @@ std::vector<GlassOrderLine> GetGlassOrder(const std::vector<PlanPart>& glass, do
     std::vector<GlassOrderLine> lines;
     for (const PlanPart& part : glass) {
         auto same = std::find_if(lines.begin(), lines.end(), [&](const GlassOrderLine& line) {
-            return line.kind == part.kind && line.width == part.width && line.height == part.height;
+            return line.kind == part.kind && line.width == part.width && line.height == part.height &&
+                   line.thickness == part.thickness;
         });
         if (same == lines.end()) {
-            lines.push_back({part.kind, part.width, part.height, 0, 0, 0});
+            lines.push_back({part.kind, part.width, part.height, 0, 0, 0, part.thickness});
             same = lines.end() - 1;
         }
         same->count += 1;
         same->area += double(part.width) * part.height / 1e6;
         same->price = same->area * pricePerSquareMetre;
     }
+    std::stable_sort(lines.begin(), lines.end(),
+                     [](const GlassOrderLine& a, const GlassOrderLine& b) { return a.thickness < b.thickness; });
     return lines;
+}
+
+std::vector<GlassThicknessTotal> GetGlassTotals(const std::vector<GlassOrderLine>& order)
+{
+    std::vector<GlassThicknessTotal> totals;
+    for (const GlassOrderLine& line : order) {
+        if (totals.empty() || totals.back().thickness != line.thickness)
+            totals.push_back({line.thickness, 0, 0, 0});
+        totals.back().count += line.count;
+        totals.back().area += line.area;
+        totals.back().price += line.price;
+    }
+    std::stable_sort(totals.begin(), totals.end(), [](const GlassThicknessTotal& a, const GlassThicknessTotal& b) {
+        return a.thickness < b.thickness;
+    });
+    return totals;
+}
+
+std::vector<double> GetGlassThicknesses(const std::vector<PlanPart>& glass)
+{
+    std::set<double> thicknesses;
+    for (const PlanPart& pane : glass)
+        thicknesses.insert(pane.thickness);
+    return std::vector<double>(thicknesses.begin(), thicknesses.end());
+}
+
+PlanResult MakeGlassPlans(const std::vector<PlanPart>& glass, const PlanSettings& settings,
+                          std::chrono::milliseconds limit)
+{
+    if (glass.empty())
+        return MakePlans(glass, settings, limit);
+    PlanResult merged = {{}, {}, 0, true, true};
+    struct Group {
+        double thickness;
+        std::vector<int> indexes;  // into `glass`
+        PlanResult result;
+    };
+    std::vector<Group> groups;
+    for (double thickness : GetGlassThicknesses(glass)) {
+        Group group{thickness, {}, {}};
+        std::vector<PlanPart> panes;
+        for (size_t i = 0; i < glass.size(); ++i)
+            if (glass[i].thickness == thickness) {
+                group.indexes.push_back(static_cast<int>(i));
+                panes.push_back(glass[i]);
+            }
+        group.result = MakePlans(panes, settings, limit);
+        for (int misfit : group.result.misfits)
+            merged.misfits.push_back(group.indexes[misfit]);
+        merged.lowerBound += group.result.lowerBound;
+        merged.provenMinimal = merged.provenMinimal && group.result.provenMinimal;
+        merged.complete = merged.complete && group.result.complete;
+        groups.push_back(group);
+    }
+    std::sort(merged.misfits.begin(), merged.misfits.end());
+    size_t count = 0;
+    for (const Group& group : groups)
+        count = std::max(count, group.result.plans.size());
+    if (!merged.misfits.empty())
+        count = 0;
+    for (size_t i = 0; i < count; ++i) {
+        CuttingPlan plan = {{}, 0, 0, 0, 0};
+        double partArea = 0;
+        for (const Group& group : groups) {
+            if (group.result.plans.empty())
+                continue;
+            const CuttingPlan& own = group.result.plans[std::min(i, group.result.plans.size() - 1)];
+            for (PlanBoard board : own.boards) {
+                for (PlacedPart& placed : board.parts) {
+                    placed.part = group.indexes[placed.part];
+                    partArea += double(placed.rect.width) * placed.rect.height;
+                }
+                board.thickness = group.thickness;
+                plan.boards.push_back(board);
+            }
+            plan.cutCount += own.cutCount;
+            plan.largestOffcut = std::max(plan.largestOffcut, own.largestOffcut);
+        }
+        const double sheetArea = double(settings.width) * settings.height * plan.boards.size();
+        plan.utilisation = sheetArea > 0 ? partArea / sheetArea : 0;
+        plan.waste = (sheetArea - partArea) / 1e6;
+        merged.plans.push_back(plan);
+    }
+    merged.provenMinimal = merged.provenMinimal && !merged.plans.empty();
+    return merged;
 }
 
 int GetBoardsPrice(const CuttingPlan* plan, int boardprice)

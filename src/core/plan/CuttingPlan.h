@@ -32,12 +32,26 @@ enum PartKind : int {
 // The panel's name in the interface language ("Bottom", "Upper baffle", ...).
 wxString GetPartName(PartKind kind);
 
+// A corner of a panel's outline, mm from the corner of its rectangle.
+struct PartPoint {
+    double x;
+    double y;
+};
+
 // One panel to cut, whole millimetres. Its size is always written width x
 // height in this order, however the plan turns it.
 struct PlanPart {
     PartKind kind;
     int width;
     int height;
+    // mm; glass panes are planned on sheets of their own thickness (0 for
+    // board panels, which all share the board's thickness).
+    double thickness = 0;
+    // The true outline inside the width x height rectangle (x along the
+    // width), corners in order; empty for a rectangle.
+    std::vector<PartPoint> outline = {};
+    // How far the panel leans from upright when built, degrees.
+    double lean = 0;
 };
 
 // The panels of a construction: those cut from boards and the glass panes.
@@ -90,6 +104,8 @@ struct PlanBoard {
     bool edgeToEdge;
     // The pieces left over that hold no part (edge-to-edge boards only).
     std::vector<Rect> offcuts;
+    // The glass sheet's thickness, mm; 0 for a board.
+    double thickness = 0;
 };
 
 struct CuttingPlan {
@@ -136,6 +152,18 @@ PlanResult MakePlans(const std::vector<PlanPart>& parts, const PlanSettings& set
 PlanResult MakePlans(const std::vector<PlanPart>& parts, const PlanSettings& settings,
                      const kvistborg::packing::SearchControl& control);
 
+// One cut applied to the pieces of a board being cut: the piece it runs
+// through from end to end is replaced by the two it leaves (a piece of no
+// size is left out). `from` is that piece, `first` the part left of or
+// above the kerf, `second` the part right of or below it.
+struct CutSplit {
+    Rect from;
+    Rect first;
+    Rect second;
+};
+// False, and the pieces unchanged, when the cut runs through no piece.
+bool SplitPiece(std::vector<Rect>& pieces, const Cut& c, int blade, CutSplit& split);
+
 // Replays the cuts of an edge-to-edge board on a sheet of width x height
 // with the given blade: returns the pieces the cuts leave, each once.
 std::vector<Rect> ReplayCuts(const PlanBoard& board, int width, int height, int blade);
@@ -148,8 +176,32 @@ struct GlassOrderLine {
     int count;
     double area;   // m², all panes of the line
     double price;  // area times the glass price per m²
+    double thickness = 0;  // mm
 };
+// Equal panes of equal thickness counted together, thinnest glass first.
 std::vector<GlassOrderLine> GetGlassOrder(const std::vector<PlanPart>& glass, double pricePerSquareMetre);
+
+// The panes of one glass thickness added up.
+struct GlassThicknessTotal {
+    double thickness;  // mm
+    int count;
+    double area;   // m²
+    double price;
+};
+// One total per thickness of the order, thinnest first.
+std::vector<GlassThicknessTotal> GetGlassTotals(const std::vector<GlassOrderLine>& order);
+
+// The glass thicknesses of `glass`, each once, thinnest first.
+std::vector<double> GetGlassThicknesses(const std::vector<PlanPart>& glass);
+
+// Plans for the glass panes: one plan per thickness, each on sheets of that
+// thickness, given together as one result. Plan number i holds, for every
+// thickness in turn (thinnest first), that thickness's plan number i (its
+// last when it has fewer), its sheets marked with the thickness; the part
+// indexes are those of `glass`. Proven and complete when every thickness's
+// plan is.
+PlanResult MakeGlassPlans(const std::vector<PlanPart>& glass, const PlanSettings& settings,
+                          std::chrono::milliseconds limit = std::chrono::milliseconds(20));
 
 // The price of the full boards or sheets of a plan; 0 for no plan.
 int GetBoardsPrice(const CuttingPlan* plan, int boardprice);

@@ -432,6 +432,22 @@ const Entry kEnglish[] = {
     {T_BATCH_NOTHING, "Add saved constructions to the list, then plan"},
     {T_BATCH_EXPORTED, "Written: %s"},
     {T_BATCH_DOES_NOT_FIT, "does not fit an empty board"},
+    // Cut lists to follow at the saw, glass by thickness, true shapes.
+    {T_CUT_RIP, "rip a %d mm strip (%s)"},
+    {T_CUT_CROSSCUT, "cross-cut %d mm (%s)"},
+    {T_CUT_FENCE, "fence at %d mm from the %s edge of the %s piece"},
+    {T_CUT_EDGE_LEFT, "left"},
+    {T_CUT_EDGE_RIGHT, "right"},
+    {T_CUT_EDGE_TOP, "top"},
+    {T_CUT_EDGE_BOTTOM, "bottom"},
+    {T_CUT_LIST, "Cuts"},
+    {T_PLAN_SHEET_GLASS, "Sheet %d, %s mm glass"},
+    {T_PLAN_GLASSLINE_THICK, "%s, %s mm: %s mm, %s, %s m², %s"},
+    {T_PLAN_GLASSTHICK_TOTAL, "%s mm glass: %s, %s m², %s"},
+    {T_DOC_GLASS_THICK_TOTAL, "Total %s mm"},
+    {T_SHAPE_ANGLES, "angles %s°"},
+    {T_SHAPE_EDGES, "edges %s mm"},
+    {T_SHAPE_ANGLED_GLASS, "angled edge"},
 };
 
 const Entry kSwedish[] = {
@@ -855,6 +871,22 @@ const Entry kSwedish[] = {
     {T_BATCH_NOTHING, "Lägg till sparade konstruktioner i listan och planera sedan"},
     {T_BATCH_EXPORTED, "Skrivet: %s"},
     {T_BATCH_DOES_NOT_FIT, "får inte plats på en tom skiva"},
+    // Cut lists to follow at the saw, glass by thickness, true shapes.
+    {T_CUT_RIP, "klyv av en %d mm remsa (%s)"},
+    {T_CUT_CROSSCUT, "kapa av %d mm (%s)"},
+    {T_CUT_FENCE, "anslaget på %d mm från %s kanten av biten %s"},
+    {T_CUT_EDGE_LEFT, "vänstra"},
+    {T_CUT_EDGE_RIGHT, "högra"},
+    {T_CUT_EDGE_TOP, "övre"},
+    {T_CUT_EDGE_BOTTOM, "nedre"},
+    {T_CUT_LIST, "Sågsnitt"},
+    {T_PLAN_SHEET_GLASS, "Glasskiva %d, %s mm glas"},
+    {T_PLAN_GLASSLINE_THICK, "%s, %s mm: %s mm, %s, %s m², %s"},
+    {T_PLAN_GLASSTHICK_TOTAL, "%s mm glas: %s, %s m², %s"},
+    {T_DOC_GLASS_THICK_TOTAL, "Summa %s mm"},
+    {T_SHAPE_ANGLES, "vinklar %s°"},
+    {T_SHAPE_EDGES, "kanter %s mm"},
+    {T_SHAPE_ANGLED_GLASS, "vinklad kant"},
 };
 
 language_t s_language = UNKNOWN;

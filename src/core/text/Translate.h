@@ -429,6 +429,22 @@ enum string_t : int {
     T_BATCH_NOTHING,
     T_BATCH_EXPORTED,
     T_BATCH_DOES_NOT_FIT,
+    // Cut lists to follow at the saw, glass by thickness, true shapes.
+    T_CUT_RIP,
+    T_CUT_CROSSCUT,
+    T_CUT_FENCE,
+    T_CUT_EDGE_LEFT,
+    T_CUT_EDGE_RIGHT,
+    T_CUT_EDGE_TOP,
+    T_CUT_EDGE_BOTTOM,
+    T_CUT_LIST,
+    T_PLAN_SHEET_GLASS,
+    T_PLAN_GLASSLINE_THICK,
+    T_PLAN_GLASSTHICK_TOTAL,
+    T_DOC_GLASS_THICK_TOTAL,
+    T_SHAPE_ANGLES,
+    T_SHAPE_EDGES,
+    T_SHAPE_ANGLED_GLASS,
 };
 
 class Translate {

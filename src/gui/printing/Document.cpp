@@ -2,6 +2,8 @@
 
 #include "core/calc/Calculations.h"
 #include "core/model/VivData.h"
+#include "core/plan/CutList.h"
+#include "core/plan/PartShape.h"
 #include "core/reports/VivUtils.h"
 #include "core/text/Format.h"
 #include "core/text/Translate.h"
@@ -258,13 +260,26 @@ void Document::DrawBoard(cairo_t* cr, size_t board, const Box& box) const
     for (const PlacedPart& placed : planned.parts) {
         const Rect& r = placed.rect;
         const double x = x0 + r.x * scale, y = y0 + r.y * scale, w = r.width * scale, h = r.height * scale;
-        cairo_set_source_rgb(cr, 0.87, 0.91, 0.96);
+        const PlanPart& part = m_boardParts.at(placed.part);
+        const std::vector<PartPoint> outline = kvistborg::plan::PlacedOutline(part, placed);
+        // A shaped part: its rectangle pale, its true outline in the part's
+        // colour inside it.
+        cairo_set_source_rgb(cr, outline.empty() ? 0.87 : 0.95, outline.empty() ? 0.91 : 0.96, 0.96);
         cairo_rectangle(cr, x, y, w, h);
         cairo_fill_preserve(cr);
-        Ink(cr);
-        cairo_set_line_width(cr, 0.6);
+        Ink(cr, outline.empty() ? 0 : 0.6);
+        cairo_set_line_width(cr, outline.empty() ? 0.6 : 0.4);
         cairo_stroke(cr);
-        const PlanPart& part = m_boardParts.at(placed.part);
+        if (!outline.empty()) {
+            for (const PartPoint& p : outline)
+                cairo_line_to(cr, x0 + p.x * scale, y0 + p.y * scale);
+            cairo_close_path(cr);
+            cairo_set_source_rgb(cr, 0.87, 0.91, 0.96);
+            cairo_fill_preserve(cr);
+            Ink(cr);
+            cairo_set_line_width(cr, 0.6);
+            cairo_stroke(cr);
+        }
         const wxString name = GetPartName(part.kind);
         const wxString size = kvistborg::FormatSize(part.width, part.height, 0);
         // Labels run along the longer side of the part.
@@ -309,6 +324,42 @@ void Document::DrawBoard(cairo_t* cr, size_t board, const Box& box) const
     cairo_stroke(cr);
 }
 
+void Document::DrawBoardWithCuts(cairo_t* cr, size_t board, const Box& box) const
+{
+    const ListSettings& s = m_source.settings;
+    if (s.boardWidth <= 0 || s.boardHeight <= 0)
+        return;
+    // The drawing keeps at least three fifths of the width; the list takes
+    // what is right of the board as drawn (DrawBoard leaves 14 points for
+    // its labels).
+    const double label = 14, gap = 8;
+    const double scale = std::min((box.w * 0.6 - label) / s.boardWidth, (box.h - label) / s.boardHeight);
+    const double drawn = label + s.boardWidth * scale;
+    DrawBoard(cr, board, Box{box.x, box.y, drawn, box.h});
+    const double x = box.x + drawn + gap, w = box.x + box.w - x;
+    const PlanBoard& planned = m_plan.at(board);
+    const std::vector<kvistborg::plan::CutStep> steps =
+        kvistborg::plan::FollowCuts(planned, s.boardWidth, s.boardHeight, s.blade);
+    // Two lines a cut (the piece, then the fence), under a heading.
+    const size_t lines = 1 + std::max<size_t>(1, 2 * steps.size());
+    const double step = std::min(12.0, (box.h - label) / lines);
+    const double size = std::min(8.5, step * 0.85);
+    double y = box.y + label + step;
+    Ink(cr);
+    Font(cr, size + 1, true);
+    Text(cr, x, y, T(T_CUT_LIST), w);
+    if (!planned.edgeToEdge) {
+        Font(cr, size);
+        Text(cr, x, y + step, T(T_PLAN_NOCUTORDER), w);
+    }
+    for (const kvistborg::plan::CutStep& cut : steps) {
+        Font(cr, size, true);
+        Text(cr, x, y += step, kvistborg::plan::DescribeCutPiece(cut), w);
+        Font(cr, size);
+        Text(cr, x + size, y += step, kvistborg::plan::DescribeCutPosition(cut), w - size);
+    }
+}
+
 void Document::AddCuttingPlanPages()
 {
     const VivData* viv = m_source.model;
@@ -333,7 +384,7 @@ void Document::AddCuttingPlanPages()
         m_pages.push_back(Page{title, [this, i, note](cairo_t* cr, const Box& box) {
                                    Font(cr, 10);
                                    Text(cr, box.x, box.y + 12, note, box.w);
-                                   DrawBoard(cr, i, Box{box.x, box.y + 22, box.w, box.h - 22});
+                                   DrawBoardWithCuts(cr, i, Box{box.x, box.y + 22, box.w, box.h - 22});
                                }});
     }
 }
@@ -362,7 +413,9 @@ void Document::DrawCuttingPlansSheet(cairo_t* cr) const
         double bestScale = 0;
         for (size_t cols = 1; cols <= n; ++cols) {
             const size_t rows = (n + cols - 1) / cols;
-            const double scale = std::min(area.w / cols / (s.boardWidth + 150.0), area.h / rows / (s.boardHeight + 150.0));
+            // Each board with its cut list beside it, about as wide again.
+            const double scale =
+                std::min(area.w / cols / (1.8 * s.boardWidth + 150.0), area.h / rows / (s.boardHeight + 150.0));
             if (scale > bestScale) {
                 bestScale = scale;
                 bestColumns = cols;
@@ -372,7 +425,7 @@ void Document::DrawCuttingPlansSheet(cairo_t* cr) const
         const double cw = area.w / bestColumns, ch = area.h / rows;
         for (size_t i = 0; i < n; ++i) {
             const Box cell{area.x + cw * (i % bestColumns), area.y + ch * (i / bestColumns), cw - 8, ch - 8};
-            DrawBoard(cr, i, cell);
+            DrawBoardWithCuts(cr, i, cell);
         }
     }
     cairo_restore(cr);
@@ -464,10 +517,27 @@ void Document::AddGlassPages()
     const VivData* viv = m_source.model;
     std::vector<Row> rows;
     double area = 0;
-    for (const PartRow& p : GetGlassList(viv)) {
+    // Thinnest glass first, each thickness followed by its total.
+    std::vector<PartRow> glass = GetGlassList(viv);
+    std::stable_sort(glass.begin(), glass.end(),
+                     [](const PartRow& a, const PartRow& b) { return a.thickness < b.thickness; });
+    for (size_t i = 0; i < glass.size(); ++i) {
+        const PartRow& p = glass[i];
         rows.push_back(Row{p.name, wxString::Format("%d", p.count), MmSize(p.width, p.height), Mm(p.thickness),
                            kvistborg::FormatNumber(p.Area(), 3), Money(p.Area() * viv->m_glass_price)});
         area += p.Area();
+        if (i + 1 == glass.size() || glass[i + 1].thickness != p.thickness) {
+            int count = 0;
+            double thick = 0;
+            for (const PartRow& q : glass)
+                if (q.thickness == p.thickness) {
+                    count += q.count;
+                    thick += q.Area();
+                }
+            rows.push_back(Row{"\t" + wxString::Format(T(T_DOC_GLASS_THICK_TOTAL), Mm(p.thickness)),
+                               wxString::Format("%d", count), "", Mm(p.thickness), kvistborg::FormatNumber(thick, 3),
+                               Money(thick * viv->m_glass_price)});
+        }
     }
     rows.push_back(Row{"\t" + T(T_DOC_TOTAL), "", "", "", kvistborg::FormatNumber(area, 3), Money(area * viv->m_glass_price)});
     AddTablePages(T(T_DOC_GLASS_PLAN),
@@ -571,6 +641,13 @@ void Document::AddPartsPages()
                            piece ? Mm(p.length) : wxString(), piece ? wxString() : Mm(p.thickness), p.material,
                            piece ? wxString() : kvistborg::FormatNumber(p.Area(), 3)});
     }
+    // The parts that are not upright rectangles: their angles and edges.
+    std::vector<wxString> notes;
+    for (const PartRow& p : m_parts) {
+        const wxString shape = kvistborg::plan::DescribeShape(p.outline, p.lean, p.kind == PART_GLASS);
+        if (!shape.empty())
+            notes.push_back(p.name + ": " + shape);
+    }
     AddTablePages(T(T_DOC_PARTS),
                   {{T(T_DOC_COL_PART), 0.28, false},
                    {T(T_DOC_COL_COUNT), 0.08, true},
@@ -579,7 +656,7 @@ void Document::AddPartsPages()
                    {T(T_DOC_COL_THICKNESS), 0.12, true},
                    {T(T_MATERIAL), 0.14, true},
                    {T(T_DOC_COL_AREA), 0.1, true}},
-                  rows, {});
+                  rows, notes);
 }
 
 void Document::AddShoppingPages()

@@ -110,6 +110,9 @@ private:
     Box Content() const;
     void DrawTitleBlock(cairo_t* cr, int index) const;
     void DrawBoard(cairo_t* cr, size_t board, const Box& box) const;
+    // The board drawn at the left of `box` and its numbered cuts listed
+    // beside it, right of the drawing.
+    void DrawBoardWithCuts(cairo_t* cr, size_t board, const Box& box) const;
 
     DocumentSource m_source;
     PaperSize m_paper;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -46,7 +47,10 @@ TEST(Csv, CellsAreQuotedOnlyWhenTheyMustBe)
     EXPECT_EQ(CsvCell("a,b"), "\"a,b\"");
     EXPECT_EQ(CsvCell("say \"hi\""), "\"say \"\"hi\"\"\"");
     EXPECT_EQ(CsvCell("two\nlines"), "\"two\nlines\"");
-    const std::vector<CsvRow> rows = {CsvRow{"parts", "a,\"b\"", "", "", "", "", "", "", "", "", "", "", ""}};
+    CsvRow row;
+    row.list = "parts";
+    row.item = "a,\"b\"";
+    const std::vector<CsvRow> rows = {row};
     EXPECT_EQ(ParseCsv(FormatCsv(rows)).at(1).at(1), "a,\"b\"");
 }
 
@@ -75,12 +79,17 @@ TEST_F(CsvOfModel, EveryRowHasTheColumnsAndAKnownList)
     EXPECT_EQ(header[10], "utilisation_pct");
     EXPECT_EQ(header[11], "verdict");
     EXPECT_EQ(header[12], "price");
+    // Later columns come after the first thirteen, which keep their places.
+    EXPECT_EQ(header[13], "direction");
+    EXPECT_EQ(header[14], "position_mm");
+    EXPECT_EQ(header[15], "from_edge");
+    EXPECT_EQ(header[16], "angle_deg");
     std::set<std::string> lists;
     for (size_t i = 1; i < table.size(); ++i) {
-        ASSERT_EQ(table[i].size(), 13u) << "row " << i;
+        ASSERT_EQ(table[i].size(), kCsvColumnCount) << "row " << i;
         lists.insert(table[i][0]);
     }
-    EXPECT_EQ(lists, (std::set<std::string>{"parts", "glass", "lumber", "shopping", "weight", "bench"}));
+    EXPECT_EQ(lists, (std::set<std::string>{"parts", "glass", "cuts", "lumber", "shopping", "weight", "bench"}));
 }
 
 TEST_F(CsvOfModel, AnAquariumHasASafetyRowPerPaneAndTheWeights)
@@ -151,7 +160,7 @@ TEST_F(CsvOfModel, SafetyAndBenchRowsCarryTheirUtilisation)
             if (row[0] == list && row[1] == item)
                 return row;
         ADD_FAILURE() << "no row " << list << "," << item;
-        return std::vector<std::string>(13);
+        return std::vector<std::string>(kCsvColumnCount);
     };
     auto table = ParseCsv(FormatCsv(GetCsvRows(&viv(), ListSettings())));
     // (14.2948 / 10)^2 = 204.34 % -> 204.4; required rounded up 14.3.
@@ -168,6 +177,75 @@ TEST_F(CsvOfModel, SafetyAndBenchRowsCarryTheirUtilisation)
     EXPECT_EQ(find(table, "bench", "strut_bending")[11], "error");
 }
 
+// The cut lists: one row per cut of the best plan, the piece taken off in
+// width, height and length (its size across the cut), then the direction,
+// the fence setting and the edge it is measured from. On every board the
+// first cut runs through the whole board, so its piece and the rest with
+// the kerf (3 mm) fill the board: setting + 3 + rest = 1200 or 2400.
+TEST_F(CsvOfModel, CutRowsGiveThePieceTheDirectionAndTheFenceSetting)
+{
+    ListSettings settings;
+    settings.boardWidth = 1200;
+    settings.boardHeight = 2400;
+    settings.blade = 3;
+    const auto table = ParseCsv(FormatCsv(GetCsvRows(&viv(), settings)));
+    int cuts = 0;
+    for (const auto& row : table) {
+        if (row[0] != "cuts")
+            continue;
+        ++cuts;
+        SCOPED_TRACE(row[1]);
+        EXPECT_TRUE(row[13] == "rip" || row[13] == "crosscut");
+        EXPECT_EQ(row[5], row[14]);
+        EXPECT_TRUE(row[15] == "left" || row[15] == "right" || row[15] == "top" || row[15] == "bottom");
+        const bool across = row[15] == "top" || row[15] == "bottom";
+        EXPECT_EQ(row[across ? 4 : 3], row[5]);
+        if (row[1].rfind("board ", 0) == 0 && row[1].size() > 6 && row[1].substr(row[1].size() - 6) == " cut 1") {
+            const int setting = std::stoi(row[14]);
+            const int whole = across ? 2400 : 1200;
+            EXPECT_LT(setting + 3, whole);
+            EXPECT_EQ(std::stoi(row[across ? 3 : 4]), across ? 1200 : 2400);
+        }
+    }
+    EXPECT_GT(cuts, 0);
+}
+
+// 10 mm glass walls and a 6 mm front: a glass total per thickness, whose
+// counts add up to the panes listed.
+TEST_F(CsvOfModel, GlassHasATotalPerThickness)
+{
+    viv().m_type = AQUARIUM;
+    viv().m_surface = GLASS;  // as the choice rules make every aquarium
+    viv().m_truss = false;
+    viv().m_width = 1200;
+    viv().m_height = 500;
+    viv().m_depth = 500;
+    viv().m_thickness = 10;
+    viv().m_front_glass = 6;
+    viv().m_glass_price = 100;
+    const auto table = ParseCsv(FormatCsv(GetCsvRows(&viv(), ListSettings())));
+    std::map<std::string, int> panes;
+    std::map<std::string, int> totals;
+    std::map<std::string, double> prices;
+    for (const auto& row : table) {
+        if (row[0] != "glass")
+            continue;
+        if (row[1] == "total") {
+            totals[row[6]] = std::stoi(row[2]);
+        } else {
+            panes[row[6]] += std::stoi(row[2]);
+            prices[row[6]] += std::stod(row[12]);
+        }
+    }
+    EXPECT_EQ((std::map<std::string, int>{{"10", panes["10"]}, {"6", 1}}), totals);
+    EXPECT_EQ(panes, totals);
+    for (const auto& row : table) {
+        if (row[0] == "glass" && row[1] == "total") {
+            EXPECT_NEAR(prices[row[6]], std::stod(row[12]), 0.02);
+        }
+    }
+}
+
 class SwedishCsv : public StartingModelTest {
 protected:
     language_t Language() const override { return SV; }
@@ -181,7 +259,7 @@ TEST_F(SwedishCsv, KeysAndDecimalPointsStayWhateverLanguageAndLocale)
     viv().m_glass_price = 200;
     const std::string text = FormatCsv(GetCsvRows(&viv(), ListSettings()));
     std::setlocale(LC_NUMERIC, before.c_str());
-    EXPECT_NE(text.find("\nglass,front,2,423,258,,4,,glass,,,,43.65\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\nglass,front,2,423,258,,4,,glass,,,,43.65,,,,\n"), std::string::npos) << text;
     EXPECT_EQ(text.find("Frontglas"), std::string::npos);
 }
 

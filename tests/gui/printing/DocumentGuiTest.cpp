@@ -230,7 +230,7 @@ TEST_F(DocumentTest, CsvReadsWithPythonsCsvModule)
         "rows=list(csv.DictReader(open(sys.argv[1],encoding='utf-8',newline='')))\n"
         "print(sorted(set(r['list'] for r in rows)))\n"
         "print([(r['count'],r['width_mm'],r['height_mm']) for r in rows if r['list']=='parts' and r['item']=='bottom'])\n"
-        "print(all(len(r)==13 for r in rows))\n";
+        "print(all(len(r)==17 for r in rows))\n";
     const fs::path program = m_dir / "read.py";
     std::FILE* f = std::fopen(program.c_str(), "w");
     ASSERT_NE(f, nullptr);
@@ -239,7 +239,7 @@ TEST_F(DocumentTest, CsvReadsWithPythonsCsvModule)
     int status = -1;
     const std::string out = Shell("python3 " + Quote(program) + " " + Quote(csv), &status);
     EXPECT_EQ(status, 0);
-    EXPECT_EQ(out, "['bench', 'glass', 'lumber', 'parts', 'shopping', 'weight']\n[('1', '796', '560')]\nTrue\n");
+    EXPECT_EQ(out, "['bench', 'cuts', 'glass', 'lumber', 'parts', 'shopping', 'weight']\n[('1', '796', '560')]\nTrue\n");
     fs::remove(program);
 }
 

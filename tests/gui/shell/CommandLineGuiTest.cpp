@@ -91,7 +91,7 @@ TEST_F(CommandLineTest, CsvIsWrittenWithoutADisplay)
     const std::string csv = ReadFile((m_dir / "lists.csv").string());
     EXPECT_EQ(csv.rfind("list,item,count,", 0), 0u);
     // The starting vivarium's bottom.
-    EXPECT_NE(csv.find("\nparts,bottom,1,796,560,,11,,osb,,,,\n"), std::string::npos) << csv;
+    EXPECT_NE(csv.find("\nparts,bottom,1,796,560,,11,,osb,,,,,,,,\n"), std::string::npos) << csv;
 }
 
 // A link to a file elsewhere is written through: the link stays, its

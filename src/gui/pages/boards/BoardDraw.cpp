@@ -1,5 +1,7 @@
 #include "gui/pages/boards/BoardDraw.h"
 
+#include "core/plan/PartShape.h"
+
 #include "core/packing/Rect.h"
 #include "core/model/VivData.h"
 #include "core/text/Format.h"
@@ -200,15 +202,17 @@ void BoardDraw::DrawPart(cairo_t* cr, const PlacedPart& part)
     SetInk(cr);
     cairo_set_line_width(cr, 1);
     cairo_stroke(cr);
+    const PlanPart* given =
+        m_picture.parts && part.part >= 0 && part.part < static_cast<int>(m_picture.parts->size())
+            ? &(*m_picture.parts)[part.part]
+            : nullptr;
+    if (given)
+        DrawOutline(cr, *given, part);
 
     // The label stays within its part.
     cairo_rectangle(cr, 0, 0, w, h);
     cairo_clip(cr);
     cairo_set_font_size(cr, kFontSize);
-    const PlanPart* given =
-        m_picture.parts && part.part >= 0 && part.part < static_cast<int>(m_picture.parts->size())
-            ? &(*m_picture.parts)[part.part]
-            : nullptr;
     const std::string name = given ? GetPartName(given->kind).utf8_string() : std::string();
     const std::string dims = given ? kvistborg::FormatSize(given->width, given->height, 0).utf8_string()
                                    : kvistborg::FormatSize(p.width, p.height, 0).utf8_string();
@@ -241,6 +245,31 @@ void BoardDraw::DrawPart(cairo_t* cr, const PlacedPart& part)
         cairo_move_to(cr, across / 2 - bw / 2, down / 2 + bh / 2);
         cairo_show_text(cr, both.c_str());
     }
+    cairo_restore(cr);
+}
+
+void BoardDraw::DrawOutline(cairo_t* cr, const PlanPart& given, const PlacedPart& part)
+{
+    const std::vector<PartPoint> outline = kvistborg::plan::PlacedOutline(given, part);
+    if (outline.empty())
+        return;
+    // The true shape: a dashed outline inside the part's rectangle, the
+    // corners outside it hatched off as waste.
+    cairo_save(cr);
+    for (const PartPoint& p : outline)
+        cairo_line_to(cr, (p.x - part.rect.x) * m_scale, (p.y - part.rect.y) * m_scale);
+    cairo_close_path(cr);
+    cairo_rectangle(cr, 0, 0, part.rect.width * m_scale, part.rect.height * m_scale);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    const kvistborg::Colour bg = m_bp->GetModel()->m_backgroundcolour;
+    cairo_set_source_rgb(cr, bg.Red() / 255.0, bg.Green() / 255.0, bg.Blue() / 255.0);
+    cairo_fill(cr);
+    for (const PartPoint& p : outline)
+        cairo_line_to(cr, (p.x - part.rect.x) * m_scale, (p.y - part.rect.y) * m_scale);
+    cairo_close_path(cr);
+    SetInk(cr);
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
     cairo_restore(cr);
 }
 

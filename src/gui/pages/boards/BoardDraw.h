@@ -62,6 +62,8 @@ private:
     void SetInk(cairo_t* cr);
     void DrawGrid(cairo_t* cr, int xdist, int ydist);
     void DrawPart(cairo_t* cr, const PlacedPart& part);
+    // A shaped part's true outline, drawn at the part's corner.
+    void DrawOutline(cairo_t* cr, const PlanPart& given, const PlacedPart& part);
     void DrawCuts(cairo_t* cr, const PlanBoard& board, int& number);
     void DrawList(cairo_t* cr, const wxSize& size, int listWidth);
     void DrawPrice(cairo_t* cr, const wxSize& size, int boards);

@@ -6,6 +6,8 @@
 #include "gui/pages/boards/BoardDraw.h"
 #include "core/edit/Editor.h"
 #include "core/model/VivData.h"
+#include "core/plan/CutList.h"
+#include "core/plan/PartShape.h"
 #include "core/store/DataBase.h"
 #include "core/text/Format.h"
 #include "core/text/Translate.h"
@@ -288,7 +290,7 @@ void BoardPlanner::NewCalculation(bool quiet)
     m_glassmadewith = GetGlassSettings();
     m_boarddesigner->SetBoardSize(wxSize(m_boardsmadewith.width, m_boardsmadewith.height));
     m_boardresult = MakePlans(m_parts.boards, m_boardsmadewith);
-    m_glassresult = MakePlans(m_parts.glass, m_glassmadewith);
+    m_glassresult = MakeGlassPlans(m_parts.glass, m_glassmadewith);
     m_computed = true;
     // A new calculation starts again at the best plan: the slider and the
     // drawing always agree.
@@ -323,30 +325,37 @@ std::vector<wxString> BoardPlanner::GetListLines() const
     if (m_showglass) {
         lines.push_back(wxString());
         lines.push_back(Translate::String(T_PLAN_GLASSORDER));
-        double area = 0;
-        double price = 0;
-        for (const GlassOrderLine& line : GetGlassOrder(m_madefrom.glass, m_model->m_glass_price)) {
-            lines.push_back(wxString::Format(Translate::String(T_PLAN_GLASSLINE), GetPartName(line.kind),
-                                             kvistborg::FormatSize(line.width, line.height, 0),
-                                             kvistborg::FormatPieces(line.count), kvistborg::FormatNumber(line.area, 2),
-                                             kvistborg::FormatMoney(line.price)));
-            area += line.area;
-            price += line.price;
-        }
-        lines.push_back(wxString::Format(Translate::String(T_PLAN_GLASSTOTAL), kvistborg::FormatNumber(area, 2),
-                                         kvistborg::FormatMoney(price)));
+        for (const wxString& line : kvistborg::plan::DescribeGlassOrder(m_madefrom.glass, m_model->m_glass_price))
+            lines.push_back(line);
     }
+    const PlanSettings settings = m_showglass ? m_glassmadewith : m_boardsmadewith;
     for (size_t k = 0; k < plan.boards.size(); ++k) {
         const PlanBoard& board = plan.boards[k];
         lines.push_back(wxString());
-        lines.push_back(wxString::Format(Translate::String(m_showglass ? T_PLAN_SHEET : T_PLAN_BOARD), int(k + 1)));
+        if (m_showglass)
+            lines.push_back(wxString::Format(Translate::String(T_PLAN_SHEET_GLASS), int(k + 1),
+                                             kvistborg::FormatTrimmed(board.thickness, 1)));
+        else
+            lines.push_back(wxString::Format(Translate::String(T_PLAN_BOARD), int(k + 1)));
         if (!board.edgeToEdge)
             lines.push_back(Translate::String(T_PLAN_NOCUTORDER));
-        for (size_t i = 0; i < board.cuts.size(); ++i) {
-            const Cut& c = board.cuts[i];
-            lines.push_back(wxString::Format(Translate::String(c.horizontal ? T_PLAN_CUTHORIZONTAL : T_PLAN_CUTVERTICAL),
-                                             int(i + 1), c.horizontal ? c.y : c.x, c.length));
-        }
+        for (const wxString& line : kvistborg::plan::DescribeCuts(
+                 kvistborg::plan::FollowCuts(board, settings.width, settings.height, settings.blade)))
+            lines.push_back(line);
+    }
+    // The parts that are not upright rectangles, with their angles.
+    const std::vector<PlanPart>& parts = m_showglass ? m_madefrom.glass : m_madefrom.boards;
+    bool first = true;
+    for (size_t i = 0; i < parts.size(); ++i) {
+        const wxString shape = kvistborg::plan::DescribeShape(parts[i].outline, parts[i].lean, m_showglass);
+        // Equal parts (the two sides) once.
+        if (shape.empty() || (i > 0 && parts[i - 1].kind == parts[i].kind && parts[i - 1].lean == parts[i].lean &&
+                              parts[i - 1].outline.size() == parts[i].outline.size()))
+            continue;
+        if (first)
+            lines.push_back(wxString());
+        first = false;
+        lines.push_back(GetPartName(parts[i].kind) + ": " + shape);
     }
     return lines;
 }

@@ -250,7 +250,10 @@ TEST_F(BoardPlannerTest, SettingsAreKeptInTheModelAndReadBackFromIt)
 
 TEST_F(BoardPlannerTest, GlassPlanWithItsOrderList)
 {
-    Edit([](VivData& v) { v.m_glass_price = 100; });
+    Edit([](VivData& v) {
+        v.m_glass_price = 100;
+        v.m_front_glass = 4;
+    });
     m_page->UpdateValues();
     Click(Find<wxRadioButton>("Glass"));
     EXPECT_TRUE(m_page->ShowsGlass());
@@ -261,13 +264,18 @@ TEST_F(BoardPlannerTest, GlassPlanWithItsOrderList)
     // The two front panes are one line of the order, priced by their area.
     const PlanPart& pane = m_page->GetParts().glass.at(0);
     const double area = 2.0 * pane.width * pane.height / 1e6;
-    // The longer side first, and the price in the currency chosen.
-    const wxString line = wxString::Format(wxString::FromUTF8("Front: %d x %d mm, 2 pcs, %.2f m², %.2f \u20AC"),
+    // The thickness, the longer side first, and the price in the currency
+    // chosen.
+    const wxString line = wxString::Format(wxString::FromUTF8("Front, 4 mm: %d x %d mm, 2 pcs, %.2f m², %.2f \u20AC"),
                                            std::max(pane.width, pane.height), std::min(pane.width, pane.height),
                                            area, area * 100);
     const std::vector<wxString> lines = m_page->GetListLines();
     EXPECT_NE(std::find_if(lines.begin(), lines.end(), [&](const wxString& l) { return l.StartsWith(line); }),
               lines.end());
+    // All of it 4 mm glass: a total for that thickness, and the sheets say it.
+    const wxString total = wxString::Format(wxString::FromUTF8("4 mm glass: 2 pcs, %.2f m², %.2f \u20AC"), area, area * 100);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), total), lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Sheet 1, 4 mm glass"), lines.end());
     Click(Find<wxRadioButton>("Boards"));
     EXPECT_EQ(Shown(), &Boards().plans[0]);
 }
@@ -294,9 +302,10 @@ TEST_F(BoardPlannerTest, CutListLinesFollowTheShownPlan)
     EXPECT_EQ(lines[0], wxString::Format("Plan 1 of %d, boards: %d", int(Boards().plans.size()),
                                          int(plan.boards.size())));
     EXPECT_EQ(lines[2], "Fewest possible (proven)");
+    // A line per cut: the piece it takes off, then the fence setting.
     size_t cutLines = 0;
     for (const wxString& l : lines)
-        if (l.Contains(" at y = ") || l.Contains(" at x = "))
+        if ((l.Contains(" rip a ") || l.Contains(" cross-cut ")) && l.Contains(", fence at "))
             ++cutLines;
     EXPECT_EQ(cutLines, size_t(plan.cutCount));
     EXPECT_EQ(m_page->GetBoardDraw()->GetPicture().list, lines);
@@ -416,3 +425,25 @@ TEST_F(BoardPlannerTest, ExportedPlanOpensAsAnImage)
 }
 
 }  // namespace
+
+// The starting vivarium with a slanting front of 100: its sides are
+// 560 - 11 = 549 deep and 480 - 2 x 11 = 458 high, and their front edge goes
+// back 458 x 100 / 480 = 95.42 over that height, so the angle at the bottom
+// front is 90 - atan(100 / 480) = 90 - 11.77 = 78.2°, at the top front
+// 101.8°; the edges are 549, sqrt(458² + 95.42²) = 467.8, 549 - 95.42 =
+// 453.6 and 458. The page lists it under the cuts.
+TEST_F(BoardPlannerTest, ASlantingSideIsListedWithItsAnglesAndEdges)
+{
+    // The slant is only kept once the vivarium is a slanting one.
+    Edit([](VivData& v) { v.m_type = SLANT; });
+    Edit([](VivData& v) { v.m_slant = 100; });
+    ASSERT_EQ(100, m_page->GetModel()->m_slant);
+    m_page->UpdateValues();
+    const std::vector<wxString> lines = m_page->GetListLines();
+    const wxString side =
+        wxString::FromUTF8("Left side: angles 90°, 78.2°, 101.8°, 90°; edges 549, 467.8, 453.6, 458 mm");
+    wxString all;
+    for (const wxString& line : lines)
+        all << line << "\n";
+    EXPECT_NE(std::find(lines.begin(), lines.end(), side), lines.end()) << all;
+}
