@@ -387,6 +387,13 @@ enum string_t : int {
     T_DONT_SAVE,
     T_REPLACE_CONSTRUCTION,
     T_OPEN_CORRECTED,
+    // Refused constructions: the water level of an aquarium, the fault of
+    // water that would not stand above the bottom, and the rules that keep
+    // the front open.
+    T_SAFE_WATERLEVEL,
+    T_SAFE_R_FILLBOTTOM,
+    T_RULE_FRONT_OPENING,
+    T_RULE_FRONT_WIDTH,
 };
 
 class Translate {
