@@ -278,9 +278,12 @@ ChangeOutcome Editor::ApplySet(const Change& change)
     const InputValues before = ReadInputs(m_model);
     const InputValues entered = ReadInputs(next);
     const RuleOutcome ruled = ApplyInputRules(before, entered, RuleSetting{next.m_type, next.m_truss});
-    // A part the entered numbers leave without size is named in the reason.
+    // Baffles that leave the front no opening, or a corner front without
+    // width, are told by the front they take (another rule says its own).
     const PartCheck enteredPart = ruled.verdict == Verdict::Accepted ? PartCheck() : UnbuildablePart(next);
-    const wxString why = enteredPart ? PartFaultText(enteredPart) : Translate::String(ReasonOf(ruled.rule));
+    const bool byPart = enteredPart && (enteredPart.fault == PartFault::NoOpening || ruled.rule == Rule::FrontHasOpening ||
+                                        ruled.rule == Rule::FrontHasWidth);
+    const wxString why = byPart ? PartFaultText(enteredPart) : Translate::String(ReasonOf(ruled.rule));
     if (ruled.verdict == Verdict::Refused)
         return Refusal(wxString::Format(Translate::String(T_INPUT_REFUSED), why), ruled.rule);
     if (ruled.verdict == Verdict::Corrected) {
