@@ -1,6 +1,7 @@
 #include "core/edit/Editor.h"
 
 #include "core/model/Rack.h"
+#include "core/rules/BuildableParts.h"
 #include "core/rules/ChoiceRules.h"
 #include "core/rules/InputFields.h"
 #include "core/rules/LoadedValues.h"
@@ -133,6 +134,16 @@ std::vector<Field> Differing(const VivData& a, const VivData& b)
     return fields;
 }
 
+// The starting numbers without a frame, the type and boards kept.
+void TakeStartingInputs(VivData& v)
+{
+    const double slant = v.m_old_slant;
+    WriteInputs(StartingInputs(), v);
+    v.m_old_slant = slant;
+    v.m_truss = false;
+    ApplyChoiceRules(v, v);
+}
+
 ChangeOutcome Refusal(wxString reason, Rule rule = Rule::None)
 {
     ChangeOutcome outcome;
@@ -157,7 +168,7 @@ wxString StepName(Field field, double from, double to)
     return name;
 }
 
-VivData RuleLoaded(const VivData& loaded)
+VivData RuleLoaded(const VivData& loaded, wxString* fault)
 {
     VivData v = loaded;
     const Rack read = *v.GetRack();
@@ -168,18 +179,28 @@ VivData RuleLoaded(const VivData& loaded)
                              read.m_trussh == held.m_trussh && read.m_boardthickness == held.m_boardthickness &&
                              read.m_boardprice == held.m_boardprice && read.m_trussprice == held.m_trussprice);
     ApplyChoiceRules(v, v);
+    // What the file's numbers left unbuildable, named before the rules mend it.
+    if (const PartCheck part = UnbuildablePart(v); part && fault)
+        *fault = PartFaultText(part);
     const InputValues entered = ReadInputs(v);
     const RuleOutcome outcome = ApplyInputRules(entered, entered, RuleSetting{v.m_type, v.m_truss});
     if (outcome.verdict == Verdict::Refused) {
         // No correction brings these numbers to pass: the starting ones do.
-        const double slant = v.m_old_slant;
-        WriteInputs(StartingInputs(), v);
-        v.m_old_slant = slant;
-        v.m_truss = false;
-        ApplyChoiceRules(v, v);
+        TakeStartingInputs(v);
     } else {
         for (const InputField& field : InputFields())
             WriteField(v, FieldOfInput(field.input), outcome.values[field.input]);
+    }
+    // Parts that cannot be built: held where one number decides it, else
+    // the starting numbers.
+    if (const PartCheck part = UnbuildablePart(v)) {
+        if (fault && fault->empty())
+            *fault = PartFaultText(part);
+        HoldBuildableParts(v);
+        if (UnbuildablePart(v)) {
+            TakeStartingInputs(v);
+            HoldBuildableParts(v);
+        }
     }
     // A bench whose numbers had to be held and then cannot be built: the
     // starting one (one saved unbuilt is kept, to be mended on its page).
@@ -257,14 +278,18 @@ ChangeOutcome Editor::ApplySet(const Change& change)
     const InputValues before = ReadInputs(m_model);
     const InputValues entered = ReadInputs(next);
     const RuleOutcome ruled = ApplyInputRules(before, entered, RuleSetting{next.m_type, next.m_truss});
+    // Baffles that leave the front no opening, or a corner front without
+    // width, are told by the front they take (another rule says its own).
+    const PartCheck enteredPart = ruled.verdict == Verdict::Accepted ? PartCheck() : UnbuildablePart(next);
+    const bool byPart = enteredPart && (enteredPart.fault == PartFault::NoOpening || ruled.rule == Rule::FrontHasOpening ||
+                                        ruled.rule == Rule::FrontHasWidth);
+    const wxString why = byPart ? PartFaultText(enteredPart) : Translate::String(ReasonOf(ruled.rule));
     if (ruled.verdict == Verdict::Refused)
-        return Refusal(wxString::Format(Translate::String(T_INPUT_REFUSED), Translate::String(ReasonOf(ruled.rule))),
-                       ruled.rule);
+        return Refusal(wxString::Format(Translate::String(T_INPUT_REFUSED), why), ruled.rule);
     if (ruled.verdict == Verdict::Corrected) {
         outcome.verdict = Verdict::Corrected;
         outcome.rule = ruled.rule;
-        outcome.reason =
-            wxString::Format(Translate::String(T_INPUT_CORRECTED), Translate::String(ReasonOf(ruled.rule)));
+        outcome.reason = wxString::Format(Translate::String(T_INPUT_CORRECTED), why);
         for (const InputField& field : InputFields())
             WriteField(next, FieldOfInput(field.input), ruled.values[field.input]);
     }
@@ -272,6 +297,10 @@ ChangeOutcome Editor::ApplySet(const Change& change)
     // The slant to come back to when a slanting front is chosen again.
     if (next.m_type == SLANT)
         next.m_old_slant = next.m_slant;
+
+    // A vivarium whose every part can be built stays so.
+    if (const PartCheck part = UnbuildablePart(next); part && !UnbuildablePart(m_model))
+        return Refusal(wxString::Format(Translate::String(T_INPUT_REFUSED), PartFaultText(part)));
 
     // A bench that can be built stays so; one that cannot may be mended a
     // step at a time.
@@ -328,14 +357,15 @@ ChangeOutcome Editor::ApplyOpen(const Change& change)
 {
     const VivData loaded = WithDisplayOf(*change.Construction(), m_model);
     ChangeOutcome outcome;
-    m_model = RuleLoaded(loaded);
+    wxString fault;
+    m_model = RuleLoaded(loaded, &fault);
     outcome.corrected = Differing(loaded, m_model);
     if (!outcome.corrected.empty()) {
         outcome.verdict = Verdict::Corrected;
         wxString fields;
         for (const Field field : outcome.corrected)
             fields += (fields.empty() ? "" : ", ") + Translate::String(LabelOf(field));
-        outcome.reason = fields;
+        outcome.reason = fault.empty() ? fields : fields + " (" + fault + ")";
     }
     outcome.changed = true;
     m_steps.clear();

@@ -105,7 +105,10 @@ wxString StepName(Field field, double from, double to);
 // The construction `loaded` brought to pass every rule, as Open takes it:
 // numbers within their boxes' ranges, the choice rules and the numeric
 // rules applied, a bench whose numbers had to be held and that then cannot
-// be built replaced by the starting one under the vivarium.
-VivData RuleLoaded(const VivData& loaded);
+// be built replaced by the starting one under the vivarium. Parts that
+// cannot be built are held where one number decides it (BuildableParts.h),
+// else the starting numbers are taken; `fault`, when given, is told what
+// was wrong.
+VivData RuleLoaded(const VivData& loaded, wxString* fault = nullptr);
 
 }  // namespace kvistborg

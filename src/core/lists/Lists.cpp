@@ -182,6 +182,14 @@ std::vector<PartRow> GetPartsList(const VivData* viv)
     return rows;
 }
 
+std::vector<PartRow> GetVivariumParts(const VivData* viv)
+{
+    std::vector<PartRow> rows = PanelRows(viv);
+    const std::vector<PartRow> frame = FrameRows(viv);
+    rows.insert(rows.end(), frame.begin(), frame.end());
+    return rows;
+}
+
 std::vector<PartRow> GetGlassList(const VivData* viv)
 {
     std::vector<PartRow> rows = GetPartsList(viv);

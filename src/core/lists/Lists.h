@@ -59,6 +59,11 @@ ListSettings GetListSettings(const VivData& viv);
 // length 0 or less) are left out.
 std::vector<PartRow> GetPartsList(const VivData* viv);
 
+// The vivarium's own parts as the calculations give them, sizeless ones
+// included: every board panel and glass pane, then every truss of the
+// frame (no bench).
+std::vector<PartRow> GetVivariumParts(const VivData* viv);
+
 // The glass rows of the parts list: front panes, and with glass boards
 // every panel.
 std::vector<PartRow> GetGlassList(const VivData* viv);

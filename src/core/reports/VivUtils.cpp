@@ -95,12 +95,19 @@ wxString paneLine(const safety::PaneCheck& p)
     return line + warning(verdict + ", " + buy + braced);
 }
 
-// "0.63 mm (at most 1.93 mm), 33 % of the limit"
-wxString sagText(const safety::BenchCheck& c)
+
+}  // namespace
+
+// The sag rounded up and its limit down, so that a sag over its limit never
+// reads as within it.
+wxString SagText(const safety::BenchCheck& c)
 {
-    return FormatNumber(c.value, 2) + " mm (" + Translate::String(T_SAFE_LIMIT) + " " + FormatNumber(c.limit, 2)
-           + " mm), " + wxString::Format(Translate::String(T_SAFE_USED), safety::Percent(c.utilisation));
+    const double limit = std::floor(c.limit * 100 + 1e-7) / 100;
+    return FormatNumber(safety::RoundUp(c.value), 2) + " mm (" + Translate::String(T_SAFE_LIMIT) + " "
+           + FormatNumber(limit, 2) + " mm), " + wxString::Format(Translate::String(T_SAFE_USED), safety::Percent(c.utilisation));
 }
+
+namespace {
 
 wxString benchLabel(const wxString& key)
 {
@@ -131,7 +138,7 @@ wxString benchValue(const safety::BenchCheck& c)
     if (noBoard(c))
         return Translate::String(c.verdict == safety::BenchVerdict::Ok ? T_SAFE_NOBOARD : T_SAFE_NOBOARDGLASS);
     if (c.limit > 0)
-        return sagText(c);
+        return SagText(c);
     return wxString::Format(Translate::String(T_SAFE_STRENGTH), safety::Percent(c.utilisation));
 }
 

@@ -6,6 +6,9 @@
 #include <vector>
 
 class VivData;
+namespace safety {
+struct BenchCheck;
+}
 
 std::vector<wxString> GetAllValuesAsString(const VivData* viv);
 std::vector<wxString> GetAllTrussValuesAsString(const VivData* viv);
@@ -24,3 +27,7 @@ struct ResultLines {
     std::vector<wxString> bottom;
 };
 ResultLines ResultLinesOf(const VivData* viv);
+
+// A sag check as the bench line reads it: "0.63 mm (at most 1.93 mm), 33 %
+// of the limit"; the sag rounded up and the limit down to hundredths.
+wxString SagText(const safety::BenchCheck& check);

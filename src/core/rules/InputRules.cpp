@@ -82,7 +82,25 @@ void Correct(Rule rule, InputValues& v)
     case Rule::SlantLeavesFrame:
         Set(v, Input::Slant, v[Input::Depth] - (2 * T + 2 * TH));
         break;
+    case Rule::FrontHasOpening:
+        Set(v, Input::UpperBaffle, Lowered(U0));
+        Set(v, Input::LowerBaffle, Lowered(L0));
+        break;
+    case Rule::FrontHasWidth:
+        Set(v, Input::SideBaffles, v[Input::Width] - 1);
+        break;
     }
+}
+
+// The height the front's pane and the two baffles share (Calculations.h):
+// along the slanting front, or between top and bottom; without a frame
+// the top and bottom boards stand within it.
+double FrontRoom(const InputValues& v, const RuleSetting& setting)
+{
+    const double H = v[Input::Height];
+    const double S = v[Input::Slant];
+    const double along = setting.type == SLANT ? std::sqrt(H * H + S * S) : H;
+    return setting.frame ? along : along + (-2 * v[Input::Thickness]);
 }
 
 }  // namespace
@@ -131,6 +149,10 @@ Rule BrokenRule(const InputValues& v, const RuleSetting& setting)
         return Rule::SlantLeavesBoards;
     if (frame && 2 * T + 2 * TH > D - S)
         return Rule::SlantLeavesFrame;
+    if (setting.type != AQUARIUM && U + L >= FrontRoom(v, setting))
+        return Rule::FrontHasOpening;
+    if (setting.type == CORNER && v[Input::SideBaffles] >= W)
+        return Rule::FrontHasWidth;
     return Rule::None;
 }
 
@@ -180,6 +202,8 @@ string_t ReasonOf(Rule rule)
     case Rule::DepthHoldsBoards: return T_RULE_DEPTH_BOARDS;
     case Rule::SlantLeavesBoards: return T_RULE_SLANT_BOARDS;
     case Rule::SlantLeavesFrame: return T_RULE_SLANT_FRAME;
+    case Rule::FrontHasOpening: return T_RULE_FRONT_OPENING;
+    case Rule::FrontHasWidth: return T_RULE_FRONT_WIDTH;
     }
     return T_INPUT_ACCEPTED;
 }

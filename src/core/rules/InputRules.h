@@ -30,6 +30,8 @@ enum class Rule : int {
     DepthHoldsBoards = 14,            // depth >= 2 T
     SlantLeavesBoards = 15,           // depth - slant >= 2 T
     SlantLeavesFrame = 16,            // depth - slant >= 2 T + 2 TH (frame)
+    FrontHasOpening = 17,             // upper + lower < the front's room between top and bottom
+    FrontHasWidth = 18,               // side baffles < width (corner)
 };
 
 // What the numbers are checked in: the type and whether it has a frame.

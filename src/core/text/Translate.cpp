@@ -362,8 +362,8 @@ const Entry kEnglish[] = {
     {T_SAFE_R_SUBSTRATEKG, "The substrate and decoration must weigh 0 to 10000 kg."},
     {T_SAFE_R_SUBSTRATEDEPTH, "The substrate depth must be 0 to %d mm (the inner height)."},
     {T_SAFE_R_SUBSTRATEDENSITY, "The density must be more than 0 and at most 5000 kg/m\u00B3."},
-    {T_SAFE_R_PART, "The %s would be %s mm: every part needs a size above 0 mm."},
-    {T_SAFE_R_BAFFLES, "The baffles leave no opening: together they must be less than the height."},
+    {T_SAFE_R_PART, "%s: %s mm \u2014 no part can be 0 mm or less in size."},
+    {T_SAFE_R_BAFFLES, "%s: %s mm \u2014 the baffles leave no opening for the front."},
     // Editing: steps of the undo history, the Edit menu, the document.
     {T_STEP_BOARDWIDTH, "Board width"},
     {T_STEP_BOARDHEIGHT, "Board height"},
@@ -448,6 +448,12 @@ const Entry kEnglish[] = {
     {T_SHAPE_ANGLES, "angles %s°"},
     {T_SHAPE_EDGES, "edges %s mm"},
     {T_SHAPE_ANGLED_GLASS, "angled edge"},
+    // Refused constructions: water that would not stand above the bottom,
+    // and the rules that keep the front open.
+    {T_SAFE_WATERLEVEL, "Water level"},
+    {T_SAFE_R_FILLBOTTOM, "%s: %s mm over the underside \u2014 the water must stand above the %s mm bottom."},
+    {T_RULE_FRONT_OPENING, "the baffles must leave an opening for the front."},
+    {T_RULE_FRONT_WIDTH, "the side baffles must leave the front some width."},
 };
 
 const Entry kSwedish[] = {
@@ -801,8 +807,8 @@ const Entry kSwedish[] = {
     {T_SAFE_R_SUBSTRATEKG, "Substrat och inredning måste väga 0 till 10000 kg."},
     {T_SAFE_R_SUBSTRATEDEPTH, "Substratdjupet måste vara 0 till %d mm (innerhöjden)."},
     {T_SAFE_R_SUBSTRATEDENSITY, "Densiteten måste vara mer än 0 och högst 5000 kg/m\u00B3."},
-    {T_SAFE_R_PART, "%s skulle bli %s mm: varje del behöver ett mått över 0 mm."},
-    {T_SAFE_R_BAFFLES, "Skärmarna lämnar ingen öppning: tillsammans måste de vara lägre än höjden."},
+    {T_SAFE_R_PART, "%s: %s mm \u2014 ingen del kan vara 0 mm eller mindre."},
+    {T_SAFE_R_BAFFLES, "%s: %s mm \u2014 listerna lämnar ingen öppning för frontglaset."},
     // Redigering: stegen i ångrahistoriken, menyn Redigera, dokumentet.
     {T_STEP_BOARDWIDTH, "Skivans bredd"},
     {T_STEP_BOARDHEIGHT, "Skivans höjd"},
@@ -887,6 +893,12 @@ const Entry kSwedish[] = {
     {T_SHAPE_ANGLES, "vinklar %s°"},
     {T_SHAPE_EDGES, "kanter %s mm"},
     {T_SHAPE_ANGLED_GLASS, "vinklad kant"},
+    // Refused constructions: water that would not stand above the bottom,
+    // and the rules that keep the front open.
+    {T_SAFE_WATERLEVEL, "Vattennivå"},
+    {T_SAFE_R_FILLBOTTOM, "%s: %s mm över undersidan \u2014 vattnet måste stå över den %s mm tjocka botten."},
+    {T_RULE_FRONT_OPENING, "listerna måste lämna en öppning för frontglaset."},
+    {T_RULE_FRONT_WIDTH, "sidostyckena måste lämna frontglaset någon bredd."},
 };
 
 language_t s_language = UNKNOWN;

@@ -445,6 +445,13 @@ enum string_t : int {
     T_SHAPE_ANGLES,
     T_SHAPE_EDGES,
     T_SHAPE_ANGLED_GLASS,
+    // Refused constructions: the water level of an aquarium, the fault of
+    // water that would not stand above the bottom, and the rules that keep
+    // the front open.
+    T_SAFE_WATERLEVEL,
+    T_SAFE_R_FILLBOTTOM,
+    T_RULE_FRONT_OPENING,
+    T_RULE_FRONT_WIDTH,
 };
 
 class Translate {

@@ -95,14 +95,15 @@ const DoorCase kDoorCases[] = {
          v.m_old_slant = 538;
      },
      true},
-    // A corner's side baffles are at most its width: 796.
+    // A corner's side baffles are at most its width less 1 mm: 795.
     {"a corner's side baffles past its width are corrected", {Change::Set(Field::Type, CORNER)},
      Change::Set(Field::SideBaffles, 5000), Verdict::Corrected, Rule::SideBafflesWithinWidth,
-     [](VivData& v) { v.m_side_baffle = 796; }, true},
+     [](VivData& v) { v.m_side_baffle = 795; }, true},
     // Baffles 100 + 100 do not fit a front 150 high: both are lowered a
-    // millimetre at a time until they do, 75 + 75.
+    // millimetre at a time until they leave it an opening between the
+    // 11 mm boards, 63 + 63 < 128.
     {"a height below the baffles lowers them", {}, Change::Set(Field::Height, 150), Verdict::Corrected,
-     Rule::BafflesWithinSlantLength, [](VivData& v) { v.m_height = 150, v.m_upper_baffle = 75, v.m_lower_baffle = 75; },
+     Rule::BafflesWithinSlantLength, [](VivData& v) { v.m_height = 150, v.m_upper_baffle = 63, v.m_lower_baffle = 63; },
      true},
     {"an aquarium is made of glass", {}, Change::Set(Field::Type, AQUARIUM), Verdict::Accepted, Rule::None,
      [](VivData& v) {
@@ -382,7 +383,7 @@ TEST_F(EditorTest, OpenPassesTheSameRulesAsTypedValues)
              v.m_side_baffle = 3000;
          },
          [](const VivData& v) {
-             EXPECT_EQ(v.m_side_baffle, 796);
+             EXPECT_EQ(v.m_side_baffle, 795);
              EXPECT_GT(getVolume(&v), 0);
          }},
         // Held at the box's 100000, the board leaves legs of 600 - 90 -

@@ -2,6 +2,7 @@
 
 #include "core/model/ModelTestSupport.h"
 #include "core/rules/StartingConstruction.h"
+#include "core/safety/Safety.h"
 #include "core/safety/TankSupport.h"
 
 #include <gmock/gmock.h>
@@ -376,3 +377,25 @@ TEST_F(EnglishReportTest, SlantTrussSpacing)
 }
 
 } // namespace
+
+// A sag a hair over its limit never reads as within it: 1.9301 mm against
+// 1.93 mm shows 1.94 against 1.93; one exactly at it shows as equal.
+TEST(SagTextTest, RoundingNeverHidesAFailingSag)
+{
+    Translate::SetLanguage(EN);
+    const struct {
+        double value;
+        double limit;
+        const char* text;
+    } cases[] = {
+        {1.9301, 1.93, "1.94 mm (at most 1.93 mm), 101 % of the limit"},
+        {1.93, 1.9349, "1.93 mm (at most 1.93 mm), 100 % of the limit"},
+        {0.63, 1.93, "0.63 mm (at most 1.93 mm), 33 % of the limit"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const safety::BenchCheck check{"strut_deflection", safety::BenchVerdict::Ok, c.value, c.limit,
+                                       c.value / c.limit};
+        EXPECT_EQ(std::string(SagText(check).utf8_str()), c.text);
+    }
+}

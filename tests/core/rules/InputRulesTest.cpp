@@ -80,34 +80,41 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{"R1_SlantBeyondDepth", kSlanting, {{Input::Slant, 100}}, {{Input::Slant, 600}},
                  Verdict::Corrected, Rule::SlantWithinDepth, {{Input::Slant, 538}}},
         // 391 + 100 > 490.3: both lowered once to 489, then the height
-        // takes them (8).
+        // takes them (8). The front is then sqrt(489^2 + 100^2) - 22 =
+        // 477.12 long: lowered 6 more times to 477 to leave it an opening.
         RuleCase{"R2_BafflesBeyondSlantLength", kSlanting, {{Input::Slant, 100}},
                  {{Input::UpperBaffle, 391}}, Verdict::Corrected,
                  Rule::BafflesWithinSlantLength,
-                 {{Input::UpperBaffle, 390}, {Input::LowerBaffle, 99}, {Input::Height, 489}}},
-        // Without a slant the front is the height: lowered ten times to 480.
+                 {{Input::UpperBaffle, 384}, {Input::LowerBaffle, 93}, {Input::Height, 489}}},
+        // Without a slant the front is the height: lowered ten times to 480,
+        // then twelve more to 456, below the 480 - 22 = 458 between the
+        // boards.
         RuleCase{"R2_BafflesBeyondHeight", kNormal, {}, {{Input::LowerBaffle, 400}},
                  Verdict::Corrected, Rule::BafflesWithinSlantLength,
-                 {{Input::UpperBaffle, 90}, {Input::LowerBaffle, 390}}},
-        // A stored slant lengthens the front, not the height: 485 -> 479.
+                 {{Input::UpperBaffle, 78}, {Input::LowerBaffle, 378}}},
+        // A stored slant lengthens the front, not the height: 485 -> 479,
+        // then below 458 between the boards: 457.
         RuleCase{"R3_BafflesBeyondHeightNotSlanting", kNormal, {{Input::Slant, 100}},
                  {{Input::LowerBaffle, 385}}, Verdict::Corrected, Rule::BafflesWithinHeight,
-                 {{Input::UpperBaffle, 97}, {Input::LowerBaffle, 382}}},
+                 {{Input::UpperBaffle, 86}, {Input::LowerBaffle, 371}}},
         RuleCase{"R4_UpperBelowThickness", kNormal, {}, {{Input::UpperBaffle, 5}},
                  Verdict::Corrected, Rule::UpperHoldsBoard, {{Input::UpperBaffle, 11}}},
         RuleCase{"R5_LowerBelowThickness", kNormal, {}, {{Input::LowerBaffle, 5}},
                  Verdict::Corrected, Rule::LowerHoldsBoard, {{Input::LowerBaffle, 11}}},
+        // Held at the width, then 1 mm less so that the front keeps a width.
         RuleCase{"R6_SideBafflesBeyondWidth", kCorner, {}, {{Input::SideBaffles, 800}},
-                 Verdict::Corrected, Rule::SideBafflesWithinWidth, {{Input::SideBaffles, 796}}},
+                 Verdict::Corrected, Rule::SideBafflesWithinWidth, {{Input::SideBaffles, 795}}},
         // The side baffles follow a narrower width, too.
         RuleCase{"R6_WidthBelowSideBaffles", kCorner, {{Input::SideBaffles, 600}},
                  {{Input::Width, 500}}, Verdict::Corrected, Rule::SideBafflesWithinWidth,
-                 {{Input::SideBaffles, 500}}},
+                 {{Input::SideBaffles, 499}}},
         RuleCase{"R7_BaffleBelowFrame", kFrame, {}, {{Input::UpperBaffle, 50}},
                  Verdict::Corrected, Rule::BafflesHoldFrame, {{Input::UpperBaffle, 56}}},
+        // The height raised to 485 leaves the front sqrt(485^2 + 100^2) - 22
+        // = 473.2: the baffles lowered six times to 473.
         RuleCase{"R8_SlantingHeightBelowBaffles", kSlanting, {{Input::Slant, 100}},
                  {{Input::UpperBaffle, 385}}, Verdict::Corrected, Rule::HeightHoldsBaffles,
-                 {{Input::Height, 485}}},
+                 {{Input::Height, 485}, {Input::UpperBaffle, 379}, {Input::LowerBaffle, 94}}},
         // 2 x 60 > 110: the depth becomes 120, which still leaves less than
         // 2 x 11 + 2 x 60 = 142 for the frame (16) with the slant at 0.
         RuleCase{"R9_DepthBelowTwoTrusses", kFrame, {{Input::TrussH, 60}}, {{Input::Depth, 110}},

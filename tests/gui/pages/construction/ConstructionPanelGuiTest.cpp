@@ -316,7 +316,17 @@ INSTANTIATE_TEST_SUITE_P(
         VerdictCase{"RefusedInSwedish", SV, true, DEPTH, 100, {{DEPTH, 560}},
                     "Inte godtaget: med reglar måste lutningen lämna plats för två skivor och "
                     "två reglar i djupet.",
-                    {DEPTH}}),
+                    {DEPTH}},
+        // 358 + 100 fill the 480 - 2 x 11 = 458 between the boards: both
+        // lowered by 1 mm, and the line names the front that had no room.
+        VerdictCase{"FrontWithoutOpening", EN, false, UPPER, 358, {{UPPER, 357}, {LOWER, 99}},
+                    "Corrected: Front: 423 \u00d7 0 mm \u2014 the baffles leave no opening for the front.",
+                    {UPPER, LOWER}},
+        // With a frame of 45 mm trusses between 11 mm boards a width of 100
+        // leaves the lengthwise trusses 100 - 90 - 22 = -12 mm.
+        VerdictCase{"FrameWithoutLength", EN, true, WIDTH, 100, {{WIDTH, 796}},
+                    "Not accepted: Frame, lengthwise: -12 mm \u2014 no part can be 0 mm or less in size.",
+                    {WIDTH}}),
     [](const testing::TestParamInfo<VerdictCase>& info) { return std::string(info.param.name); });
 
 // With trusses on, a refused depth no longer leaves later numbers shown but
@@ -354,9 +364,12 @@ TEST_F(ConstructionPanelTest, CorrectedNumbersAreTakenAtOnce)
     Enter(UPPER, 385);
     EXPECT_EQ(S(HEIGHT)->GetValue(), 485);
     EXPECT_EQ(m_model->m_height, 485);
-    EXPECT_EQ(m_model->m_upper_baffle, 385);
+    // The front is then sqrt(485^2 + 100^2) - 22 = 473.2 long: the baffles
+    // are lowered to 379 + 94 to leave it an opening.
+    EXPECT_EQ(m_model->m_upper_baffle, 379);
+    EXPECT_EQ(m_model->m_lower_baffle, 94);
     EXPECT_TRUE(m_panel->m_height->IsMarked());
-    EXPECT_FALSE(m_panel->m_ubaffle->IsMarked());
+    EXPECT_TRUE(m_panel->m_ubaffle->IsMarked());
 }
 
 // A number typed into an input counts once the user is done with it, the
@@ -424,10 +437,25 @@ TEST_F(TypedInput, SlantBeyondTheDepthIsCorrectedAndTaken)
     }
 }
 
+// A typed width that would leave a part without size is refused: the
+// line names the part, the model and the box keep 796.
+TEST_F(TypedInput, WidthThatLeavesAFramePieceWithoutLengthIsRefused)
+{
+    Click(m_panel->m_truss, true);
+    TypeInto(WIDTH, "100");
+    Leave(WIDTH);
+    FlushEvents();
+    EXPECT_EQ(m_model->m_width, 796);
+    EXPECT_EQ(S(WIDTH)->GetValue(), 796);
+    EXPECT_EQ(m_panel->GetNotice().utf8_string(),
+              "Not accepted: Frame, lengthwise: -12 mm \u2014 no part can be 0 mm or less in size.");
+    EXPECT_TRUE(m_panel->m_width->IsMarked());
+}
+
 TEST_F(TypedInput, UnchangedNumberChangesNothing)
 {
     Enter(LOWER, 400);
-    ASSERT_EQ(m_model->m_lower_baffle, 390);
+    ASSERT_EQ(m_model->m_lower_baffle, 378);
     const std::vector<double> corrected = Dimensions();
     TypeInto(WIDTH, "796");
     Leave(WIDTH);
