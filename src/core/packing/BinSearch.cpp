@@ -228,7 +228,7 @@ private:
         int64_t best2 = INT64_MAX;
         for (size_t i = first; i < m_areas.size(); ++i) {
             for (int turn = 0; turn < 2; ++turn) {
-                if ((turn == 1 && part.width == part.height) || (only >= 0 && turn != only))
+                if ((turn == 1 && (part.width == part.height || part.fixed)) || (only >= 0 && turn != only))
                     continue;
                 const int pw = turn ? part.height : part.width;
                 const int ph = turn ? part.width : part.height;

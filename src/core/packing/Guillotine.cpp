@@ -41,7 +41,8 @@ void AddArea(std::vector<FreeArea>& areas, const FreeArea& area)
 
 bool FitsBoard(const GrownPart& part, int width, int height)
 {
-    return (part.width <= width && part.height <= height) || (part.height <= width && part.width <= height);
+    return (part.width <= width && part.height <= height) ||
+           (!part.fixed && part.height <= width && part.width <= height);
 }
 
 GrownLayout PackGuillotine(const std::vector<GrownPart>& parts, const std::vector<int>& order, int width,
@@ -58,7 +59,7 @@ GrownLayout PackGuillotine(const std::vector<GrownPart>& parts, const std::vecto
         int64_t best1 = INT64_MAX;
         int64_t best2 = INT64_MAX;
         for (size_t i = 0; i < areas.size(); ++i) {
-            for (int turn = 0; turn < 2; ++turn) {
+            for (int turn = 0; turn < 2 - part.fixed; ++turn) {
                 const int pw = turn ? part.height : part.width;
                 const int ph = turn ? part.width : part.height;
                 int64_t s1 = 0;
@@ -128,7 +129,7 @@ bool GuillotineSearch::FillFronts(std::chrono::steady_clock::time_point deadline
         std::vector<Entry>& front = m_fronts[1u << i];
         const GrownPart& p = m_parts[i];
         AddToFront(front, {p.width, p.height, -1, 0, 0, false});
-        if (p.width != p.height)
+        if (p.width != p.height && !p.fixed)
             AddToFront(front, {p.height, p.width, -1, 0, 0, true});
         if (front.empty())
             return false;

@@ -14,6 +14,9 @@
 struct GrownPart {
     int width;
     int height;
+    // Placed upright only: its height along the board's height (a part of
+    // grained wood keeps its grain along the board's).
+    bool fixed = false;
 };
 
 // One part on a board: `part` indexes the part list; width and height as
@@ -34,7 +37,8 @@ enum GuillotineFit { FitBestArea, FitBestShortSide };
 // How it divides what is left of that area with one through-cut.
 enum GuillotineSplit { SplitShorterLeftover, SplitLongerLeftover };
 
-// True when the part fits an empty board of width x height, upright or turned.
+// True when the part fits an empty board of width x height, upright or
+// (unless fixed) turned.
 bool FitsBoard(const GrownPart& part, int width, int height);
 
 // Places the parts in `order`, each into the best free area of any board

@@ -269,10 +269,19 @@ wxString GetPartName(PartKind kind)
     return Translate::String(keys[kind]);
 }
 
+bool HasGrain(const VivData* viv)
+{
+    const surface_t s = viv->m_surface;
+    return s == LIGHT_WOOD || s == OAK_WOOD || s == DARK_WOOD;
+}
+
 PlanParts GetPlanParts(const VivData* viv)
 {
     PlanParts parts;
     parts.boards = BoardPanels(viv);
+    if (HasGrain(viv))
+        for (PlanPart& part : parts.boards)
+            part.mayTurn = false;
     const bool allGlass = viv->m_surface == GLASS || viv->m_type == AQUARIUM;
     if (allGlass) {
         parts.glass.swap(parts.boards);
@@ -324,7 +333,7 @@ PlanResult MakePlans(const std::vector<PlanPart>& parts, const PlanSettings& set
     std::vector<GrownPart> grown;
     int64_t area = 0;
     for (size_t i = 0; i < parts.size(); ++i) {
-        const GrownPart g = {parts[i].width + b, parts[i].height + b};
+        const GrownPart g = {parts[i].width + b, parts[i].height + b, !parts[i].mayTurn};
         if (settings.width <= 0 || settings.height <= 0 || !FitsBoard(g, width, height))
             result.misfits.push_back(static_cast<int>(i));
         grown.push_back(g);
@@ -377,8 +386,12 @@ PlanResult MakePlans(const std::vector<PlanPart>& parts, const PlanSettings& set
     for (const GrownLayout& layout : layouts) {
         CuttingPlan plan = ToPlan(layout, parts, settings);
         bool whole = true;
-        for (const PlanBoard& board : plan.boards)
+        for (const PlanBoard& board : plan.boards) {
             whole = whole && (board.edgeToEdge || !settings.edgeToEdge);
+            // The free packer turns parts as it likes: not those that keep their grain.
+            for (const PlacedPart& placed : board.parts)
+                whole = whole && !(placed.turned && !parts[placed.part].mayTurn);
+        }
         if (whole)
             plans.push_back(plan);
     }

@@ -52,11 +52,18 @@ struct PlanPart {
     std::vector<PartPoint> outline = {};
     // How far the panel leans from upright when built, degrees.
     double lean = 0;
+    // False for a part of grained wood that must keep its grain along the
+    // board's: it is placed with its height along the board's height.
+    bool mayTurn = true;
 };
 
 // The panels of a construction: those cut from boards and the glass panes.
 // Sizes are cut to whole millimetres toward zero; a panel below 1 mm in
-// either direction is left out. The front panes are glass; every panel is
+// either direction is left out. Panels of a grained wood (pine, oak,
+// mahogany) keep their grain: each lies with its height (the second size,
+// along which the grain of the part runs) along the board's height, the
+// board's length, along which its grain runs; OSB, chipboard, marble and
+// glass may be turned. The front panes are glass; every panel is
 // glass when the boards are glass or the vivarium is an aquarium, and the
 // board list is then empty.
 struct PlanParts {
@@ -64,6 +71,9 @@ struct PlanParts {
     std::vector<PlanPart> glass;
 };
 PlanParts GetPlanParts(const VivData* viv);
+// Pine, oak and mahogany boards have a grain; OSB, chipboard, marble, glass
+// and a material from a file have none.
+bool HasGrain(const VivData* viv);
 
 // The sheet the parts are cut from and how.
 struct PlanSettings {
@@ -117,7 +127,8 @@ struct CuttingPlan {
 };
 
 struct PlanResult {
-    // Indexes of parts that fit no empty board, upright or turned.
+    // Indexes of parts that fit no empty board, upright or (when they
+    // may) turned.
     std::vector<int> misfits;
     // Best first (fewest boards, then fewest boards laid out freely, whose
     // cuts are not listed, then fewest cuts, then the largest single
