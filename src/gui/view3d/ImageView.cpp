@@ -185,6 +185,9 @@ void ImageView::DrawFrame()
     m_look.dark = IsDark();
     DrawView(*m_gl, mesh, m_control.GetCamera(), w, h, m_model->m_backgroundcolour, m_look);
 
+    // A picture without cards keeps the places of the cards on screen.
+    if (!m_cards)
+        return;
     m_topcard = m_bottomcard = wxRect();
     if (m_model->m_showresults) {
         m_card.Draw(TopResults(), CardPlace::TopLeft, w, h, m_look.dark);
@@ -247,7 +250,7 @@ bool ImageView::ShowFrame()
     return true;
 }
 
-wxImage ImageView::GrabImage()
+wxImage ImageView::GrabImage(bool cards)
 {
     // A view just put on screen gets its size from the toolkit on a later
     // pass of the event loop, before its first paint; until then its GL
@@ -267,7 +270,9 @@ wxImage ImageView::GrabImage()
         return wxImage();
     // What the front buffer holds after a swap is undefined (black under
     // Mesa): draw the frame again and read it before it is swapped.
+    m_cards = cards;
     DrawFrame();
+    m_cards = true;
     glFinish();
     const wxSize size = GetClientSize();
     const int w = size.x;

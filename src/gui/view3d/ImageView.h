@@ -46,8 +46,9 @@ public:
     // Paints the current picture onto `cr`, one unit per pixel.
     void RenderToCairo(cairo_t* cr, wxSize size);
     // The current picture, drawn anew into the back buffer and read from
-    // there. An invalid image when the view cannot draw (not on screen).
-    wxImage GrabImage();
+    // there; without the result cards when `cards` is false. An invalid
+    // image when the view cannot draw (not on screen).
+    wxImage GrabImage(bool cards = true);
     // Draws a frame and shows it now, as the paint handler does; false when
     // the view cannot draw (not on screen).
     bool ShowFrame();
@@ -140,6 +141,8 @@ private:
     wxWindow* m_refusal = nullptr;
     // A frame has been painted: the toolkit has given the view its size.
     bool m_painted = false;
+    // False while a picture without the result cards is drawn.
+    bool m_cards = true;
     wxRect m_topcard, m_bottomcard;
     // The note on leaving full screen is showing.
     bool m_fullscreennote = false;

@@ -68,8 +68,9 @@ TEST_F(SafetySectionTest, SixMillimetreGlassOnALargeAquariumIsMarkedUnsafeWithWh
     EXPECT_THAT(section.Alarm().utf8_string(), StartsWith("UNSAFE: Front glass needs 8.6 mm, has 6 mm"));
     // Every unsafe pane is marked, the bottom too.
     for (const kvistborg::PaneLine& p : section.panes) {
-        if (p.mark == Mark::Unsafe)
+        if (p.mark == Mark::Unsafe) {
             EXPECT_THAT(p.verdict.utf8_string(), StartsWith("UNSAFE")) << p.name;
+        }
     }
 }
 
