@@ -37,9 +37,9 @@ std::string CsvNumber(double value, int decimals)
     return text;
 }
 
-std::string CsvCell(const std::string& text)
+std::string CsvCell(const std::string& text, char separator)
 {
-    if (text.find_first_of(",\"\r\n") == std::string::npos)
+    if (text.find_first_of(std::string("\"\r\n") + separator) == std::string::npos)
         return text;
     std::string quoted = "\"";
     for (char c : text) {
@@ -277,11 +277,39 @@ std::vector<CsvRow> GetCsvRows(const VivData* viv, const ListSettings& settings)
     return rows;
 }
 
+CsvStyle SpreadsheetCsvStyle(language_t language)
+{
+    return language == SV ? CsvStyle{';', ','} : CsvStyle{};
+}
+
+bool IsCsvNumberColumn(const std::string& name)
+{
+    const auto endsWith = [&name](const std::string& end) {
+        return name.size() >= end.size() && name.compare(name.size() - end.size(), end.size(), end) == 0;
+    };
+    return name == "count" || name == "price" || name == "kg" || endsWith("_mm") || endsWith("_pct") ||
+           endsWith("_deg");
+}
+
 std::string FormatCsv(const std::vector<CsvRow>& rows)
 {
+    return FormatCsv(rows, CsvStyle{});
+}
+
+std::string FormatCsv(const std::vector<CsvRow>& rows, const CsvStyle& style)
+{
+    const std::string separator(1, style.separator);
+    // A number's point becomes the style's decimal sign.
+    const auto cell = [&style](size_t column, std::string text) {
+        if (style.decimal != '.' && IsCsvNumberColumn(kCsvColumns[column]))
+            for (char& c : text)
+                if (c == '.')
+                    c = style.decimal;
+        return CsvCell(text, style.separator);
+    };
     std::string text;
     for (size_t i = 0; i < kCsvColumnCount; ++i)
-        text += std::string(i ? "," : "") + kCsvColumns[i];
+        text += (i ? separator : std::string()) + kCsvColumns[i];
     text += "\n";
     for (const CsvRow& r : rows) {
         const std::string* cells[] = {&r.list,      &r.item,         &r.count,    &r.width_mm,
@@ -291,7 +319,7 @@ std::string FormatCsv(const std::vector<CsvRow>& rows)
                                       &r.from_edge, &r.angle_deg};
         static_assert(sizeof(cells) / sizeof(cells[0]) == kCsvColumnCount, "a cell per column");
         for (size_t i = 0; i < kCsvColumnCount; ++i)
-            text += std::string(i ? "," : "") + CsvCell(*cells[i]);
+            text += (i ? separator : std::string()) + cell(i, *cells[i]);
         text += "\n";
     }
     return text;

@@ -323,6 +323,11 @@ std::vector<wxString> GetSafetyAsString(const VivData* viv)
     return lines;
 }
 
+wxString GetBenchCheckAsString(const safety::BenchCheck& check)
+{
+    return benchCheckText(check, false);
+}
+
 ResultLines ResultLinesOf(const VivData* viv)
 {
     ResultLines lines;

@@ -20,6 +20,8 @@ std::vector<wxString> GetSafetyAsString(const VivData* viv);
 // The bench's verdict in one line of the interface language: "OK", or the
 // first warning or error with its reason.
 wxString GetBenchVerdictAsString(const VivData* viv);
+// One bench check as the verdict line names it: "Struts: 41 % of strength".
+wxString GetBenchCheckAsString(const safety::BenchCheck& check);
 // The two blocks of result lines the 3D view shows: the measurement report
 // with the safety block, and the truss report.
 struct ResultLines {

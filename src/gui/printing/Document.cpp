@@ -19,6 +19,7 @@ const char* const kMono = "DejaVu Sans Mono";
 const double kHeadingSize = 16;
 const double kTitleBlockHeight = MmToPoints(14);
 const double kRowHeight = 15;
+const double kAlarmHeight = 20;
 
 wxString T(string_t key)
 {
@@ -97,6 +98,86 @@ cairo_surface_t* ImageSurface(const wxImage& image)
     return surface;
 }
 
+// The part of `image` whose colour differs from its top-left corner's (the
+// background), with `margin` pixels around it; the image itself when all of
+// it is background or it is not valid.
+wxImage CropToContent(const wxImage& image, int margin)
+{
+    if (!image.IsOk() || image.GetWidth() < 1 || image.GetHeight() < 1)
+        return image;
+    const int w = image.GetWidth(), h = image.GetHeight();
+    const unsigned char* rgb = image.GetData();
+    const unsigned char* corner = rgb;
+    int left = w, right = -1, top = h, bottom = -1;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const unsigned char* p = rgb + (size_t(y) * w + x) * 3;
+            if (std::abs(p[0] - corner[0]) + std::abs(p[1] - corner[1]) + std::abs(p[2] - corner[2]) > 24) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+    if (right < 0)
+        return image;
+    left = std::max(0, left - margin);
+    top = std::max(0, top - margin);
+    right = std::min(w - 1, right + margin);
+    bottom = std::min(h - 1, bottom + margin);
+    return image.GetSubImage(wxRect(left, top, right - left + 1, bottom - top + 1));
+}
+
+// Red for what is unsafe, dark orange for a warning, black otherwise.
+void MarkInk(cairo_t* cr, kvistborg::Mark mark)
+{
+    if (mark == kvistborg::Mark::Unsafe)
+        cairo_set_source_rgb(cr, 0.75, 0, 0);
+    else if (mark == kvistborg::Mark::Warning)
+        cairo_set_source_rgb(cr, 0.6, 0.3, 0);
+    else
+        Ink(cr);
+}
+
+// A marked row on a tinted ground, its text in the mark's colour.
+void MarkRow(cairo_t* cr, double x, double y, double w, kvistborg::Mark mark)
+{
+    if (mark != kvistborg::Mark::Ok) {
+        if (mark == kvistborg::Mark::Unsafe)
+            cairo_set_source_rgb(cr, 1, 0.88, 0.88);
+        else
+            cairo_set_source_rgb(cr, 1, 0.94, 0.82);
+        cairo_rectangle(cr, x, y, w, kRowHeight);
+        cairo_fill(cr);
+    }
+    MarkInk(cr, mark);
+}
+
+// One row of cells, each the given share of `w`; the first left-aligned,
+// the others right-aligned but the last.
+void DrawCells(cairo_t* cr, double x, double y, double w, const std::vector<double>& shares,
+               const std::vector<wxString>& cells, bool bold)
+{
+    Font(cr, 9, bold);
+    double cx = x;
+    for (size_t c = 0; c < shares.size() && c < cells.size(); ++c) {
+        const double cw = shares[c] * w;
+        const bool right = c > 0 && c + 1 < shares.size();
+        Text(cr, cx + 3, y + kRowHeight - 4, cells[c], cw - 6, right);
+        cx += cw;
+    }
+}
+
+// A label and its value (led by the mark's word when marked), the label
+// taking `labelShare` of the width; a marked one bold in its colour.
+void DrawFigure(cairo_t* cr, double x, double y, double w, double labelShare, const kvistborg::FigureLine& f)
+{
+    MarkInk(cr, f.mark);
+    DrawCells(cr, x, y, w, {labelShare, 1 - labelShare}, {f.label, kvistborg::MarkedValue(f)},
+              f.mark != kvistborg::Mark::Ok);
+    Ink(cr);
+}
+
 }  // namespace
 
 PaperSize GetPaperPoints(wxPaperSize paper, bool landscape)
@@ -120,13 +201,26 @@ Document::Document(const DocumentSource& source, PaperSize paper) : m_source(sou
         if (m_planFits && !result.plans.empty())
             m_plan = result.plans.front().boards;
     }
-    AddViewPage();
-    AddMeasurementPage();
-    AddCuttingPlanPages();
-    AddGlassPages();
-    AddLumberPages();
-    AddPartsPages();
-    AddShoppingPages();
+    m_safety = kvistborg::MakeSafetySection(viv);
+    m_model = CropToContent(m_source.view, 12);
+    using kvistborg::DocumentPart;
+    const kvistborg::DocumentContents& contents = m_source.contents;
+    if (contents.Has(DocumentPart::View))
+        AddViewPage();
+    if (contents.Has(DocumentPart::Measurements))
+        AddMeasurementPage();
+    if (contents.HasSafetySection())
+        AddSafetyPages();
+    if (contents.Has(DocumentPart::Cuts))
+        AddCuttingPlanPages();
+    if (contents.Has(DocumentPart::Glass))
+        AddGlassPages();
+    if (contents.Has(DocumentPart::Lumber))
+        AddLumberPages();
+    if (contents.Has(DocumentPart::Parts))
+        AddPartsPages();
+    if (contents.Has(DocumentPart::Shopping))
+        AddShoppingPages();
 }
 
 Document::Box Document::Content() const
@@ -147,7 +241,16 @@ void Document::DrawPage(cairo_t* cr, int index) const
     Ink(cr);
     Font(cr, kHeadingSize, true);
     Text(cr, m, m + kHeadingSize, m_pages.at(index).title, m_paper.width - 2 * m);
-    const Box box = Content();
+    Box box = Content();
+    // The first page says when anything is not safe.
+    const wxString alarm = index == 0 ? m_safety.Alarm() : wxString();
+    if (!alarm.empty()) {
+        MarkInk(cr, m_safety.worst);
+        Font(cr, 10, true);
+        Text(cr, box.x, box.y + 10, alarm, box.w);
+        box.y += kAlarmHeight;
+        box.h -= kAlarmHeight;
+    }
     cairo_save(cr);
     cairo_rectangle(cr, box.x, box.y, box.w, box.h);
     cairo_clip(cr);
@@ -190,29 +293,106 @@ void Document::DrawTitleBlock(cairo_t* cr, int index) const
 
 void Document::AddViewPage()
 {
-    m_pages.push_back(Page{T(T_DOC_VIEW), [this](cairo_t* cr, const Box& box) {
-                               const wxImage& image = m_source.view;
-                               if (!image.IsOk() || image.GetWidth() < 1 || image.GetHeight() < 1) {
-                                   Font(cr, 11);
-                                   Text(cr, box.x, box.y + 20, T(T_DOC_NO_VIEW), box.w);
-                                   return;
+    const std::vector<kvistborg::FigureLine> figures = kvistborg::KeyFigures(m_source.model);
+    m_pages.push_back(Page{T(T_DOC_VIEW), [this, figures](cairo_t* cr, const Box& box) {
+                               // The figures in a table beside a wide page's
+                               // model, below a tall page's; never over it.
+                               const double tableHeight = kRowHeight * (figures.size() + 1);
+                               const bool beside = box.w > box.h;
+                               const double gap = 12;
+                               const Box table = beside ? Box{box.x + box.w * 0.6 + gap, box.y, box.w * 0.4 - gap, tableHeight}
+                                                        : Box{box.x, box.y + box.h - tableHeight, box.w, tableHeight};
+                               const Box picture = beside ? Box{box.x, box.y, box.w * 0.6, box.h}
+                                                          : Box{box.x, box.y, box.w, box.h - tableHeight - gap};
+                               DrawPicture(cr, picture);
+                               Font(cr, 10, true);
+                               Ink(cr);
+                               Text(cr, table.x, table.y + kRowHeight - 4, T(T_DOC_PART_VIEW), table.w);
+                               double y = table.y + kRowHeight;
+                               for (const kvistborg::FigureLine& f : figures) {
+                                   DrawFigure(cr, table.x, y, table.w, 0.42, f);
+                                   y += kRowHeight;
                                }
-                               const double scale = std::min(box.w / image.GetWidth(), box.h / image.GetHeight());
-                               const double w = image.GetWidth() * scale, h = image.GetHeight() * scale;
-                               const double x = box.x + (box.w - w) / 2, y = box.y;
-                               cairo_surface_t* picture = ImageSurface(image);
-                               cairo_save(cr);
-                               cairo_translate(cr, x, y);
-                               cairo_scale(cr, scale, scale);
-                               cairo_set_source_surface(cr, picture, 0, 0);
-                               cairo_paint(cr);
-                               cairo_restore(cr);
-                               cairo_surface_destroy(picture);
-                               Ink(cr, 0.6);
-                               cairo_set_line_width(cr, 0.5);
-                               cairo_rectangle(cr, x, y, w, h);
-                               cairo_stroke(cr);
                            }});
+}
+
+void Document::DrawPicture(cairo_t* cr, const Box& box) const
+{
+    const wxImage& image = m_model;
+    if (!image.IsOk() || image.GetWidth() < 1 || image.GetHeight() < 1) {
+        Font(cr, 11);
+        Text(cr, box.x, box.y + 20, T(T_DOC_NO_VIEW), box.w);
+        return;
+    }
+    const double scale = std::min(box.w / image.GetWidth(), box.h / image.GetHeight());
+    const double w = image.GetWidth() * scale, h = image.GetHeight() * scale;
+    const double x = box.x + (box.w - w) / 2, y = box.y + (box.h - h) / 2;
+    cairo_surface_t* picture = ImageSurface(image);
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_scale(cr, scale, scale);
+    cairo_set_source_surface(cr, picture, 0, 0);
+    cairo_paint(cr);
+    cairo_restore(cr);
+    cairo_surface_destroy(picture);
+}
+
+void Document::AddSafetyPages()
+{
+    const kvistborg::SafetySection& safety = m_safety;
+    std::vector<Block> blocks;
+    auto heading = [&blocks](const wxString& text) {
+        blocks.push_back(Block{kRowHeight + 10, [text](cairo_t* cr, double x, double y, double w) {
+                                   Font(cr, 11, true);
+                                   Text(cr, x, y + kRowHeight + 4, text, w);
+                               }});
+    };
+    heading(T(T_DOC_PANES));
+    if (safety.panes.empty())
+        blocks.push_back(Block{kRowHeight, [](cairo_t* cr, double x, double y, double w) {
+                                   Font(cr, 9);
+                                   Text(cr, x, y + kRowHeight - 4, T(T_DOC_NO_WATER), w);
+                               }});
+    const std::vector<double> shares = {0.2, 0.06, 0.14, 0.1, 0.1, 0.08, 0.32};
+    const std::vector<wxString> header = {T(T_DOC_COL_PART),     T(T_DOC_COL_COUNT),    T(T_DOC_COL_SIZE),
+                                          T(T_DOC_COL_CHOSEN),   T(T_DOC_COL_REQUIRED), T(T_DOC_COL_STRESS),
+                                          T(T_DOC_COL_VERDICT)};
+    if (!safety.panes.empty())
+        blocks.push_back(Block{kRowHeight + 2, [shares, header](cairo_t* cr, double x, double y, double w) {
+                                   DrawCells(cr, x, y, w, shares, header, true);
+                                   cairo_set_line_width(cr, 0.8);
+                                   cairo_move_to(cr, x, y + kRowHeight + 0.5);
+                                   cairo_line_to(cr, x + w, y + kRowHeight + 0.5);
+                                   cairo_stroke(cr);
+                               }});
+    for (const kvistborg::PaneLine& p : safety.panes) {
+        const std::vector<wxString> cells = {p.name,
+                                             wxString::Format("%d", p.count),
+                                             p.size,
+                                             kvistborg::FormatTrimmed(p.chosen, 2),
+                                             kvistborg::FormatTrimmed(p.required, 2),
+                                             wxString::Format("%d %%", p.percent),
+                                             p.verdict};
+        const kvistborg::Mark mark = p.mark;
+        blocks.push_back(Block{kRowHeight, [shares, cells, mark](cairo_t* cr, double x, double y, double w) {
+                                   MarkRow(cr, x, y, w, mark);
+                                   DrawCells(cr, x, y, w, shares, cells, mark != kvistborg::Mark::Ok);
+                               }});
+    }
+    auto figures = [&blocks, &heading](const wxString& title, const std::vector<kvistborg::FigureLine>& lines) {
+        if (lines.empty())
+            return;
+        heading(title);
+        for (const kvistborg::FigureLine& f : lines)
+            blocks.push_back(Block{kRowHeight, [f](cairo_t* cr, double x, double y, double w) {
+                                       MarkRow(cr, x, y, w, f.mark);
+                                       DrawFigure(cr, x, y, w, 0.3, f);
+                                   }});
+    };
+    figures(T(T_DOC_WATER), safety.water);
+    figures(T(T_DOC_WEIGHT), safety.weight);
+    figures(T(T_DOC_BENCH_CHECKS), safety.bench);
+    AddBlockPages(T(T_SAFETY), blocks);
 }
 
 void Document::AddMeasurementPage()

@@ -6,8 +6,11 @@
 // a PostScript printout.
 #pragma once
 
+#include "core/lists/Csv.h"
 #include "core/lists/Lists.h"
 #include "core/plan/CuttingPlan.h"
+#include "core/reports/DocumentContents.h"
+#include "core/reports/SafetySection.h"
 
 #include <wx/datetime.h>
 #include <wx/image.h>
@@ -52,6 +55,10 @@ struct DocumentSource {
     wxDateTime date = wxDateTime::Now();
     // The vivarium in 3D; an invalid image when it could not be drawn.
     wxImage view;
+    // The parts to write (every part unless chosen otherwise).
+    kvistborg::DocumentContents contents;
+    // The form of a CSV.
+    CsvStyle csv;
 };
 
 class Document {
@@ -83,6 +90,7 @@ private:
 
     void AddViewPage();
     void AddMeasurementPage();
+    void AddSafetyPages();
     void AddCuttingPlanPages();
     void AddGlassPages();
     void AddLumberPages();
@@ -113,6 +121,8 @@ private:
     // The board drawn at the left of `box` and its numbered cuts listed
     // beside it, right of the drawing.
     void DrawBoardWithCuts(cairo_t* cr, size_t board, const Box& box) const;
+    // The model's picture, as large as fits `box`, centred in it.
+    void DrawPicture(cairo_t* cr, const Box& box) const;
 
     DocumentSource m_source;
     PaperSize m_paper;
@@ -123,4 +133,7 @@ private:
     // False when a part does not fit an empty board.
     bool m_planFits = true;
     std::vector<PartRow> m_parts;
+    kvistborg::SafetySection m_safety;
+    // The 3D picture cut to the model and a small margin.
+    wxImage m_model;
 };

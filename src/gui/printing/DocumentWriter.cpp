@@ -153,7 +153,10 @@ wxString WriteDocument(const DocumentSource& source, PaperSize paper, const wxSt
 
     bool drawn = true;
     if (format == DOCUMENT_CSV) {
-        const std::string text = FormatCsv(GetCsvRows(source.model, source.settings));
+        const kvistborg::DocumentContents& contents = source.contents;
+        const std::vector<CsvRow> rows = FilterCsvRows(GetCsvRows(source.model, source.settings),
+                                                       [&contents](const std::string& list) { return contents.HasCsvList(list); });
+        const std::string text = FormatCsv(rows, source.csv);
         file.Write(reinterpret_cast<const unsigned char*>(text.data()), text.size());
     } else {
         const Document document(source, paper);

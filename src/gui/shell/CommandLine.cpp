@@ -6,6 +6,7 @@
 #include "core/model/VivData.h"
 #include "core/store/DataBase.h"
 #include "core/text/Translate.h"
+#include "gui/printing/ContentsDialog.h"
 #include "gui/printing/DocumentWriter.h"
 #include "gui/printing/ExportPlot.h"
 #include "gui/shell/BatchExport.h"
@@ -118,6 +119,11 @@ int ExportWithoutWindow(const CommandLine& cl, bool sayNoView)
     source.model = &model;
     source.settings = GetListSettings(model);
     source.name = wxString::FromUTF8(cl.construction);
+    source.contents = cl.contents;
+    if (cl.csvLocale == "ui")
+        source.csv = SpreadsheetCsvStyle(Translate::GetLanguage());
+    else if (!cl.csvLocale.empty())
+        source.csv = SpreadsheetCsvStyle(cl.csvLocale == "sv" ? SV : EN);
     const wxString error = WriteDocument(source, GetPaperPoints(GetDefaultPaper(), false), wxString::FromUTF8(cl.file));
     SayUnreadableSettings();
     if (!error.empty()) {
@@ -149,6 +155,7 @@ bool ExportWithWindow(const CommandLine& cl, int argc, char** argv, int& status)
         wxTheApp->Yield(true);
         wxMilliSleep(10);
     }
+    SessionDocumentChoice().contents = cl.contents;
     const wxString error = frame->ExportDocument(wxString::FromUTF8(cl.file), GetPaperPoints(GetDefaultPaper(), false));
     SayUnreadableSettings();
     if (!error.empty()) {
@@ -167,6 +174,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args)
 {
     CommandLine cl;
     bool exporting = false;
+    bool only = false;
     const auto fail = [&](std::string error) {
         cl.action = CommandLine::ERROR;
         cl.error = std::move(error);
@@ -195,6 +203,19 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args)
         } else if (Is(arg, "--build-list")) {
             if (!TakeValue(args, i, "--build-list", cl.buildList, cl.error))
                 return fail(cl.error);
+        } else if (Is(arg, "--only")) {
+            std::string lists;
+            if (!TakeValue(args, i, "--only", lists, cl.error))
+                return fail(cl.error);
+            if (!kvistborg::ParseDocumentContents(lists, cl.contents, cl.error))
+                return fail("--only: " + cl.error + " (known: " + kvistborg::DocumentPartNames() + ")");
+            only = true;
+        } else if (arg == "--csv-locale") {
+            cl.csvLocale = "ui";
+        } else if (arg.compare(0, 13, "--csv-locale=") == 0) {
+            cl.csvLocale = arg.substr(13);
+            if (cl.csvLocale != "sv" && cl.csvLocale != "en")
+                return fail("--csv-locale takes sv or en, not \"" + cl.csvLocale + "\"");
         } else if (const char* option = ToolkitOption(arg)) {
             // The toolkit takes these from the arguments as it starts.
             std::string value;
@@ -215,15 +236,19 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args)
         return fail("--construction goes with --export FILE");
     } else if (!cl.buildList.empty()) {
         return fail("--build-list goes with --export FILE");
+    } else if (only) {
+        return fail("--only goes with --export FILE");
     }
+    if (!cl.csvLocale.empty() && GetDocumentFormat(wxString::FromUTF8(cl.file)) != DOCUMENT_CSV)
+        return fail("--csv-locale goes with --export FILE.csv");
     return cl;
 }
 
 std::string CommandLineHelp()
 {
-    return "Usage: kvistborg [--export FILE [--construction NAME]] [--first-frame-exit]\n"
+    return "Usage: kvistborg [--export FILE [--construction NAME] [--only LIST,...]\n"
+           "                 [--csv-locale[=LANG]]] [--first-frame-exit] [--help] [--version]\n"
            "       kvistborg --export FILE [--build-list NAME] [--construction NAME[:COUNT]]...\n"
-           "                 [--help] [--version]\n"
            "\n"
            "Without options the window opens.\n"
            "\n"
@@ -236,6 +261,15 @@ std::string CommandLineHelp()
            "                       cutting plan per board and glass, one shopping list\n"
            "  --construction NAME:COUNT, or --construction given more than once:\n"
            "                       COUNT copies of NAME (default 1) in the batch\n"
+           "  --only LIST,...      write only these parts, by the names of the CSV's\n"
+           "                       list column: view (the 3D page), measurements,\n"
+           "                       safety, weight, bench (the safety section), cuts,\n"
+           "                       glass, lumber, parts, shopping; an SVG always\n"
+           "                       holds the cutting plans\n"
+           "  --csv-locale[=LANG]  write the CSV in a spreadsheet's form of the\n"
+           "                       interface language, or of LANG (sv: semicolons\n"
+           "                       and decimal commas; en: commas and points); without\n"
+           "                       it: commas and decimal points (RFC 4180)\n"
            "  --first-frame-exit   open the window, and exit as soon as the 3D view's\n"
            "                       first frame is on the screen (says \"first frame\")\n"
            "  --help               show this text and exit\n"
@@ -283,8 +317,10 @@ bool RunCommandLine(int argc, char** argv, int& status)
         status = 1;
         return true;
     }
-    if (format == DOCUMENT_PDF && HasDisplay() && ExportWithWindow(cl, argc, argv, status))
+    // Only the 3D page needs the window.
+    const bool view = format == DOCUMENT_PDF && cl.contents.Has(kvistborg::DocumentPart::View);
+    if (view && HasDisplay() && ExportWithWindow(cl, argc, argv, status))
         return true;
-    status = ExportWithoutWindow(cl, format == DOCUMENT_PDF);
+    status = ExportWithoutWindow(cl, view);
     return true;
 }

@@ -1,8 +1,11 @@
 // The command line: --help, --version and --export FILE [--construction
-// NAME], which writes the builder's documents without opening the window;
+// NAME] [--only LIST,...] [--csv-locale[=LANG]], which writes the builder's
+// documents without opening the window;
 // and --first-frame-exit, which opens the window and ends the program once
 // its first 3D frame is on the screen (the start-up test and timing).
 #pragma once
+
+#include "core/reports/DocumentContents.h"
 
 #include <string>
 #include <vector>
@@ -16,6 +19,10 @@ struct CommandLine {
     // A batch: every --construction NAME[:COUNT] in order, and --build-list.
     std::vector<std::string> constructions;
     std::string buildList;
+    kvistborg::DocumentContents contents;  // --only; every part without it
+    // --csv-locale: empty when not given, "ui" for the interface language's
+    // spreadsheet form, "sv" or "en" for that language's.
+    std::string csvLocale;
 };
 
 // Reads the arguments (without the program name). The toolkit's own

@@ -12,6 +12,7 @@
 #include "core/edit/Editor.h"
 #include "core/model/VivData.h"
 #include "gui/printing/DocumentWriter.h"
+#include "gui/printing/ContentsDialog.h"
 #include "gui/printing/ExportPlot.h"
 #include "gui/shell/CommonUtils.h"
 #include "gui/shell/DocumentCommands.h"
@@ -362,6 +363,8 @@ bool Habiwright::LoadConstruction(const wxString& name)
 
 bool Habiwright::OnExportDocument()
 {
+    if (!ChooseDocumentContents(this, true))
+        return true;
     wxFileDialog dialog(this, T(T_CHOOSE_NAME), wxEmptyString, wxEmptyString,
                         "PDF (*.pdf)|*.pdf|SVG (*.svg)|*.svg|CSV (*.csv)|*.csv", wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     if (dialog.ShowModal() == wxID_OK && !dialog.GetPath().empty())
@@ -401,13 +404,18 @@ DocumentSource Habiwright::MakeDocumentSource()
     if (chosen >= 0 && chosen < int(planned.plans.size()))
         source.shownPlan = planned.plans[chosen];
     source.name = m_editor->Name();
-    // The current view of the vivarium, drawn on white paper's colour.
+    source.contents = SessionDocumentChoice().contents;
+    source.csv = SessionDocumentChoice().Csv();
+    if (!source.contents.Has(kvistborg::DocumentPart::View))
+        return source;
+    // The current view of the vivarium, drawn on white paper's colour,
+    // without the result cards: the document prints the figures beside it.
     PrePrint();
     m_notebook->SetSelection(0);
     ImageView* view = m_constructor->GetImageView();
     const double background = kvistborg::PackColour(m_model->m_backgroundcolour);
     m_editor->Apply(kvistborg::Change::Set(kvistborg::Field::Background, kvistborg::PackColour({255, 255, 255})));
-    source.view = view ? view->GrabImage() : wxImage();
+    source.view = view ? view->GrabImage(false) : wxImage();
     m_editor->Apply(kvistborg::Change::Set(kvistborg::Field::Background, background));
     PostPrint();
     return source;
@@ -481,6 +489,8 @@ wxString Habiwright::ExportImage(int id, const wxString& chosen, int filterIndex
 
 bool Habiwright::OnPrint(int id)
 {
+    if (id == ID_PRINT_DOCUMENT && !ChooseDocumentContents(this, false))
+        return true;
     if (id == ID_PRINT_BOARD) {
         // The plan shown is the one printed; a part that fits no board
         // leaves nothing to print, and the user is told why, once.

@@ -253,7 +253,7 @@ void ImageView::DrawFrame()
         else
             m_bottomcard = wxRect(margin, std::max(0, h - margin - bottom.height), bottom.width, bottom.height);
     }
-    // GrabModelOnly: measured and given their part, not drawn.
+    // A picture without cards: measured and given their part, not drawn.
     if (!m_withoutcards) {
         if (!m_topcard.IsEmpty())
             m_card.Put(top, m_topcard.x, m_topcard.y, w, h);
@@ -315,7 +315,7 @@ bool ImageView::ShowFrame()
     return true;
 }
 
-wxImage ImageView::GrabImage()
+wxImage ImageView::GrabImage(bool cards)
 {
     // A view just put on screen gets its size from the toolkit on a later
     // pass of the event loop, before its first paint; until then its GL
@@ -335,7 +335,9 @@ wxImage ImageView::GrabImage()
         return wxImage();
     // What the front buffer holds after a swap is undefined (black under
     // Mesa): draw the frame again and read it before it is swapped.
+    m_withoutcards = !cards;
     DrawFrame();
+    m_withoutcards = false;
     glFinish();
     const wxSize size = GetClientSize();
     const int w = size.x;
@@ -353,10 +355,7 @@ wxImage ImageView::GrabImage()
 
 wxImage ImageView::GrabModelOnly()
 {
-    m_withoutcards = true;
-    const wxImage img = GrabImage();
-    m_withoutcards = false;
-    return img;
+    return GrabImage(false);
 }
 
 wxString ImageView::SaveCanvasAsImage(wxString filename, int type)

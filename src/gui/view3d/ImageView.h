@@ -46,8 +46,10 @@ public:
     // Paints the current picture onto `cr`, one unit per pixel.
     void RenderToCairo(cairo_t* cr, wxSize size);
     // The current picture, drawn anew into the back buffer and read from
-    // there. An invalid image when the view cannot draw (not on screen).
-    wxImage GrabImage();
+    // there; without the result cards when `cards` is false (their part of
+    // the view kept). An invalid image when the view cannot draw (not on
+    // screen).
+    wxImage GrabImage(bool cards = true);
     // The same frame with the figures' cards left out (their part of the
     // view kept): the model alone, where it stands beside them.
     wxImage GrabModelOnly();

@@ -1,6 +1,7 @@
 // The builder's documents as a reader sees them: the PDF opened by poppler's
 // tools, the SVG drawn by librsvg, the CSV read by Python's csv module, the
 // print of the document, and a write that fails leaving no file behind.
+#include "gui/printing/ContentsDialog.h"
 #include "gui/printing/Document.h"
 #include "gui/printing/DocumentWriter.h"
 #include "gui/printing/ExportPlot.h"
@@ -13,6 +14,7 @@
 #include "gui/shell/Habiwright.h"
 #include "gui/shell/Kvistborg.h"
 #include "gui/pages/boards/BoardPlanner.h"
+#include "core/safety/TankSupport.h"
 #include "support/EditModel.h"
 #include "support/FileSizeLimit.h"
 #include "support/Files.h"
@@ -20,12 +22,14 @@
 #include "support/TempHome.h"
 
 #include <gtest/gtest.h>
+#include <wx/checkbox.h>
 #include <wx/filedlg.h>
 #include <wx/menu.h>
 #include <wx/generic/prntdlgg.h>
 #include <wx/msgdlg.h>
 #include <wx/notebook.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -113,13 +117,14 @@ protected:
     }
 
     // The pages the document of the starting vivarium should have: the
-    // view, the measurements, one per board, glass, lumber, parts, shopping.
+    // view, the measurements, the safety section, one per board, glass,
+    // lumber, parts, shopping.
     int ExpectedPages()
     {
         const DocumentSource source = m_frame->MakeDocumentSource();
         const Document document(source, GetPaperPoints(wxPAPER_A4, false));
         EXPECT_GT(document.GetBoardCount(), 0);
-        return 2 + document.GetBoardCount() + 4;
+        return 3 + document.GetBoardCount() + 4;
     }
 
     std::unique_ptr<TempHome> m_home;
@@ -145,7 +150,8 @@ TEST_F(DocumentTest, PdfOfTheStartingVivariumHasEveryPageWithItsTitleBlock)
     }
     EXPECT_NE(PdfText(pdf, 1).find("The vivarium in 3D"), std::string::npos);
     EXPECT_NE(PdfText(pdf, 2).find("796.00 x 560.00"), std::string::npos);
-    EXPECT_NE(PdfText(pdf, 3).find("Cutting plan, board 1 of"), std::string::npos);
+    EXPECT_NE(PdfText(pdf, 3).find("Safety (guidance, not a certificate)"), std::string::npos);
+    EXPECT_NE(PdfText(pdf, 4).find("Cutting plan, board 1 of"), std::string::npos);
     EXPECT_NE(PdfText(pdf, pages - 3).find("Glass panes"), std::string::npos);
     EXPECT_NE(PdfText(pdf, pages - 2).find("Lumber list"), std::string::npos);
     const std::string parts = PdfText(pdf, pages - 1);
@@ -344,6 +350,9 @@ TEST_F(DocumentTest, PrintingTheDocumentGivesOneSheetPerPage)
     const wxPrintData saved = get_page_data().GetPrintData();
     const fs::path ps = m_dir / "document.ps";
     DialogAnswerer answer([&](wxDialog* d) {
+        // Every part, as the choice starts.
+        if (dynamic_cast<ContentsDialog*>(d))
+            return int(wxID_OK);
         auto* dialog = dynamic_cast<wxGenericPrintDialog*>(d);
         if (!dialog)
             return int(wxID_CANCEL);
@@ -363,6 +372,197 @@ TEST_F(DocumentTest, PrintingTheDocumentGivesOneSheetPerPage)
     ASSERT_FALSE(text.empty());
     EXPECT_EQ(DscValue(text, "Pages"), std::to_string(expected));
     EXPECT_EQ(m_frame->GetNotebook()->GetSelection(), 0);
+}
+
+// A word of pdftotext's -bbox output: its box in points from the page's
+// top-left corner.
+struct Word {
+    std::string text;
+    double xMin, yMin, xMax, yMax;
+};
+
+std::vector<Word> PdfWords(const fs::path& pdf, int page)
+{
+    const std::string html = Shell("pdftotext -bbox -f " + std::to_string(page) + " -l " + std::to_string(page) + " " +
+                                   Quote(pdf) + " - 2>/dev/null");
+    std::vector<Word> words;
+    size_t at = 0;
+    while ((at = html.find("<word ", at)) != std::string::npos) {
+        Word w{};
+        const auto number = [&](const char* name) {
+            const size_t p = html.find(std::string(name) + "=\"", at) + std::string(name).size() + 2;
+            return std::stod(html.substr(p));
+        };
+        w.xMin = number("xMin");
+        w.yMin = number("yMin");
+        w.xMax = number("xMax");
+        w.yMax = number("yMax");
+        const size_t start = html.find('>', at) + 1;
+        w.text = html.substr(start, html.find("</word>", start) - start);
+        words.push_back(w);
+        at = start;
+    }
+    return words;
+}
+
+struct Area {
+    double left = 1e9, top = 1e9, right = -1e9, bottom = -1e9;
+    bool Empty() const { return right < left; }
+    void Add(double x0, double y0, double x1, double y1)
+    {
+        left = std::min(left, x0);
+        top = std::min(top, y0);
+        right = std::max(right, x1);
+        bottom = std::max(bottom, y1);
+    }
+    bool Meets(const Area& o) const
+    {
+        return !(o.left > right || o.right < left || o.top > bottom || o.bottom < top);
+    }
+};
+
+// The 3D page as a builder reads it: the model's picture large and alone,
+// the figures in a table apart from it, no result card over the model.
+TEST_F(DocumentTest, TheModelPageHasItsFiguresInATableBesideThePictureNotOverIt)
+{
+    // The result cards are on in the window.
+    EditModel(*m_frame->GetEditor(), [](VivData& v) { v.m_showresults = true; });
+    const fs::path pdf = m_dir / "model.pdf";
+    ASSERT_EQ(m_frame->ExportDocument(pdf.string(), GetPaperPoints(wxPAPER_A4, false)), "");
+    // 72 dots an inch: a pixel is a point.
+    int status = -1;
+    Shell("pdftoppm -r 72 -png -f 1 -l 1 -singlefile " + Quote(pdf) + " " + Quote(m_dir / "page1"), &status);
+    ASSERT_EQ(status, 0);
+    wxImage page;
+    ASSERT_TRUE(page.LoadFile((m_dir / "page1.png").string()));
+
+    // The table: the words of the figures' labels.
+    Area table;
+    const std::vector<Word> words = PdfWords(pdf, 1);
+    for (const Word& w : words)
+        if (w.text == "Outer" || w.text == "Volume" || w.text == "Total" || w.text == "weight" || w.text == "Bench" ||
+            w.text == "Cost:")
+            table.Add(w.xMin, w.yMin, w.xMax, w.yMax);
+    ASSERT_FALSE(table.Empty());
+    // No card text is in the picture, and none is typeset either: the
+    // card's heading is not on the page.
+    const std::string text = PdfText(pdf, 1);
+    EXPECT_EQ(text.find("Material usage"), std::string::npos) << text;
+    EXPECT_NE(text.find("3D view and key figures"), std::string::npos) << text;
+    EXPECT_NE(text.find("Outer size (W x D x H)"), std::string::npos) << text;
+    EXPECT_NE(text.find("Total weight"), std::string::npos) << text;
+
+    // The model: the coloured pixels of the page (the boards are brown,
+    // text is black or grey), between the heading and the title block.
+    Area model;
+    const double contentTop = MmToPoints(kPageMarginMm) + 30;
+    const double contentBottom = page.GetHeight() - MmToPoints(kPageMarginMm) - MmToPoints(14) - 10;
+    for (int y = int(contentTop); y < int(contentBottom); ++y)
+        for (int x = 0; x < page.GetWidth(); ++x) {
+            const int r = page.GetRed(x, y), g = page.GetGreen(x, y), b = page.GetBlue(x, y);
+            if (std::max({r, g, b}) - std::min({r, g, b}) > 40)
+                model.Add(x, y, x, y);
+        }
+    ASSERT_FALSE(model.Empty());
+    EXPECT_FALSE(model.Meets(table)) << "model " << model.left << "," << model.top << " - " << model.right << ","
+                                     << model.bottom << "; table " << table.left << "," << table.top << " - "
+                                     << table.right << "," << table.bottom;
+    // Large: the model spans more than half of the content's width.
+    const double contentWidth = page.GetWidth() - 2 * MmToPoints(kPageMarginMm);
+    EXPECT_GT(model.right - model.left, contentWidth / 2);
+}
+
+TEST_F(DocumentTest, AnUnsafeAquariumIsSaidOnTheFirstPageAndInTheSafetySection)
+{
+    // 1200 x 500 x 500 of 6 mm glass, filled to 20 mm under its braced top:
+    // the front needs 8.6 mm (see the safety section's core tests).
+    EditModel(*m_frame->GetEditor(), [](VivData& v) {
+        SetWorkedTank(v);
+        v.m_depth = 500;
+        v.m_thickness = 6;
+        v.m_front_glass = 6;
+    });
+    const fs::path pdf = m_dir / "unsafe.pdf";
+    ASSERT_EQ(m_frame->ExportDocument(pdf.string(), GetPaperPoints(wxPAPER_A4, false)), "");
+    EXPECT_NE(PdfText(pdf, 1).find("UNSAFE: Front glass needs 8.6 mm, has 6 mm"), std::string::npos)
+        << PdfText(pdf, 1);
+    const std::string safety = PdfText(pdf, 3);
+    EXPECT_NE(safety.find("Safety (guidance, not a certificate)"), std::string::npos) << safety;
+    EXPECT_NE(safety.find("Glass panes that hold water"), std::string::npos) << safety;
+    EXPECT_NE(safety.find("UNSAFE: buy 10 mm"), std::string::npos) << safety;
+    EXPECT_NE(safety.find("8.6"), std::string::npos) << safety;
+    EXPECT_NE(safety.find("Mass of the water"), std::string::npos) << safety;
+    EXPECT_NE(safety.find("Total weight"), std::string::npos) << safety;
+    EXPECT_NE(safety.find("Governing check"), std::string::npos) << safety;
+    // The unsafe line is red: some pixels of the safety page are.
+    int status = -1;
+    Shell("pdftoppm -r 72 -png -f 3 -l 3 -singlefile " + Quote(pdf) + " " + Quote(m_dir / "page3"), &status);
+    wxImage page;
+    ASSERT_TRUE(page.LoadFile((m_dir / "page3.png").string()));
+    int red = 0;
+    for (int y = 0; y < page.GetHeight(); ++y)
+        for (int x = 0; x < page.GetWidth(); ++x)
+            red += page.GetRed(x, y) > 150 && page.GetGreen(x, y) < 60 && page.GetBlue(x, y) < 60;
+    EXPECT_GT(red, 50);
+}
+
+TEST_F(DocumentTest, ASafeVivariumSaysNothingAlarming)
+{
+    const fs::path pdf = m_dir / "safe.pdf";
+    ASSERT_EQ(m_frame->ExportDocument(pdf.string(), GetPaperPoints(wxPAPER_A4, false)), "");
+    const std::string all = Shell("pdftotext " + Quote(pdf) + " - 2>/dev/null");
+    EXPECT_EQ(all.find("UNSAFE"), std::string::npos);
+    EXPECT_NE(PdfText(pdf, 3).find("The vivarium holds no water: no glass pane is checked."), std::string::npos);
+}
+
+TEST_F(DocumentTest, OnlyTheChosenPartsAreExported)
+{
+    const DocumentChoice saved = SessionDocumentChoice();
+    SessionDocumentChoice().contents = kvistborg::DocumentContents::None();
+    SessionDocumentChoice().contents.Set(kvistborg::DocumentPart::Parts, true);
+    SessionDocumentChoice().contents.Set(kvistborg::DocumentPart::Shopping, true);
+    const fs::path pdf = m_dir / "two.pdf";
+    const wxString written = m_frame->ExportDocument(pdf.string(), GetPaperPoints(wxPAPER_A4, false));
+    const fs::path csv = m_dir / "two.csv";
+    const wxString csvWritten = m_frame->ExportDocument(csv.string(), GetPaperPoints(wxPAPER_A4, false));
+    SessionDocumentChoice() = saved;
+    ASSERT_EQ(written, "");
+    ASSERT_EQ(csvWritten, "");
+    ASSERT_EQ(PdfPages(pdf), 2);
+    EXPECT_NE(PdfText(pdf, 1).find("Parts list"), std::string::npos);
+    EXPECT_NE(PdfText(pdf, 2).find("Shopping list"), std::string::npos);
+    const std::string lists = ReadFile(csv.string());
+    EXPECT_NE(lists.find("\nparts,"), std::string::npos);
+    EXPECT_NE(lists.find("\nshopping,"), std::string::npos);
+    EXPECT_EQ(lists.find("\nglass,"), std::string::npos);
+    EXPECT_EQ(lists.find("\nweight,"), std::string::npos);
+}
+
+TEST_F(DocumentTest, ExportChoosesThePartsBeforeTheFile)
+{
+    const DocumentChoice saved = SessionDocumentChoice();
+    std::vector<wxString> titles;
+    DialogAnswerer answer([&](wxDialog* d) {
+        titles.push_back(d->GetTitle());
+        if (auto* choice = dynamic_cast<ContentsDialog*>(d)) {
+            EXPECT_NE(choice->GetCsvBox(), nullptr);
+            choice->GetBox(kvistborg::DocumentPart::View)->SetValue(false);
+            choice->GetCsvBox()->SetValue(true);
+            return int(wxID_OK);
+        }
+        return int(wxID_CANCEL);
+    });
+    wxCommandEvent event(wxEVT_MENU, ID_EXPORT_DOCUMENT);
+    event.SetEventObject(m_frame);
+    m_frame->ProcessWindowEvent(event);
+    const DocumentChoice chosen = SessionDocumentChoice();
+    SessionDocumentChoice() = saved;
+    ASSERT_EQ(titles.size(), 2u);
+    EXPECT_EQ(titles[0], "What to include");
+    EXPECT_FALSE(chosen.contents.Has(kvistborg::DocumentPart::View));
+    EXPECT_TRUE(chosen.contents.Has(kvistborg::DocumentPart::Shopping));
+    EXPECT_TRUE(chosen.spreadsheetCsv);
+    EXPECT_TRUE(Files().empty());
 }
 
 TEST(DocumentFormat, FollowsTheExtensionInAnyCase)

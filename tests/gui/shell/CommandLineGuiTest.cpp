@@ -18,9 +18,11 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <set>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -94,6 +96,114 @@ TEST_F(CommandLineTest, CsvIsWrittenWithoutADisplay)
     EXPECT_NE(csv.find("\nparts,bottom,1,796,560,,11,,osb,,,,,,,,\n"), std::string::npos) << csv;
 }
 
+// The rows of a CSV text, split at `separator` (the tests' rows hold no
+// quoted cells).
+std::vector<std::vector<std::string>> CsvRows(const std::string& text, char separator)
+{
+    std::vector<std::vector<std::string>> rows;
+    size_t start = 0;
+    while (start < text.size()) {
+        const size_t end = text.find('\n', start);
+        const std::string line = text.substr(start, end - start);
+        std::vector<std::string> cells(1);
+        for (char c : line) {
+            if (c == separator)
+                cells.emplace_back();
+            else
+                cells.back() += c;
+        }
+        rows.push_back(cells);
+        start = end == std::string::npos ? text.size() : end + 1;
+    }
+    return rows;
+}
+
+std::string PdfText(const fs::path& pdf)
+{
+    std::string text;
+    std::FILE* pipe = popen(("pdftotext '" + pdf.string() + "' - 2>/dev/null").c_str(), "r");
+    if (!pipe)
+        return text;
+    char buf[4096];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, pipe)) > 0)
+        text.append(buf, n);
+    pclose(pipe);
+    return text;
+}
+
+TEST_F(CommandLineTest, OnlyTheNamedListsAreWrittenToACsv)
+{
+    const Result r = Kvistborg("--export only.csv --only parts,shopping");
+    EXPECT_EQ(r.status, 0) << r.err;
+    const std::vector<std::vector<std::string>> rows = CsvRows(ReadFile((m_dir / "only.csv").string()), ',');
+    ASSERT_GT(rows.size(), 2u);
+    EXPECT_EQ(rows[0][0], "list");
+    std::set<std::string> lists;
+    for (size_t i = 1; i < rows.size(); ++i)
+        lists.insert(rows[i][0]);
+    EXPECT_EQ(lists, (std::set<std::string>{"parts", "shopping"}));
+}
+
+TEST_F(CommandLineTest, OnlyTheNamedListsAreWrittenToAPdf)
+{
+    // Without the 3D page no window is needed: nothing is said about a
+    // display.
+    const Result r = Kvistborg("--export only.pdf --only parts,shopping");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    const std::string text = PdfText(m_dir / "only.pdf");
+    EXPECT_NE(text.find("Parts list"), std::string::npos) << text;
+    EXPECT_NE(text.find("Shopping list"), std::string::npos) << text;
+    for (const char* absent : {"The vivarium in 3D", "Measurements and costs", "Safety", "Cutting plan", "Glass panes",
+                               "Lumber list"})
+        EXPECT_EQ(text.find(absent), std::string::npos) << absent;
+}
+
+TEST_F(CommandLineTest, CsvLocaleWritesTheSpreadsheetForm)
+{
+    struct Case {
+        const char* name;
+        const char* args;
+        language_t stored;
+        char separator;
+        char decimal;
+    };
+    const Case cases[] = {
+        {"Swedish by name", "--csv-locale=sv", EN, ';', ','},
+        {"the interface language, Swedish", "--csv-locale", SV, ';', ','},
+        {"the interface language, English", "--csv-locale", EN, ',', '.'},
+        {"English by name", "--csv-locale=en", SV, ',', '.'},
+        {"plain without the option", "", SV, ',', '.'},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        dbInit();
+        ASSERT_TRUE(dbSetLanguage(c.stored));
+        const Result r = Kvistborg(std::string("--export form.csv --only shopping ") + c.args);
+        EXPECT_EQ(r.status, 0) << r.err;
+        const std::string text = ReadFile((m_dir / "form.csv").string());
+        EXPECT_EQ(text.rfind(std::string("list") + c.separator + "item" + c.separator + "count" + c.separator, 0), 0u)
+            << text;
+        const std::vector<std::vector<std::string>> rows = CsvRows(text, c.separator);
+        ASSERT_GT(rows.size(), 1u);
+        // Every row has all the columns, and the square metres of glass to
+        // buy (the count of the row "glass", a fraction of a square metre
+        // for the starting vivarium's front panes) are written with the
+        // form's decimal sign.
+        std::string glass;
+        for (const std::vector<std::string>& row : rows) {
+            EXPECT_EQ(row.size(), rows[0].size()) << text;
+            if (row.size() > 2 && row[1] == "glass")
+                glass = row[2];
+        }
+        const char other = c.decimal == ',' ? '.' : ',';
+        EXPECT_EQ(glass.rfind(std::string("0") + c.decimal, 0), 0u) << text;
+        EXPECT_EQ(glass.find(other), std::string::npos) << text;
+        fs::remove(m_dir / "form.csv");
+    }
+}
+
 // A link to a file elsewhere is written through: the link stays, its
 // target holds the lists, and nothing is left beside either.
 TEST_F(CommandLineTest, ExportToALinkWritesTheLinksTarget)
@@ -135,14 +245,7 @@ TEST_F(CommandLineTest, PdfWithoutADisplaySaysSoAndWritesTheOtherPages)
     const Result r = Kvistborg("--export doc.pdf");
     EXPECT_EQ(r.status, 0);
     EXPECT_NE(r.err.find("no display"), std::string::npos) << r.err;
-    std::FILE* pipe = popen(("pdftotext '" + (m_dir / "doc.pdf").string() + "' - 2>/dev/null").c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    std::string text;
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, pipe)) > 0)
-        text.append(buf, n);
-    pclose(pipe);
+    const std::string text = PdfText(m_dir / "doc.pdf");
     EXPECT_NE(text.find("The 3D view could not be drawn here (no display)."), std::string::npos);
     EXPECT_NE(text.find("Shopping list"), std::string::npos);
 }
@@ -264,7 +367,19 @@ INSTANTIATE_TEST_SUITE_P(
                     WrongArguments{"NoName", "--export a.csv --construction", "--construction needs a value"},
                     WrongArguments{"NoDisplayName", "--display", "--display needs a value"},
                     WrongArguments{"NameWithoutExport", "--construction Reef",
-                                   "--construction goes with --export FILE"}),
+                                   "--construction goes with --export FILE"},
+                    WrongArguments{"UnknownList", "--export a.csv --only parts,wood",
+                                   "--only: unknown list wood (known: view,measurements,safety,weight,bench,cuts,"
+                                   "glass,lumber,parts,shopping)"},
+                    WrongArguments{"EmptyList", "--export a.pdf --only=parts,,glass",
+                                   "--only: an empty list name in \"parts,,glass\" (known: view,measurements,safety,"
+                                   "weight,bench,cuts,glass,lumber,parts,shopping)"},
+                    WrongArguments{"NoLists", "--export a.csv --only", "--only needs a value"},
+                    WrongArguments{"ListsWithoutExport", "--only parts", "--only goes with --export FILE"},
+                    WrongArguments{"UnknownCsvLocale", "--export a.csv --csv-locale=de",
+                                   "--csv-locale takes sv or en, not \"de\""},
+                    WrongArguments{"CsvLocaleOnAPdf", "--export a.pdf --csv-locale",
+                                   "--csv-locale goes with --export FILE.csv"}),
     [](const testing::TestParamInfo<WrongArguments>& info) { return std::string(info.param.name); });
 
 TEST(CommandLineParse, ReadsBothSpellingsAndLeavesTheRestToTheToolkit)
