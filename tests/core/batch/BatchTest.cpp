@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <sstream>
@@ -303,7 +304,7 @@ TEST_F(BatchTest, TheCsvAppendsTheConstructionToEveryRow)
             EXPECT_TRUE(cells.back().rfind("Gecko ", 0) == 0 || cells.back().rfind("Frog ", 0) == 0) << lines[i];
         }
         if (cells[0] == "shopping" && cells[1] == "total") {
-            total = cells[header.size() - 2];
+            total = cells[std::find(header.begin(), header.end(), "price") - header.begin()];
             EXPECT_EQ(cells.back(), "") << "the batch as a whole";
         }
     }

@@ -38,19 +38,19 @@ TEST(CsvStyle, FormsOfOneRow)
     };
     const Case cases[] = {
         {"plain: commas, points", CsvStyle{}, Row("left_side", "2", "481.5", "12.25"), "list,item,count,",
-         "parts,left_side,2,481.5,,,,,,,,,12.25"},
+         "parts,left_side,2,481.5,,,,,,,,,12.25,,,,"},
         {"Swedish: semicolons, decimal commas", SpreadsheetCsvStyle(SV), Row("left_side", "2", "481.5", "12.25"),
-         "list;item;count;", "parts;left_side;2;481,5;;;;;;;;;12,25"},
+         "list;item;count;", "parts;left_side;2;481,5;;;;;;;;;12,25;;;;"},
         // A text cell keeps its point; a cell holding the separator is quoted.
         {"Swedish: a text with a semicolon and a point", SpreadsheetCsvStyle(SV), Row("a;b.c", "1", "3", "0.5"),
-         "list;item;", "parts;\"a;b.c\";1;3;;;;;;;;;0,5"},
+         "list;item;", "parts;\"a;b.c\";1;3;;;;;;;;;0,5;;;;"},
         // A comma is no separator in the Swedish form: not quoted.
         {"Swedish: a text with a comma", SpreadsheetCsvStyle(SV), Row("a,b", "1", "", ""), "list;",
-         "parts;a,b;1;;;;;;;;;;"},
+         "parts;a,b;1;;;;;;;;;;;;;;"},
         {"plain: a text with a comma and quotes", CsvStyle{}, Row("say \"a,b\"", "1", "", ""), "list,",
-         "parts,\"say \"\"a,b\"\"\",1,,,,,,,,,,"},
+         "parts,\"say \"\"a,b\"\"\",1,,,,,,,,,,,,,,"},
         {"English spreadsheet form is the plain form", SpreadsheetCsvStyle(EN), Row("x", "1", "0.25", ""),
-         "list,", "parts,x,1,0.25,,,,,,,,,"},
+         "list,", "parts,x,1,0.25,,,,,,,,,,,,,"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

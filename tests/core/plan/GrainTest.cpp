@@ -68,6 +68,13 @@ TEST_P(GrainMaterialTest, BoardPartsKeepTheGrainOfAGrainedWood)
 INSTANTIATE_TEST_SUITE_P(Materials, GrainMaterialTest, testing::ValuesIn(kMaterials),
                          [](const auto& info) { return std::string(info.param.name); });
 
+static PlanPart Part(PartKind kind, int width, int height, bool mayTurn)
+{
+    PlanPart p{kind, width, height};
+    p.mayTurn = mayTurn;
+    return p;
+}
+
 TEST(GrainTest, GlassHasNoGrain)
 {
     VivData viv;
@@ -86,7 +93,9 @@ TEST(GrainTest, TurningSavesABoardOnlyWithoutGrain)
     const PlanSettings board{1000, 600, 0, true};
     for (bool mayTurn : {true, false}) {
         SCOPED_TRACE(mayTurn ? "may turn" : "keeps its grain");
-        std::vector<PlanPart> parts = {{PART_LEFTSIDE, 600, 500, mayTurn}, {PART_RIGHTSIDE, 600, 500, mayTurn}};
+        std::vector<PlanPart> parts = {{PART_LEFTSIDE, 600, 500}, {PART_RIGHTSIDE, 600, 500}};
+        for (PlanPart& p : parts)
+            p.mayTurn = mayTurn;
         const PlanResult result = MakePlans(parts, board);
         ExpectAllPlacedNoneTurnedAgainstTheGrain(parts, result);
         EXPECT_EQ(result.plans.front().boards.size(), mayTurn ? 1u : 2u);
@@ -101,7 +110,9 @@ TEST(GrainTest, TurningSavesABoardOnlyWithoutGrain)
 TEST(GrainTest, FreeLayoutsDoNotTurnAPartThatKeepsItsGrain)
 {
     const PlanSettings board{1000, 600, 0, false};
-    std::vector<PlanPart> parts = {{PART_LEFTSIDE, 600, 500, false}, {PART_RIGHTSIDE, 600, 500, false}};
+    std::vector<PlanPart> parts = {{PART_LEFTSIDE, 600, 500}, {PART_RIGHTSIDE, 600, 500}};
+    for (PlanPart& p : parts)
+        p.mayTurn = false;
     const PlanResult result = MakePlans(parts, board);
     ExpectAllPlacedNoneTurnedAgainstTheGrain(parts, result);
     EXPECT_EQ(result.plans.front().boards.size(), 2u);
@@ -112,9 +123,9 @@ TEST(GrainTest, FreeLayoutsDoNotTurnAPartThatKeepsItsGrain)
 TEST(GrainTest, APartThatFitsOnlyAcrossTheGrainIsAMisfit)
 {
     const PlanSettings board{600, 1000, 0, true};
-    const std::vector<PlanPart> turnable = {{PART_BOTTOM, 700, 500, true}};
+    const std::vector<PlanPart> turnable = {Part(PART_BOTTOM, 700, 500, true)};
     EXPECT_TRUE(MakePlans(turnable, board).misfits.empty());
-    const std::vector<PlanPart> grained = {{PART_BOTTOM, 700, 500, false}};
+    const std::vector<PlanPart> grained = {Part(PART_BOTTOM, 700, 500, false)};
     const PlanResult result = MakePlans(grained, board);
     ASSERT_EQ(result.misfits.size(), 1u);
     EXPECT_EQ(result.misfits.front(), 0);
@@ -125,7 +136,7 @@ TEST(GrainTest, APartThatFitsOnlyAcrossTheGrainIsAMisfit)
 // 20 parts of 700 x 300 on 1200 x 2400 boards, blade 3, none turned.
 TEST(GrainTest, LongListsKeepTheGrainToo)
 {
-    std::vector<PlanPart> parts(20, PlanPart{PART_BACK, 700, 300, false});
+    std::vector<PlanPart> parts(20, Part(PART_BACK, 700, 300, false));
     const PlanResult result = MakePlans(parts, DefaultBoardSettings(), std::chrono::milliseconds(200));
     ExpectAllPlacedNoneTurnedAgainstTheGrain(parts, result);
 }
