@@ -9,7 +9,8 @@ bool ApplyChoiceRules(const VivData& before, VivData& after)
     const VivData asked = after;
     if (after.m_type != SLANT)
         after.m_slant = 0;
-    else if (before.m_type != SLANT)
+    else if (before.m_type != SLANT && after.m_slant == before.m_slant)
+        // Chosen again without a slant of its own: the last one entered.
         after.m_slant = after.m_old_slant;
     if (after.m_type == AQUARIUM)
         after.m_surface = GLASS;

@@ -598,6 +598,10 @@ bool Habiwright::OnClear(int id)
     wxMessageDialog question(nullptr, T(T_SURE), T(T_QUESTION), wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION);
     if (question.ShowModal() != wxID_YES)
         return false;
+    // Clearing settings starts the window anew: the open construction's
+    // unsaved changes are asked about first.
+    if (id == ID_CLEAR_SETTINGS && !m_document->AskToKeepChanges())
+        return false;
     if (id == ID_CLEAR_ALL)
         dbClear(DB_CLEAR_ALL);
     else if (id == ID_CLEAR_SETTINGS)

@@ -50,6 +50,13 @@ TEST(ChoiceRulesTest, EachChoiceBringsTheOthersInLine)
              v.m_slant = 150;
          },
          true},
+        {"a slanting front chosen with a slant of its own keeps it",
+         [](VivData& v) { v.m_type = SLANT, v.m_slant = 80; },
+         [](VivData& v) {
+             v.m_truss = v.m_trussonly = false;
+             v.m_slant = 80;
+         },
+         true},
         {"no frame, no frame only", [](VivData& v) { v.m_truss = false; }, [](VivData& v) { v.m_trussonly = false; },
          true},
         {"a corner has no slant", [](VivData& v) { v.m_type = CORNER, v.m_slant = 40; },

@@ -478,7 +478,7 @@ TEST_F(DocumentCommandsTest, NewStartsFromTheStartingVivariumWithoutHistory)
 
 // ---- Asking before unsaved changes are lost -------------------------------
 
-enum class Command { Quit, CloseButton, Open, New, Language };
+enum class Command { Quit, CloseButton, Open, New, Language, ClearSettings };
 
 struct LoseCase {
     const char* name;
@@ -515,6 +515,8 @@ TEST_P(LosingChanges, AskFirst)
             return int(wxID_OK);
         }
         auto* box = dynamic_cast<wxMessageDialog*>(d);
+        if (box && box->GetMessage() == Translate::String(T_SURE))
+            return int(wxID_YES);
         if (box && (box->GetMessageDialogStyle() & wxCANCEL)) {
             questions.push_back(box->GetMessage());
             labels = box->GetYesLabel() + "|" + box->GetNoLabel() + "|" + box->GetCancelLabel();
@@ -531,6 +533,7 @@ TEST_P(LosingChanges, AskFirst)
         frame->GetMenuBar()->Check(ID_LANG_SV, true);
         SendMenu(frame, ID_LANG_SV, 1);
         break;
+    case Command::ClearSettings: SendMenu(frame, ID_CLEAR_SETTINGS); break;
     }
     FlushEvents();
 
@@ -572,6 +575,9 @@ TEST_P(LosingChanges, AskFirst)
         EXPECT_EQ(dbGetLanguage(), SV);
         EXPECT_TRUE(RunUntil([&] { return App().GetMainWindow() != frame; }));
         break;
+    case Command::ClearSettings:
+        EXPECT_TRUE(RunUntil([&] { return App().GetMainWindow() != frame; }));
+        break;
     }
 }
 
@@ -591,7 +597,10 @@ INSTANTIATE_TEST_SUITE_P(
                     LoseCase{"NewSaved", Command::New, wxID_YES},
                     LoseCase{"LanguageCancelled", Command::Language, wxID_CANCEL},
                     LoseCase{"LanguageNotSaved", Command::Language, wxID_NO},
-                    LoseCase{"LanguageSaved", Command::Language, wxID_YES}),
+                    LoseCase{"LanguageSaved", Command::Language, wxID_YES},
+                    LoseCase{"ClearSettingsCancelled", Command::ClearSettings, wxID_CANCEL},
+                    LoseCase{"ClearSettingsNotSaved", Command::ClearSettings, wxID_NO},
+                    LoseCase{"ClearSettingsSaved", Command::ClearSettings, wxID_YES}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DocumentCommandsTest, NothingUnsavedAsksNothing)
