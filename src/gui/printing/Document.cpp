@@ -11,6 +11,9 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <vector>
+
+#include <wx/arrstr.h>
 
 namespace {
 
@@ -20,6 +23,7 @@ const double kHeadingSize = 16;
 const double kTitleBlockHeight = MmToPoints(14);
 const double kRowHeight = 15;
 const double kAlarmHeight = 20;
+const double kAlarmLine = 13;
 
 wxString T(string_t key)
 {
@@ -72,6 +76,26 @@ void Text(cairo_t* cr, double x, double y, const wxString& text, double width = 
     cairo_move_to(cr, right ? x + width - w : x, y);
     cairo_show_text(cr, text.utf8_str());
     cairo_restore(cr);
+}
+
+// `text` broken at spaces into lines no wider than `width` in the current
+// font (a single word wider than that stands alone on its line).
+std::vector<wxString> WrapWords(cairo_t* cr, const wxString& text, double width)
+{
+    std::vector<wxString> lines;
+    wxString line;
+    for (const wxString& word : wxSplit(text, ' ', '\0')) {
+        const wxString longer = line.empty() ? word : line + " " + word;
+        if (!line.empty() && TextWidth(cr, longer) > width) {
+            lines.push_back(line);
+            line = word;
+        } else {
+            line = longer;
+        }
+    }
+    if (!line.empty())
+        lines.push_back(line);
+    return lines;
 }
 
 void Ink(cairo_t* cr, double grey = 0)
@@ -247,9 +271,13 @@ void Document::DrawPage(cairo_t* cr, int index) const
     if (!alarm.empty()) {
         MarkInk(cr, m_safety.worst);
         Font(cr, 10, true);
-        Text(cr, box.x, box.y + 10, alarm, box.w);
-        box.y += kAlarmHeight;
-        box.h -= kAlarmHeight;
+        // Wrapped, never shrunk: the warning must be read.
+        const std::vector<wxString> lines = WrapWords(cr, alarm, box.w);
+        for (size_t i = 0; i < lines.size(); ++i)
+            Text(cr, box.x, box.y + 10 + kAlarmLine * double(i), lines[i], box.w);
+        const double used = kAlarmHeight + kAlarmLine * double(lines.size() > 0 ? lines.size() - 1 : 0);
+        box.y += used;
+        box.h -= used;
     }
     cairo_save(cr);
     cairo_rectangle(cr, box.x, box.y, box.w, box.h);
