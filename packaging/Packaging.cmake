@@ -18,6 +18,7 @@ target_compile_definitions(kvistborg_gui PRIVATE
 
 install(TARGETS kvistborg RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${CMAKE_SOURCE_DIR}/doc/manual/index.html ${CMAKE_SOURCE_DIR}/doc/manual/build-list.png
+  ${CMAKE_SOURCE_DIR}/doc/manual/document-model.png ${CMAKE_SOURCE_DIR}/doc/manual/document-safety.png
   DESTINATION ${KVISTBORG_MANUAL_DIR})
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/${KVISTBORG_APP_ID}.desktop
   DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
