@@ -5,7 +5,10 @@
 # write through a const handle; this catches the ways round it: a handle
 # that is not const, and a const_cast of one. Saved constructions are
 # written, removed and read only through the core's ConstructionDocument:
-# no window calls the store's construction functions.
+# no window calls the store's construction functions. Nor does a window
+# write the settings file itself: the store's functions that change it
+# (dbSet*, dbClear, dbInit, dbSave*, dbRemove*) are reached only through
+# the core's ProgramSettings; reading a setting (dbGet*) stays allowed.
 # Usage: scripts/check-model-writes.sh [source-root]   (exit status 1 on a fault)
 set -euo pipefail
 root=${1:-"$(dirname "$0")/../src"}
@@ -23,4 +26,8 @@ while IFS= read -r hit; do
   echo "a window calls the construction store (use kvistborg::ConstructionDocument): $hit"
   status=1
 done < <(grep -rnE '(^|[^[:alnum:]_])db(Save|SaveReplacing|Remove|Load)[[:space:]]*\(' gui main.cpp || true)
+while IFS= read -r hit; do
+  echo "a window writes the settings file (use kvistborg::ProgramSettings): $hit"
+  status=1
+done < <(grep -rnE '(^|[^[:alnum:]_])db(Set|Clear|Init|Save|Remove)([[:upper:]][[:alnum:]_]*)?[[:space:]]*\(' gui main.cpp || true)
 exit $status

@@ -5,6 +5,7 @@
 #include "core/rules/StartingConstruction.h"
 #include "core/store/BuildListStore.h"
 #include "core/store/DataBase.h"
+#include "core/store/ProgramSettings.h"
 #include "core/text/Translate.h"
 #include "gui/printing/BatchDocument.h"
 #include "gui/printing/ExportPlot.h"
@@ -154,7 +155,7 @@ void BuildListDialog::ShowEntries()
 void BuildListDialog::OnSaveList()
 {
     m_list.name = m_name->GetValue();
-    if (!dbSaveBuildList(m_list)) {
+    if (!kvistborg::ProgramSettings().SaveBuildList(m_list)) {
         const wxString failure = dbTakeWriteFailure();
         m_status->SetLabel(failure.empty() ? T(T_BATCH_NOTHING) : failure);
         return;
@@ -176,7 +177,7 @@ void BuildListDialog::OnLoadList()
 
 void BuildListDialog::OnDeleteList()
 {
-    if (dbRemoveBuildList(m_name->GetValue())) {
+    if (kvistborg::ProgramSettings().RemoveBuildList(m_name->GetValue())) {
         m_name->SetValue(wxString());
         FillListNames();
     }

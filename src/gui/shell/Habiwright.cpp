@@ -24,6 +24,7 @@
 #include "core/edit/ConstructionDocument.h"
 #include "core/lists/Lists.h"
 #include "core/store/DataBase.h"
+#include "core/store/ProgramSettings.h"
 #include "gui/dialogs/OpenViv.h"
 #include "gui/view3d/BenchDisplay.h"
 #include "gui/view3d/VivDisplay.h"
@@ -156,7 +157,7 @@ Habiwright::Habiwright(wxWindow* parent, int id)
       m_exportplot(nullptr),
       m_selection(0)
 {
-    dbInit();
+    kvistborg::ProgramSettings().Init();
     BuildMenuBar();
 
     m_notebook = new wxNotebook(this, ID_NB);
@@ -540,7 +541,7 @@ bool Habiwright::OnLanguage(int id)
         GetMenuBar()->Check(Translate::GetLanguage() == SV ? ID_LANG_SV : ID_LANG_EN, true);
         return false;
     }
-    if (!dbSetLanguage(chosen)) {
+    if (!kvistborg::ProgramSettings().SetLanguage(chosen)) {
         // Not stored: a restart would come back in the old language. Say
         // why, and leave the menu on the language still in use.
         wxMessageBox(T(T_LANGUAGE_NOT_CHANGED) + "\n\n" + dbTakeWriteFailure(), T(T_ERROR),
@@ -562,7 +563,7 @@ bool Habiwright::OnCurrency(int id)
         if (c == kvistborg::CurrentCurrency())
             return false;
         kvistborg::SetCurrentCurrency(c);
-        dbSetCurrency(c);
+        kvistborg::ProgramSettings().SetCurrency(c);
         // The price units beside the boxes, then every figure and list.
         m_constructor->GetConstructionPanel()->ShowCurrency();
         m_editor->Retell();
@@ -574,7 +575,7 @@ bool Habiwright::OnCurrency(int id)
 bool Habiwright::OnShowResults(bool checked)
 {
     m_editor->Apply(kvistborg::Change::Set(kvistborg::Field::ShowResults, checked ? 1 : 0));
-    dbSetShowResults(checked);
+    kvistborg::ProgramSettings().SetShowResults(checked);
     return true;
 }
 
@@ -603,11 +604,11 @@ bool Habiwright::OnClear(int id)
     if (id == ID_CLEAR_SETTINGS && !m_document->AskToKeepChanges())
         return false;
     if (id == ID_CLEAR_ALL)
-        dbClear(DB_CLEAR_ALL);
+        kvistborg::ProgramSettings().Clear(kvistborg::SettingsPart::All);
     else if (id == ID_CLEAR_SETTINGS)
-        dbClear(DB_CLEAR_SETTINGS);
+        kvistborg::ProgramSettings().Clear(kvistborg::SettingsPart::Settings);
     else
-        dbClear(DB_CLEAR_VIVS);
+        kvistborg::ProgramSettings().Clear(kvistborg::SettingsPart::Constructions);
     // The window is rebuilt from the cleared settings; the saved
     // constructions are not shown anywhere.
     if (id != ID_CLEAR_VIVS)
@@ -720,7 +721,7 @@ void Habiwright::OnClose(wxCloseEvent& event)
         event.Veto();
         return;
     }
-    dbSetSizeAndPos(FromWx(GetSize()), FromWx(GetPosition()));
+    kvistborg::ProgramSettings().SetWindowPlace(FromWx(GetSize()), FromWx(GetPosition()));
     // Every other setting was stored when it changed: end the process.
     Destroy();
     wxTheApp->ExitMainLoop();

@@ -9,6 +9,7 @@
 #include "gui/dialogs/LanguageDialog.h"
 #include "core/text/Translate.h"
 #include "core/store/DataBase.h"
+#include "core/store/ProgramSettings.h"
 
 #include <wx/display.h>
 #include <wx/image.h>
@@ -90,8 +91,9 @@ bool Kvistborg::AskLanguageOnFirstStart()
         return false;
     const language_t language = dialog.GetLanguage();
     if (language == SV || language == EN) {
-        dbInit();
-        dbSetLanguage(language);
+        kvistborg::ProgramSettings settings;
+        settings.Init();
+        settings.SetLanguage(language);
     } else {
         wxMessageBox(Translate::String(T_NOLANG), Translate::String(T_INFORMATION),
                      wxOK | wxCENTRE);

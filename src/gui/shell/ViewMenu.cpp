@@ -2,6 +2,7 @@
 
 #include "core/edit/Editor.h"
 #include "core/store/DataBase.h"
+#include "core/store/ProgramSettings.h"
 #include "core/text/Translate.h"
 #include "gui/dialogs/ColourChoice.h"
 #include "gui/view3d/ImageView.h"
@@ -35,7 +36,7 @@ void ViewMenu::Attach(ImageView* view, kvistborg::Editor* editor)
 void ViewMenu::SetBackground(kvistborg::Editor* editor, const wxColour& colour)
 {
     editor->Apply(kvistborg::Change::Set(kvistborg::Field::Background, kvistborg::PackColour(FromWx(colour))));
-    dbSetBackground(FromWx(colour));
+    kvistborg::ProgramSettings().SetBackground(FromWx(colour));
 }
 
 void ViewMenu::OnRightDown(wxMouseEvent& event)

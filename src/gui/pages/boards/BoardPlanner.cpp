@@ -9,6 +9,7 @@
 #include "core/plan/CutList.h"
 #include "core/plan/PartShape.h"
 #include "core/store/DataBase.h"
+#include "core/store/ProgramSettings.h"
 #include "core/text/Format.h"
 #include "core/text/Translate.h"
 
@@ -247,7 +248,7 @@ void BoardPlanner::StoreSettings()
     }));
     m_storing = false;
     if (outcome.changed)
-        dbSetCuttingSettings(m_model);
+        kvistborg::ProgramSettings().SetCuttingSettings(*m_model);
 }
 
 void BoardPlanner::UpdateValues(bool quiet)
