@@ -68,6 +68,7 @@ const FieldEntry kEntries[kFieldCount] = {
     {Field::PlanBlade, T_BLADETHICKNESS, KV_NUMBER(m_blade)},
     {Field::PlanBoardPrice, T_BOARDFULLPRICE, KV_NUMBER(m_boardprice)},
     {Field::PlanEdgeToEdge, T_PLAN_EDGETOEDGE, KV_FLAG(m_edgetoedge)},
+    {Field::PlanTurnGrain, T_PLAN_TURNGRAIN, KV_FLAG(m_turngrain)},
     {Field::PlanGlassWidth, T_STEP_GLASSWIDTH, KV_NUMBER(m_glasswidth)},
     {Field::PlanGlassHeight, T_STEP_GLASSHEIGHT, KV_NUMBER(m_glassheight)},
     {Field::BattenLength, T_DOC_BATTEN_LENGTH, KV_NUMBER(m_battenlength)},

@@ -40,6 +40,7 @@ enum class Field : int {
     PlanBlade,
     PlanBoardPrice,
     PlanEdgeToEdge,
+    PlanTurnGrain,
     PlanGlassWidth,
     PlanGlassHeight,
     BattenLength,

@@ -86,6 +86,7 @@ bool IsFlag(Field field)
     case Field::TrussOnly:
     case Field::Explode:
     case Field::PlanEdgeToEdge:
+    case Field::PlanTurnGrain:
     case Field::HoldsWater:
     case Field::SeaWater:
     case Field::BottomOnMat:

@@ -62,12 +62,14 @@ public:
     double m_trussprice;
     bool m_trussonly;
     // The cutting plans: board size, saw blade and price of a full board,
-    // edge-to-edge cuts only, and the glass sheet size; whole millimetres.
+    // edge-to-edge cuts only, grained parts allowed to turn across the grain,
+    // and the glass sheet size; whole millimetres.
     int m_boardwidth;
     int m_boardheight;
     int m_blade;
     int m_boardprice;
     bool m_edgetoedge;
+    bool m_turngrain;
     int m_glasswidth;
     int m_glassheight;
     // The stock length of the battens the frame and the bench are cut from.

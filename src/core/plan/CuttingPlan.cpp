@@ -279,7 +279,7 @@ PlanParts GetPlanParts(const VivData* viv)
 {
     PlanParts parts;
     parts.boards = BoardPanels(viv);
-    if (HasGrain(viv))
+    if (HasGrain(viv) && !viv->m_turngrain)
         for (PlanPart& part : parts.boards)
             part.mayTurn = false;
     const bool allGlass = viv->m_surface == GLASS || viv->m_type == AQUARIUM;

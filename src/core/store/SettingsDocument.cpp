@@ -316,7 +316,7 @@ bool DefaultCutting(const VivData& m)
     for (const CuttingField& f : kCuttingFields)
         if (m.*f.member != fresh.*f.member)
             return false;
-    return m.m_edgetoedge == fresh.m_edgetoedge;
+    return m.m_edgetoedge == fresh.m_edgetoedge && m.m_turngrain == fresh.m_turngrain;
 }
 
 void WriteCuttingNode(wxXmlNode* node, const VivData& m)
@@ -324,6 +324,8 @@ void WriteCuttingNode(wxXmlNode* node, const VivData& m)
     for (const CuttingField& f : kCuttingFields)
         SetInt(node, f.name, m.*f.member);
     SetInt(node, "edgetoedge", m.m_edgetoedge ? 1 : 0);
+    if (m.m_turngrain)
+        SetInt(node, "turngrain", 1);
 }
 
 // A value out of its range is brought within it; a missing one leaves the
@@ -335,6 +337,8 @@ void ReadCuttingNode(const wxXmlNode* node, VivData* m)
             m->*f.member = static_cast<int>(std::clamp<long>(GetLong(node, f.name, "0"), f.lowest, f.highest));
     if (node->HasAttribute("edgetoedge"))
         m->m_edgetoedge = GetLong(node, "edgetoedge", "1") != 0;
+    if (node->HasAttribute("turngrain"))
+        m->m_turngrain = GetLong(node, "turngrain", "0") != 0;
 }
 
 void ResetCutting(VivData* m)
@@ -343,6 +347,7 @@ void ResetCutting(VivData* m)
     for (const CuttingField& f : kCuttingFields)
         m->*f.member = fresh.*f.member;
     m->m_edgetoedge = fresh.m_edgetoedge;
+    m->m_turngrain = fresh.m_turngrain;
 }
 
 // ---------------------------------------------------------------------------

@@ -487,6 +487,9 @@ const Entry kEnglish[] = {
     {T_DOC_CSV_LOCALE, "CSV in the spreadsheet form of the interface language"},
     {T_DOC_PART_VIEW, "3D view and key figures"},
     {T_DOC_PART_SAFETY, "Safety: glass, weight and bench"},
+    // Grained boards on the cutting plans.
+    {T_PLAN_TURNGRAIN, "Allow turning parts across the grain"},
+    {T_PLAN_GRAIN, "grain"},
 };
 
 const Entry kSwedish[] = {
@@ -965,6 +968,9 @@ const Entry kSwedish[] = {
     {T_DOC_CSV_LOCALE, "CSV i kalkylbladsform för svenska (semikolon, decimalkomma)"},
     {T_DOC_PART_VIEW, "3D-vy och nyckeltal"},
     {T_DOC_PART_SAFETY, "Säkerhet: glas, vikt och bänk"},
+    // Grained boards on the cutting plans.
+    {T_PLAN_TURNGRAIN, "Tillåt att delar vänds tvärs fibrerna"},
+    {T_PLAN_GRAIN, "fiber"},
 };
 
 language_t s_language = UNKNOWN;

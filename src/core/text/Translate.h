@@ -486,6 +486,9 @@ enum string_t : int {
     T_DOC_CSV_LOCALE,
     T_DOC_PART_VIEW,
     T_DOC_PART_SAFETY,
+    // Grained boards on the cutting plans.
+    T_PLAN_TURNGRAIN,
+    T_PLAN_GRAIN,
 };
 
 class Translate {

@@ -140,3 +140,28 @@ TEST(GrainTest, LongListsKeepTheGrainToo)
     const PlanResult result = MakePlans(parts, DefaultBoardSettings(), std::chrono::milliseconds(200));
     ExpectAllPlacedNoneTurnedAgainstTheGrain(parts, result);
 }
+
+// With turning across the grain allowed, a grained wood's parts turn like
+// any other: every board part of the starting vivarium may turn, and on the
+// 1000 x 600 board above the two 600 x 500 parts, given that freedom by the
+// model, share one board turned instead of taking two.
+TEST_P(GrainMaterialTest, AllowingTurnsAcrossTheGrainLetsEveryBoardPartTurn)
+{
+    const MaterialCase& c = GetParam();
+    VivData viv;
+    SetStartingConstruction(&viv);
+    viv.m_surface = c.surface;
+    viv.m_turngrain = true;
+    const PlanParts parts = GetPlanParts(&viv);
+    ASSERT_FALSE(parts.boards.empty());
+    for (const PlanPart& part : parts.boards)
+        EXPECT_TRUE(part.mayTurn);
+
+    const bool mayTurn = parts.boards.front().mayTurn;
+    const std::vector<PlanPart> two = {Part(PART_LEFTSIDE, 600, 500, mayTurn), Part(PART_RIGHTSIDE, 600, 500, mayTurn)};
+    const PlanResult result = MakePlans(two, PlanSettings{1000, 600, 0, true});
+    ASSERT_TRUE(result.misfits.empty());
+    ASSERT_EQ(result.plans.front().boards.size(), 1u);
+    for (const PlacedPart& p : result.plans.front().boards.front().parts)
+        EXPECT_TRUE(p.turned);
+}

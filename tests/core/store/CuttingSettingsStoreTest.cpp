@@ -100,3 +100,37 @@ TEST_F(CuttingSettingsStoreTest, ValuesOutOfRangeAreBroughtWithinIt)
     EXPECT_FALSE(m.m_edgetoedge);
     EXPECT_EQ(VivData().m_boardheight, m.m_boardheight);
 }
+
+// Turning grained parts across the grain is off unless the user allowed it:
+// allowed, it comes back with the construction and between runs; a
+// construction or settings file written without it reads as off.
+TEST_F(CuttingSettingsStoreTest, TurningAcrossTheGrainIsKeptAndOffWhereNotWritten)
+{
+    EXPECT_FALSE(VivData().m_turngrain);
+    VivData saved;
+    saved.m_turngrain = true;
+    ASSERT_EQ(1, dbSave("Turn", &saved));
+    ASSERT_TRUE(dbSetCuttingSettings(&saved));
+    VivData loaded;
+    ASSERT_EQ(1, dbLoad("Turn", &loaded));
+    EXPECT_TRUE(loaded.m_turngrain);
+    VivData next;
+    dbLoadDisplaySettings(&next);
+    EXPECT_TRUE(next.m_turngrain);
+
+    VivData plain;
+    ASSERT_EQ(1, dbSave("Plain", &plain));
+    ASSERT_EQ(1, dbLoad("Plain", &loaded));
+    EXPECT_FALSE(loaded.m_turngrain);
+
+    std::ofstream(home.SettingsFile())
+        << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<kvistborg version=\"4.0\">\n"
+           " <display sizex=\"-1\" sizey=\"-1\" positionx=\"0\" positiony=\"0\" red=\"255\" green=\"255\" blue=\"255\">\n"
+           "  <cutting boardwidth=\"1250\" edgetoedge=\"0\"/>\n </display>\n"
+           " <constructions/>\n <language/>\n</kvistborg>\n";
+    dbInit();
+    VivData old;
+    dbLoadDisplaySettings(&old);
+    EXPECT_EQ(1250, old.m_boardwidth);
+    EXPECT_FALSE(old.m_turngrain);
+}

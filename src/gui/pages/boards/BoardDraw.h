@@ -16,11 +16,18 @@ struct PlanPicture {
     const std::vector<PlanPart>* parts = nullptr;
     int blade = 0;
     bool glass = false;
+    // The boards are of a grained wood: each shows its grain's direction.
+    bool grain = false;
     // Shown in place of a plan when there is none (may be empty).
     wxString note;
     // The lines beside the plan, top to bottom.
     std::vector<wxString> list;
 };
+
+// Marks the grain of a board drawn as the rectangle at (`x`, `y`) of
+// `width` x `height`: a few light lines along its height, the way the grain
+// runs, and an arrow with the word for grain.
+void DrawGrainMark(cairo_t* cr, double x, double y, double width, double height);
 
 class BoardDraw : public CairoCanvas {
 public:

@@ -32,6 +32,7 @@ const wxWindowID ID_SAWBLADE = wxNewId();
 const wxWindowID ID_BOARDPRICE = wxNewId();
 const wxWindowID ID_SLIDER = wxNewId();
 const wxWindowID ID_EDGETOEDGE = wxNewId();
+const wxWindowID ID_TURNGRAIN = wxNewId();
 const wxWindowID ID_GLASSWIDTH = wxNewId();
 const wxWindowID ID_GLASSHEIGHT = wxNewId();
 const wxWindowID ID_BATTENLENGTH = wxNewId();
@@ -49,7 +50,7 @@ void FitToToolkit(wxWindow* control)
 bool SameParts(const std::vector<PlanPart>& a, const std::vector<PlanPart>& b)
 {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const PlanPart& x, const PlanPart& y) {
-        return x.kind == y.kind && x.width == y.width && x.height == y.height;
+        return x.kind == y.kind && x.width == y.width && x.height == y.height && x.mayTurn == y.mayTurn;
     });
 }
 
@@ -82,6 +83,7 @@ wxBEGIN_EVENT_TABLE(BoardPlanner, wxPanel)
     EVT_SPINCTRL(ID_SAWBLADE, BoardPlanner::OnBladeSize)
     EVT_SPINCTRL(ID_BATTENLENGTH, BoardPlanner::OnBattenLength)
     EVT_CHECKBOX(ID_EDGETOEDGE, BoardPlanner::OnMode)
+    EVT_CHECKBOX(ID_TURNGRAIN, BoardPlanner::OnTurnGrain)
     EVT_RADIOBUTTON(ID_SHOWBOARDS, BoardPlanner::OnKind)
     EVT_RADIOBUTTON(ID_SHOWGLASS, BoardPlanner::OnKind)
     EVT_COMMAND_SCROLL(ID_SLIDER, BoardPlanner::OnScroll)
@@ -121,6 +123,10 @@ BoardPlanner::BoardPlanner(wxWindow* parent, int id, kvistborg::Editor* editor)
                                        spinstyle, 0, 10000, 0);
     m_edgetoedge = new wxCheckBox(m_panel, ID_EDGETOEDGE, Translate::String(T_PLAN_EDGETOEDGE));
     m_edgetoedge->SetValue(board.edgeToEdge);
+    // Only a grained wood has a grain to turn parts across.
+    m_turngrain = new wxCheckBox(m_panel, ID_TURNGRAIN, Translate::String(T_PLAN_TURNGRAIN));
+    m_turngrain->SetValue(m_model->m_turngrain);
+    m_turngrain->Enable(HasGrain(m_model));
     wxStaticText* glasslabel = new wxStaticText(m_panel, wxID_ANY, Translate::String(T_PLAN_GLASSSHEET));
     m_glasswidth = new FocusedSpinCtrl(m_panel, ID_GLASSWIDTH, wxString::Format("%d", glass.width),
                                        wxDefaultPosition, sizewidth, spinstyle, 0, 10000, glass.width);
@@ -155,6 +161,7 @@ BoardPlanner::BoardPlanner(wxWindow* parent, int id, kvistborg::Editor* editor)
     grid->Add(m_boardprice, 0, wxEXPAND);
     box->Add(grid, 0, wxEXPAND | wxALL, 2);
     box->Add(m_edgetoedge, 0, wxALL, 4);
+    box->Add(m_turngrain, 0, wxALL, 4);
 
     wxStaticBoxSizer* glassbox = new wxStaticBoxSizer(wxVERTICAL, m_panel);
     glassbox->Add(glasslabel, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 4);
@@ -227,6 +234,8 @@ void BoardPlanner::LoadSettings()
     m_sawblade->SetValue(m.m_blade);
     m_boardprice->SetValue(m.m_boardprice);
     m_edgetoedge->SetValue(m.m_edgetoedge);
+    m_turngrain->SetValue(m.m_turngrain);
+    m_turngrain->Enable(HasGrain(m_model));
     m_glasswidth->SetValue(m.m_glasswidth);
     m_glassheight->SetValue(m.m_glassheight);
     m_battenlength->SetValue(m.m_battenlength);
@@ -242,6 +251,7 @@ void BoardPlanner::StoreSettings()
         {Field::PlanBlade, double(m_sawblade->GetValue())},
         {Field::PlanBoardPrice, double(m_boardprice->GetValue())},
         {Field::PlanEdgeToEdge, m_edgetoedge->GetValue() ? 1.0 : 0.0},
+        {Field::PlanTurnGrain, m_turngrain->GetValue() ? 1.0 : 0.0},
         {Field::PlanGlassWidth, double(m_glasswidth->GetValue())},
         {Field::PlanGlassHeight, double(m_glassheight->GetValue())},
         {Field::BattenLength, double(m_battenlength->GetValue())},
@@ -377,6 +387,7 @@ void BoardPlanner::ShowPlan()
     picture.parts = m_showglass ? &m_madefrom.glass : &m_madefrom.boards;
     picture.blade = settings.blade;
     picture.glass = m_showglass;
+    picture.grain = !m_showglass && HasGrain(m_model);
     if (!m_showglass && m_madefrom.boards.empty() && !m_madefrom.glass.empty())
         picture.note = Translate::String(T_PLAN_ALLGLASS);
     else if (m_showglass && m_madefrom.glass.empty())
@@ -427,6 +438,14 @@ void BoardPlanner::OnBattenLength(wxSpinEvent&)
 void BoardPlanner::OnMode(wxCommandEvent&)
 {
     NewCalculation();
+}
+
+void BoardPlanner::OnTurnGrain(wxCommandEvent&)
+{
+    // The parts' freedom to turn comes from the model: keep the setting,
+    // then rebuild the parts from it.
+    StoreSettings();
+    UpdateValues();
 }
 
 void BoardPlanner::OnKind(wxCommandEvent&)

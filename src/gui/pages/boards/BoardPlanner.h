@@ -71,6 +71,8 @@ public:
     BoardDraw* GetBoardDraw() { return m_boarddesigner; }
     const PlanParts& GetParts() const { return m_parts; }
     const PlanResult& GetResult(bool glass) const { return glass ? m_glassresult : m_boardresult; }
+    // The check box that lets grained parts turn across the grain.
+    wxCheckBox* GetTurnGrainBox() { return m_turngrain; }
     PlanSettings GetBoardSettings() const;
     PlanSettings GetGlassSettings() const;
     // The lines beside the plan shown: its figures and its cut or glass order.
@@ -82,6 +84,7 @@ protected:
     void OnBattenLength(wxSpinEvent& event);
     void OnScroll(wxScrollEvent& event);
     void OnMode(wxCommandEvent& event);
+    void OnTurnGrain(wxCommandEvent& event);
     void OnKind(wxCommandEvent& event);
 
 private:
@@ -111,6 +114,7 @@ private:
     wxSpinCtrl* m_boardprice;
     wxSpinCtrl* m_sawblade;
     wxCheckBox* m_edgetoedge;
+    wxCheckBox* m_turngrain;
     wxSpinCtrl* m_glasswidth;
     wxSpinCtrl* m_glassheight;
     wxSpinCtrl* m_battenlength;

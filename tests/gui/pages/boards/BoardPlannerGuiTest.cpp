@@ -447,3 +447,41 @@ TEST_F(BoardPlannerTest, ASlantingSideIsListedWithItsAnglesAndEdges)
         all << line << "\n";
     EXPECT_NE(std::find(lines.begin(), lines.end(), side), lines.end()) << all;
 }
+
+// The box that lets grained parts turn: disabled for a board without grain,
+// enabled and off for pine; ticking it is one step of the editor's history
+// that frees the parts to turn, and undoing it takes the freedom back.
+TEST_F(BoardPlannerTest, TurningAcrossTheGrainIsAStepOfTheEditorOnlyForGrainedWood)
+{
+    Edit([](VivData& m) { m.m_surface = OSB; });
+    m_page->UpdateValues();
+    wxCheckBox* box = Find<wxCheckBox>("Allow turning parts across the grain");
+    ASSERT_NE(box, nullptr);
+    EXPECT_FALSE(box->IsEnabled());
+    EXPECT_FALSE(box->GetValue());
+    EXPECT_FALSE(m_page->GetBoardDraw()->GetPicture().grain);
+
+    Edit([](VivData& m) { m.m_surface = LIGHT_WOOD; });
+    m_page->UpdateValues();
+    EXPECT_TRUE(box->IsEnabled());
+    EXPECT_FALSE(box->GetValue());
+    EXPECT_TRUE(m_page->GetBoardDraw()->GetPicture().grain);
+    ASSERT_FALSE(m_page->GetParts().boards.empty());
+    for (const PlanPart& part : m_page->GetParts().boards)
+        EXPECT_FALSE(part.mayTurn);
+
+    Click(box, true);
+    EXPECT_TRUE(viv().m_turngrain);
+    EXPECT_NE(editor().UndoName().Find("Allow turning parts across the grain"), wxNOT_FOUND);
+    for (const PlanPart& part : m_page->GetParts().boards)
+        EXPECT_TRUE(part.mayTurn);
+    for (const CuttingPlan& plan : Boards().plans)
+        EXPECT_EQ(PartCount(plan), m_page->GetParts().boards.size());
+
+    editor().Apply(kvistborg::Change::Undo());
+    m_page->UpdateValues();
+    EXPECT_FALSE(viv().m_turngrain);
+    EXPECT_FALSE(box->GetValue());
+    for (const PlanPart& part : m_page->GetParts().boards)
+        EXPECT_FALSE(part.mayTurn);
+}
