@@ -21,13 +21,13 @@ using namespace kvistborg;
 namespace {
 
 // "Gecko:6" as the name and count; false when there is no ":COUNT" end.
-bool SplitCount(const std::string& spec, std::string& name, std::string& count)
+bool SplitCount(const std::string& given, std::string& name, std::string& count)
 {
-    const size_t colon = spec.rfind(':');
-    if (colon == std::string::npos || colon == 0 || colon + 1 == spec.size())
+    const size_t colon = given.rfind(':');
+    if (colon == std::string::npos || colon == 0 || colon + 1 == given.size())
         return false;
-    name = spec.substr(0, colon);
-    count = spec.substr(colon + 1);
+    name = given.substr(0, colon);
+    count = given.substr(colon + 1);
     return std::all_of(count.begin(), count.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
@@ -72,10 +72,10 @@ bool GatherBatch(const CommandLine& cl, std::vector<batch::BatchItem>& items, st
         for (const BuildEntry& e : list.entries)
             Add(items, e.construction, e.count);
     }
-    for (const std::string& spec : cl.constructions) {
-        std::string name = spec, count = "1";
-        if (!dbNameExists(wxString::FromUTF8(spec)) && !SplitCount(spec, name, count)) {
-            error = "no saved construction named " + spec;
+    for (const std::string& given : cl.constructions) {
+        std::string name = given, count = "1";
+        if (!dbNameExists(wxString::FromUTF8(given)) && !SplitCount(given, name, count)) {
+            error = "no saved construction named " + given;
             return false;
         }
         if (!dbNameExists(wxString::FromUTF8(name))) {
