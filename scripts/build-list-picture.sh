@@ -8,11 +8,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 out=$(realpath -m "${1:-doc/manual/build-list.png}")
 [[ -x build/kvistborg ]] || scripts/build.sh
-
-home=$(mktemp -d)
-trap 'rm -rf "$home"' EXIT
-mkdir -p "$home/.kvistborg"
-cat > "$home/.kvistborg/kvistborg.xml" <<'XML'
+source scripts/lib/picture-run.sh
+make_home - <<'XML'
 <?xml version="1.0" encoding="UTF-8"?>
 <kvistborg version="4.0">
  <display sizex="-1" sizey="-1" positionx="0" positiony="0" red="255" green="255" blue="255"/>

@@ -8,22 +8,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 out=$(realpath -m "${1:-doc/manual}")
 
-if [[ -z ${KVISTBORG_SHOTS_DISPLAY:-} ]]; then
-  [[ -x build/kvistborg ]] || scripts/build.sh
-  mkdir -p "$out"
-  exec xvfb-run -a -s "-screen 0 1400x900x24 +extension GLX" \
-    env KVISTBORG_SHOTS_DISPLAY=1 "$0" "$out"
-fi
-
-home=$(mktemp -d)
-pid=
-cleanup() {
-  [[ -n $pid ]] && kill "$pid" 2>/dev/null || true
-  rm -rf "$home"
-}
-trap cleanup EXIT
-mkdir -p "$home/.kvistborg"
-cp scripts/document-settings.xml "$home/.kvistborg/kvistborg.xml"
+source scripts/lib/picture-run.sh
+mkdir -p "$out"
+under_xvfb 1400x900 "$0" "$out"
+make_home scripts/document-settings.xml
 
 HOME=$home build/kvistborg --export "$home/document.pdf" --construction "Reef 120" &
 pid=$!

@@ -8,27 +8,15 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 out=$(realpath -m "${1:-doc/screenshots}")
 
-if [[ -z ${KVISTBORG_SHOTS_DISPLAY:-} ]]; then
-  [[ -x build/kvistborg ]] || scripts/build.sh
-  mkdir -p "$out"
-  exec xvfb-run -a -s "-screen 0 1280x1024x24 +extension GLX" \
-    env KVISTBORG_SHOTS_DISPLAY=1 "$0" "$out"
-fi
-
-home=$(mktemp -d)
-pid=
-cleanup() {
-  [[ -n $pid ]] && kill "$pid" 2>/dev/null || true
-  rm -rf "$home"
-}
-trap cleanup EXIT
-mkdir -p "$home/.kvistborg"
+source scripts/lib/picture-run.sh
+mkdir -p "$out"
+under_xvfb 1280x1024 "$0" "$out"
 # A settings file in English, with the program's default window size.
-cp scripts/english-settings.xml "$home/.kvistborg/kvistborg.xml"
+make_home scripts/english-settings.xml
 
 HOME=$home build/kvistborg &
 pid=$!
-win=$(xdotool search --sync --onlyvisible --name '^Kvistborg')
+win=$(xdotool search --sync --onlyvisible --name 'Kvistborg$')
 sleep 3  # the first frames of the 3D view
 
 shot() {
@@ -50,7 +38,7 @@ shot bench
 # File > Export image > Boards, through the menus and the file dialog.
 click 19 12
 sleep 1
-xdotool key Down Down Down Right
+xdotool key Down Down Down Down Down Right
 sleep 1
 xdotool key Down Return
 xdotool search --sync --onlyvisible --name 'Choose name' >/dev/null

@@ -39,6 +39,35 @@ void TextExtents(cairo_t* cr, const std::string& text, double& width, double& he
     width = ext.width;
     height = ext.height;
 }
+// Breaks `text` at spaces into lines no wider than `room`; lines after the
+// first are indented by two font sizes, so they get that much less room. A
+// single word wider than the room stands alone on its line.
+std::vector<std::string> WrapText(cairo_t* cr, const std::string& text, double room, double font)
+{
+    std::vector<std::string> lines;
+    std::string current;
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t end = text.find(' ', start);
+        if (end == std::string::npos)
+            end = text.size();
+        const std::string word = text.substr(start, end - start);
+        const std::string tried = current.empty() ? word : current + " " + word;
+        double w = 0, h = 0;
+        TextExtents(cr, tried, w, h);
+        const double limit = lines.empty() ? room : room - 2 * font;
+        if (!current.empty() && w > limit) {
+            lines.push_back(current);
+            current = word;
+        } else {
+            current = tried;
+        }
+        start = end + 1;
+    }
+    if (!current.empty())
+        lines.push_back(current);
+    return lines;
+}
 }  // namespace
 
 void DrawGrainMark(cairo_t* cr, double x, double y, double width, double height)
@@ -360,19 +389,40 @@ void BoardDraw::DrawList(cairo_t* cr, const wxSize& size, int listWidth)
     if (listWidth <= 0)
         return;
     const double left = size.GetWidth() - listWidth + m_basepoint.x;
+    // Room up to the window's edge, less the same margin on the right.
+    const double room = listWidth - 2 * m_basepoint.x;
     cairo_save(cr);
     cairo_rectangle(cr, size.GetWidth() - listWidth, 0, listWidth, size.GetHeight());
     cairo_clip(cr);
     SetInk(cr);
-    cairo_set_font_size(cr, kListFontSize);
-    const double line = kListFontSize + 4;
-    double y = m_basepoint.y + kListFontSize;
-    for (const wxString& text : m_picture.list) {
+    // A line too long for the column goes on below, indented; a list too
+    // long for the window is set smaller, down to a size still read easily.
+    const double minFont = 8;
+    double font = kListFontSize;
+    std::vector<std::pair<std::string, bool>> lines;
+    for (;;) {
+        cairo_set_font_size(cr, font);
+        lines.clear();
+        for (const wxString& text : m_picture.list) {
+            const std::vector<std::string> parts = WrapText(cr, text.utf8_string(), room, font);
+            for (size_t i = 0; i < parts.size(); ++i)
+                lines.emplace_back(parts[i], i > 0);
+            if (parts.empty())
+                lines.emplace_back(std::string(), false);
+        }
+        const double needed = m_basepoint.y + (font + 4) * lines.size();
+        if (needed <= size.GetHeight() || font <= minFont)
+            break;
+        font = std::max(minFont, font * size.GetHeight() / needed);
+    }
+    const double line = font + 4;
+    double y = m_basepoint.y + font;
+    for (const auto& [text, continued] : lines) {
         if (y > size.GetHeight())
             break;
         if (!text.empty()) {
-            cairo_move_to(cr, left, y);
-            cairo_show_text(cr, text.utf8_string().c_str());
+            cairo_move_to(cr, left + (continued ? 2 * font : 0), y);
+            cairo_show_text(cr, text.c_str());
         }
         y += line;
     }

@@ -424,6 +424,39 @@ TEST_F(BoardPlannerTest, ExportedPlanOpensAsAnImage)
     }
 }
 
+// The cut list beside the plan is long ("cross-cut 458 mm (1200 × 458),
+// fence at 458 mm from the …"): in a narrow window its lines go on below
+// instead of running out of the window, so nothing is lost at the right
+// edge.
+TEST_F(BoardPlannerTest, CutListLinesWrapInsideTheWindow)
+{
+    m_page->UpdateValues();
+    ASSERT_NE(Shown(), nullptr);
+    for (const wxSize size : {wxSize(900, 700), wxSize(1200, 900)}) {
+        SCOPED_TRACE(size.x);
+        const int listWidth = m_page->GetBoardDraw()->GetListWidth(size.x);
+        ASSERT_GT(listWidth, 100);
+        cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, size.x, size.y);
+        cairo_t* cr = cairo_create(surface);
+        m_page->GetBoardDraw()->PrintBoardsToCairo(cr, size, nullptr);
+        cairo_destroy(cr);
+        cairo_surface_flush(surface);
+        const unsigned char* data = cairo_image_surface_get_data(surface);
+        const int stride = cairo_image_surface_get_stride(surface);
+        // Dark pixels (the text) in a band of columns of the list.
+        auto inked = [&](int from, int to) {
+            int n = 0;
+            for (int y = 0; y < size.y; ++y)
+                for (int x = from; x < to; ++x)
+                    n += data[y * stride + 4 * x + 1] < 100;
+            return n;
+        };
+        EXPECT_GT(inked(size.x - listWidth, size.x - listWidth / 2), 200) << "the list is drawn";
+        EXPECT_EQ(inked(size.x - 4, size.x), 0) << "no text reaches the window's edge";
+        cairo_surface_destroy(surface);
+    }
+}
+
 }  // namespace
 
 // The starting vivarium with a slanting front of 100: its sides are
