@@ -536,7 +536,9 @@ bool Habiwright::OnLanguage(int id)
     const language_t chosen = id == ID_LANG_SV ? SV : EN;
     if (dbGetLanguage() == chosen)
         return false;
-    // The window is built anew with the starting construction.
+    // The window is built anew: with the open construction as saved (after
+    // the question about its unsaved changes), or the starting one when it
+    // was never saved.
     if (!m_document->AskToKeepChanges()) {
         GetMenuBar()->Check(Translate::GetLanguage() == SV ? ID_LANG_SV : ID_LANG_EN, true);
         return false;
@@ -549,7 +551,7 @@ bool Habiwright::OnLanguage(int id)
         GetMenuBar()->Check(Translate::GetLanguage() == SV ? ID_LANG_SV : ID_LANG_EN, true);
         return false;
     }
-    Restart();
+    Restart(GetConstructionName());
     return true;
 }
 
@@ -735,10 +737,11 @@ void Habiwright::ColourChange(wxColour colour)
         GetBenchCreator()->GetImageView()->Refresh(false);
 }
 
-void Habiwright::Restart()
+void Habiwright::Restart(const wxString& reopen)
 {
     wxMessageBox(T(T_RESTART_APP), T(T_INFORMATION), wxOK | wxCENTRE);
     RestartEvent event(EVT_RESTART);
+    event.SetString(reopen);
     AddPendingEvent(event);
 }
 

@@ -62,8 +62,9 @@ public:
     // Applies and stores a new background colour of the 3D views.
     void ColourChange(wxColour colour);
     // Tells the user, then rebuilds the main window (in the stored language)
-    // once the current command has returned.
-    void Restart();
+    // once the current command has returned; the new window opens the saved
+    // construction `reopen`, when one is named.
+    void Restart(const wxString& reopen = wxString());
     // Tells the user once where a settings file that could not be read was
     // kept.
     void ReportBrokenSettingsFile();

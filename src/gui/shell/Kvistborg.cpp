@@ -148,7 +148,7 @@ void Kvistborg::ShowMainWindow()
     m_frame->ReportBrokenSettingsFile();
 }
 
-void Kvistborg::OnRestart(RestartEvent&)
+void Kvistborg::OnRestart(RestartEvent& event)
 {
     Habiwright* old = m_frame;
     const wxSize size = old->GetSize();
@@ -161,6 +161,9 @@ void Kvistborg::OnRestart(RestartEvent&)
     m_frame->SetSize(size);
     m_frame->Move(position);
     ShowMainWindow();
+    // A construction gone meanwhile leaves the starting one.
+    if (!event.GetString().empty())
+        m_frame->LoadConstruction(event.GetString());
 
     old->Destroy();
 }

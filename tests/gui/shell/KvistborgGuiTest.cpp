@@ -5,6 +5,7 @@
 #include "gui/pages/construction/Constructor.h"
 #include "gui/widgets/FocusedSpinCtrl.h"
 #include "core/model/VivData.h"
+#include "gui/shell/DocumentCommands.h"
 #include "gui/shell/Habiwright.h"
 #include "gui/shell/Kvistborg.h"
 #include "gui/view3d/VivDisplay.h"
@@ -535,6 +536,40 @@ TEST_F(KvistborgTest, LanguageChangeRebuildsTheWindowInPlace)
     EXPECT_TRUE(RunUntil([&] { return wxTopLevelWindows.Find(old) == nullptr; }));
     // The old window went without storing its geometry.
     EXPECT_EQ(dbGetSize(), wxSize(-1, -1));
+}
+
+// A saved construction stays open through a language change: the new window
+// opens it again as saved, so "Don't save" drops only the unsaved change and
+// "Save" keeps it.
+TEST_F(KvistborgTest, LanguageChangeReopensTheSavedConstruction)
+{
+    struct Case {
+        const char* name;
+        int answer;  // to "Save changes to Mine?"
+        int width;   // then open
+    };
+    for (const Case c : {Case{"don't save", wxID_NO, 900}, Case{"save", wxID_YES, 950}}) {
+        SCOPED_TRACE(c.name);
+        Settings(EN);
+        App().CreateMainWindow();
+        Habiwright* old = App().GetMainWindow();
+        EditModel(*old->GetEditor(), [](VivData& v) { v.m_width = 900; });
+        ASSERT_EQ(old->GetDocumentCommands()->Document().SaveAs("Mine", true).status, kvistborg::SaveStatus::Saved);
+        EditModel(*old->GetEditor(), [](VivData& v) { v.m_width = 950; });
+
+        DialogAnswerer answer([&](wxDialog* d) {
+            auto* box = dynamic_cast<wxMessageDialog*>(d);
+            return box && (box->GetMessageDialogStyle() & wxCANCEL) ? c.answer : int(wxID_OK);
+        });
+        SendMenu(old, ID_LANG_SV, 1);
+        ASSERT_TRUE(RunUntil([&] { return App().GetMainWindow() != old; }));
+        Habiwright* frame = App().GetMainWindow();
+        EXPECT_EQ(frame->GetModel()->m_width, c.width);
+        EXPECT_EQ(frame->GetConstructionName(), "Mine");
+        EXPECT_EQ(frame->GetTitle(), wxString::FromUTF8("Mine \u2014 Kvistborg"));
+        EXPECT_FALSE(frame->GetDocumentCommands()->Document().IsDirty());
+        CloseAllWindows();
+    }
 }
 
 // A full disk: the choice cannot be stored, so a restart would come back in
