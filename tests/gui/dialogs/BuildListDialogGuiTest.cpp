@@ -279,15 +279,40 @@ void SwedishSpreadsheet(const std::string& path)
     EXPECT_NE((*glass)[2].find(','), std::string::npos) << (*glass)[2];
 }
 
+// The titles of the batch PDF's pages that are there and those that are not.
+void PdfHolds(const std::string& path, const std::vector<const char*>& present,
+              const std::vector<const char*>& absent)
+{
+    const std::string text = PdfText(path);
+    for (const char* title : present)
+        EXPECT_NE(text.find(title), std::string::npos) << title << "\n" << text;
+    for (const char* title : absent)
+        EXPECT_EQ(text.find(title), std::string::npos) << title << "\n" << text;
+}
+
+// Without --only: the summary, the boards and the glass sheet, the lumber
+// and the shopping list.
+void EveryPage(const std::string& path)
+{
+    PdfHolds(path,
+             {"Build list", "OSB 12 mm, 1200 x 2400: board 1 of", "Glass 4 mm, 2550 x 1605: board 1 of",
+              "Shopping list"},
+             {});
+}
+
+// --only cuts: the summary and the boards, not the glass sheet, lumber or
+// shopping.
+void OnlyBoardPages(const std::string& path)
+{
+    PdfHolds(path, {"Build list", "OSB 12 mm, 1200 x 2400: board 1 of"},
+             {"Glass 4 mm, 2550 x 1605: board", "Lumber list", "Shopping list"});
+}
+
 // --only shopping as a PDF: the summary and the shopping list, no board,
 // glass sheet or lumber page.
 void OnlyShoppingPages(const std::string& path)
 {
-    const std::string text = PdfText(path);
-    EXPECT_NE(text.find("Build list"), std::string::npos) << text;
-    EXPECT_NE(text.find("Shopping list"), std::string::npos) << text;
-    for (const char* absent : {": board 1 of", "Lumber list"})
-        EXPECT_EQ(text.find(absent), std::string::npos) << absent;
+    PdfHolds(path, {"Build list", "Shopping list"}, {": board 1 of", "Lumber list"});
     EXPECT_EQ(PdfPages(path), 2);
 }
 
@@ -315,6 +340,9 @@ const CommandCase kCommands[] = {
      false, "batch.csv", OnlyBoardRows},
     {"SwedishSpreadsheet", {"--build-list", "Breeder", "--csv-locale=sv"}, 0, "planned one by one", false, "batch.csv",
      SwedishSpreadsheet},
+    {"EveryPagePdf", {"--build-list", "Breeder"}, 0, "planned one by one", false, "batch.pdf", EveryPage},
+    {"OnlyCutsPdf", {"--build-list", "Breeder", "--only", "cuts"}, 0, "planned one by one", false, "batch.pdf",
+     OnlyBoardPages},
     {"OnlyShoppingPdf", {"--build-list", "Breeder", "--only", "shopping"}, 0, "planned one by one", false, "batch.pdf",
      OnlyShoppingPages},
     {"OnlyUnknownName", {"--build-list", "Breeder", "--only", "glass,wood"}, 2, "--only: unknown list wood (known: ", true},
