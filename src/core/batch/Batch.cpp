@@ -430,16 +430,34 @@ std::vector<BatchCsvRow> GetBatchCsvRows(const std::vector<BatchItem>& items, co
 
 std::string FormatBatchCsv(const std::vector<BatchCsvRow>& rows)
 {
+    return FormatBatchCsv(rows, CsvStyle{});
+}
+
+std::string FormatBatchCsv(const std::vector<BatchCsvRow>& rows, const CsvStyle& style)
+{
     // Each line as the lists' CSV writes it, the construction appended, so
     // the columns before it stay whatever they are.
-    const std::string header = FormatCsv({});
-    std::string text = header.substr(0, header.size() - 1) + ",construction\n";
+    const std::string header = FormatCsv({}, style);
+    std::string text = header.substr(0, header.size() - 1) + style.separator + "construction\n";
     for (const BatchCsvRow& r : rows) {
-        std::string line = FormatCsv({r.row}).substr(header.size());
+        std::string line = FormatCsv({r.row}, style).substr(header.size());
         line.pop_back();
-        text += line + "," + CsvCell(r.construction) + "\n";
+        text += line + style.separator + CsvCell(r.construction, style.separator) + "\n";
     }
     return text;
+}
+
+std::vector<BatchCsvRow> FilterBatchCsvRows(const std::vector<BatchCsvRow>& rows, const DocumentContents& contents)
+{
+    std::vector<BatchCsvRow> kept;
+    for (const BatchCsvRow& r : rows) {
+        const bool sheet = r.row.item.rfind("sheet ", 0) == 0;
+        const bool keep = r.row.list == "plan" ? contents.Has(sheet ? DocumentPart::Glass : DocumentPart::Cuts)
+                                               : contents.HasCsvList(r.row.list);
+        if (keep)
+            kept.push_back(r);
+    }
+    return kept;
 }
 
 }  // namespace kvistborg::batch

@@ -12,6 +12,7 @@
 #include "core/model/VivData.h"
 #include "core/packing/BinSearch.h"
 #include "core/plan/CuttingPlan.h"
+#include "core/reports/DocumentContents.h"
 
 #include <wx/string.h>
 
@@ -101,5 +102,12 @@ struct BatchCsvRow {
 };
 std::vector<BatchCsvRow> GetBatchCsvRows(const std::vector<BatchItem>& items, const BatchPlan& plan);
 std::string FormatBatchCsv(const std::vector<BatchCsvRow>& rows);
+// The same in `style`: its separator, also before the construction, and its
+// decimal sign.
+std::string FormatBatchCsv(const std::vector<BatchCsvRow>& rows, const CsvStyle& style);
+// The rows of the lists `contents` holds, as the lists' CSV chooses them; the
+// batch's own plan rows go with the cutting plans (boards) or the glass
+// (glass sheets).
+std::vector<BatchCsvRow> FilterBatchCsvRows(const std::vector<BatchCsvRow>& rows, const DocumentContents& contents);
 
 }  // namespace kvistborg::batch

@@ -82,7 +82,7 @@ void AddParts(std::vector<CsvRow>& rows, const char* list, const std::vector<Par
         }
         row.thickness_mm = Number(p.thickness);
         row.material = p.materialKey;
-        row.angle_deg = kvistborg::plan::AngleCell(p.outline, p.lean);
+        row.angle_deg = kvistborg::plan::AngleCell(p.outline, p.lean, p.bevel);
         rows.push_back(row);
     }
 }

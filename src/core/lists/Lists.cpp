@@ -87,8 +87,8 @@ std::vector<PartRow> PanelRows(const VivData* viv)
     return rows;
 }
 
-// The outline and lean of the panel rows whose panel is not an upright
-// rectangle, by their key.
+// The outline, lean and bevelled ends of the panel rows whose panel is not
+// an upright rectangle with square ends, by their key.
 void AddShapes(const VivData* viv, std::vector<PartRow>& rows)
 {
     const struct {
@@ -102,6 +102,7 @@ void AddShapes(const VivData* viv, std::vector<PartRow>& rows)
             if (row.key == panel.key) {
                 row.outline = kvistborg::plan::PanelOutline(viv, panel.kind, planesize_t{row.width, row.height});
                 row.lean = kvistborg::plan::PanelLean(viv, panel.kind);
+                row.bevel = kvistborg::plan::PanelBevel(viv, panel.kind, planesize_t{row.width, row.height});
             }
 }
 

@@ -48,6 +48,8 @@ struct PartRow {
     std::vector<PartPoint> outline = {};
     // How far the panel leans from upright when built, degrees.
     double lean = 0;
+    // Its ends bevelled through the thickness.
+    EndBevel bevel = {};
 };
 
 // The board stock and batten length kept with the model (the Boards page's

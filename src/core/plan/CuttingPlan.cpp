@@ -73,7 +73,7 @@ std::vector<PlanPart> BoardPanels(const VivData* viv)
     return parts;
 }
 
-// The true outline and the lean of each part, in the part's own width x
+// The true outline, the lean and the bevelled ends of each part, in the part's own width x
 // height (a slanting vivarium's sides lie turned: their height along the
 // width), kept within its whole millimetres.
 void AddShapes(const VivData* viv, std::vector<PlanPart>& parts)
@@ -105,6 +105,7 @@ void AddShapes(const VivData* viv, std::vector<PlanPart>& parts)
             p.y = std::min(p.y, double(part.height));
         }
         part.lean = kvistborg::plan::PanelLean(viv, part.kind);
+        part.bevel = kvistborg::plan::PanelBevel(viv, part.kind, planesize_t{double(part.width), double(part.height)});
     }
 }
 

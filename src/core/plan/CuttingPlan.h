@@ -38,6 +38,15 @@ struct PartPoint {
     double y;
 };
 
+// Both ends of a panel cut at `angle` degrees from square through its
+// thickness (a bevel), the same way, so that one face is longer than the
+// other; all zero for square ends.
+struct EndBevel {
+    double angle = 0;  // degrees from square
+    double outer = 0;  // mm, the long face
+    double inner = 0;  // mm, the short face
+};
+
 // One panel to cut, whole millimetres. Its size is always written width x
 // height in this order, however the plan turns it.
 struct PlanPart {
@@ -52,6 +61,8 @@ struct PlanPart {
     std::vector<PartPoint> outline = {};
     // How far the panel leans from upright when built, degrees.
     double lean = 0;
+    // Its ends bevelled through the thickness.
+    EndBevel bevel = {};
     // False for a part of grained wood that must keep its grain along the
     // board's: it is placed with its height along the board's height.
     bool mayTurn = true;

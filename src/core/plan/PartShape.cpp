@@ -82,6 +82,21 @@ double PanelLean(const VivData* viv, PartKind kind)
     return std::atan(viv->m_slant / viv->m_height) * kDegrees;
 }
 
+EndBevel PanelBevel(const VivData* viv, PartKind kind, const planesize_t& size)
+{
+    const bool front = kind == PART_UPPERBAFFLE || kind == PART_LOWERBAFFLE;
+    if (viv->m_type != CORNER || !front || viv->m_surface == GLASS || !(size.x > 0) || !(size.y > 0))
+        return {};
+    EndBevel bevel;
+    // The front turns 45° from each side baffle.
+    bevel.angle = 45;
+    bevel.outer = size.y;
+    bevel.inner = size.y - 2 * viv->m_thickness * std::tan(bevel.angle / kDegrees);
+    if (!(bevel.inner > 0))
+        return {};
+    return bevel;
+}
+
 std::vector<double> OutlineAngles(const std::vector<PartPoint>& outline)
 {
     std::vector<double> angles;
@@ -112,29 +127,33 @@ std::vector<double> OutlineEdges(const std::vector<PartPoint>& outline)
     return edges;
 }
 
-wxString DescribeShape(const std::vector<PartPoint>& outline, double lean, bool glass)
+wxString DescribeShape(const std::vector<PartPoint>& outline, double lean, bool glass, const EndBevel& bevel)
 {
     const wxString degree = wxString::FromUTF8("\xC2\xB0");
-    wxString angles, edges;
+    wxString text;
     if (!outline.empty()) {
+        wxString angles, edges;
         for (double a : OutlineAngles(outline))
             angles += (angles.empty() ? "" : degree + ", ") + FormatTrimmed(a, 1);
         for (double e : OutlineEdges(outline))
             edges += (edges.empty() ? "" : ", ") + FormatTrimmed(e, 1);
+        text = wxString::Format(Translate::String(T_SHAPE_ANGLES), angles) + "; " +
+               wxString::Format(Translate::String(T_SHAPE_EDGES), edges);
     } else if (lean > 0) {
-        angles = FormatTrimmed(lean, 1);
+        text = wxString::Format(Translate::String(T_SHAPE_LEANS), FormatTrimmed(lean, 1));
+    } else if (bevel.angle > 0) {
+        text = wxString::Format(Translate::String(T_SHAPE_BEVELLED_ENDS), FormatTrimmed(bevel.angle, 1)) + "; " +
+               wxString::Format(Translate::String(T_SHAPE_BEVEL_FACES), FormatTrimmed(bevel.outer, 1),
+                                FormatTrimmed(bevel.inner, 1));
     } else {
         return wxString();
     }
-    wxString text = wxString::Format(Translate::String(T_SHAPE_ANGLES), angles);
-    if (!edges.empty())
-        text += "; " + wxString::Format(Translate::String(T_SHAPE_EDGES), edges);
     if (glass)
         text = Translate::String(T_SHAPE_ANGLED_GLASS) + ", " + text;
     return text;
 }
 
-std::string AngleCell(const std::vector<PartPoint>& outline, double lean)
+std::string AngleCell(const std::vector<PartPoint>& outline, double lean, const EndBevel& bevel)
 {
     std::string cell;
     if (!outline.empty()) {
@@ -142,6 +161,8 @@ std::string AngleCell(const std::vector<PartPoint>& outline, double lean)
             cell += (cell.empty() ? "" : ";") + Number(a);
     } else if (lean > 0) {
         cell = Number(lean);
+    } else if (bevel.angle > 0) {
+        cell = Number(bevel.angle);
     }
     return cell;
 }

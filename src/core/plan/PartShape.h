@@ -2,7 +2,8 @@
 // model's geometry as the 3D view builds it: a slanting vivarium's sides
 // are trapezoids whose front edge follows the slant, a corner vivarium's
 // top and bottom are squares with the front corner cut off along the
-// diagonal of the front. No window code.
+// diagonal of the front, whose baffles have their ends bevelled to meet
+// the side baffles. No window code.
 #pragma once
 
 #include "core/calc/Calculations.h"
@@ -30,18 +31,31 @@ std::vector<PartPoint> PlacedOutline(const PlanPart& part, const PlacedPart& pla
 // glass and baffles lean by the slant; 0 for the rest.
 double PanelLean(const VivData* viv, PartKind kind);
 
+// The ends of a corner vivarium's front baffles: they run along the
+// diagonal front, 45° to the side baffles they meet, so each end is cut
+// at 45° from square through the board's thickness (a bevel, not a shape
+// of the board's face), parallel to the square end of the side baffle it
+// butts against. The outer face keeps the listed length (the part's
+// height), the inner face is shorter by the thickness times tan 45° at
+// each end. Glass panes are set in silicone square-edged: no bevel. None
+// for the other parts.
+EndBevel PanelBevel(const VivData* viv, PartKind kind, const planesize_t& size);
+
 // The inner angle at each corner of an outline, degrees, and the length of
 // each edge (edge i runs from corner i to corner i + 1).
 std::vector<double> OutlineAngles(const std::vector<PartPoint>& outline);
 std::vector<double> OutlineEdges(const std::vector<PartPoint>& outline);
 
 // "angles 90°, 90°, 101.3°, 78.7°; edges 458, 549, 466.1, 457.3 mm" for a
-// shaped part, "angles 11.3°" for a leaning one, empty for the rest; glass
-// with an angled edge says so first.
-wxString DescribeShape(const std::vector<PartPoint>& outline, double lean, bool glass);
+// shaped part, "leans 11.3° from upright" for a leaning one, "ends bevelled
+// 45° through the thickness; outer face 985, inner face 963 mm" for a
+// bevelled one, empty for the rest; glass with an angled edge says so
+// first.
+wxString DescribeShape(const std::vector<PartPoint>& outline, double lean, bool glass,
+                       const EndBevel& bevel = EndBevel());
 
-// The angles for a file: "90;90;101.31;78.69", or the lean; empty for a
-// rectangle standing upright.
-std::string AngleCell(const std::vector<PartPoint>& outline, double lean);
+// The angles for a file: "90;90;101.31;78.69", or the lean, or the bevel;
+// empty for a rectangle standing upright with square ends.
+std::string AngleCell(const std::vector<PartPoint>& outline, double lean, const EndBevel& bevel = EndBevel());
 
 }  // namespace kvistborg::plan

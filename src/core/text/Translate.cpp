@@ -490,6 +490,10 @@ const Entry kEnglish[] = {
     // Grained boards on the cutting plans.
     {T_PLAN_TURNGRAIN, "Allow turning parts across the grain"},
     {T_PLAN_GRAIN, "grain"},
+    // How parts that are not upright rectangles are cut.
+    {T_SHAPE_LEANS, "leans %s° from upright"},
+    {T_SHAPE_BEVELLED_ENDS, "ends bevelled %s° through the thickness"},
+    {T_SHAPE_BEVEL_FACES, "outer face %s, inner face %s mm"},
 };
 
 const Entry kSwedish[] = {
@@ -971,6 +975,10 @@ const Entry kSwedish[] = {
     // Grained boards on the cutting plans.
     {T_PLAN_TURNGRAIN, "Tillåt att delar vänds tvärs fibrerna"},
     {T_PLAN_GRAIN, "fiber"},
+    // Hur delar som inte är lodräta rektanglar sågas.
+    {T_SHAPE_LEANS, "lutar %s° från lodrätt"},
+    {T_SHAPE_BEVELLED_ENDS, "ändarna snedsågade %s° genom tjockleken"},
+    {T_SHAPE_BEVEL_FACES, "yttersida %s, insida %s mm"},
 };
 
 language_t s_language = UNKNOWN;

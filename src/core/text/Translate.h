@@ -489,6 +489,11 @@ enum string_t : int {
     // Grained boards on the cutting plans.
     T_PLAN_TURNGRAIN,
     T_PLAN_GRAIN,
+    // How parts that are not upright rectangles are cut: a lean, bevelled
+    // ends.
+    T_SHAPE_LEANS,
+    T_SHAPE_BEVELLED_ENDS,
+    T_SHAPE_BEVEL_FACES,
 };
 
 class Translate {

@@ -8,6 +8,7 @@
 #include "core/store/ProgramSettings.h"
 #include "core/text/Translate.h"
 #include "gui/printing/BatchDocument.h"
+#include "gui/printing/ContentsDialog.h"
 #include "gui/printing/ExportPlot.h"
 
 #include <wx/button.h>
@@ -278,11 +279,16 @@ wxString BuildListDialog::ExportTo(const wxString& path)
     if (!m_plan)
         return T(T_BATCH_NOTHING);
     const wxString name = m_list.name.empty() ? m_name->GetValue() : m_list.name;
-    return WriteBatchDocument(name, m_items, *m_plan, GetPaperPoints(GetDefaultPaper(), false), path);
+    const DocumentChoice& choice = SessionDocumentChoice();
+    return WriteBatchDocument(name, m_items, *m_plan, GetPaperPoints(GetDefaultPaper(), false), path, choice.contents,
+                              choice.Csv());
 }
 
 void BuildListDialog::OnExport()
 {
+    // What to include, as for a construction's documents.
+    if (!ChooseDocumentContents(this, true))
+        return;
     wxFileDialog dialog(this, T(T_BATCH_EXPORT), wxString(), m_name->GetValue() + ".pdf",
                         "PDF (*.pdf)|*.pdf|SVG (*.svg)|*.svg|CSV (*.csv)|*.csv", wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     if (dialog.ShowModal() != wxID_OK)

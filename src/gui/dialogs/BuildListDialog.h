@@ -36,7 +36,8 @@ public:
     bool IsPlanning() const { return m_planning; }
     // The last finished plan.
     const std::optional<kvistborg::batch::BatchPlan>& GetPlan() const { return m_plan; }
-    // Writes the last plan's documents; an empty string or the message.
+    // Writes the last plan's documents, holding what the session's document
+    // choice holds; an empty string or the message.
     wxString ExportTo(const wxString& path);
     // The text of the results box.
     wxString GetResultText() const;

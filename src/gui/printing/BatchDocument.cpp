@@ -58,7 +58,7 @@ wxString Number(double value, int decimals = 2)
 }  // namespace
 
 BatchDocument::BatchDocument(const wxString& name, const std::vector<BatchItem>& items, const BatchPlan& plan,
-                             PaperSize paper)
+                             PaperSize paper, const kvistborg::DocumentContents& contents)
     : m_name(name), m_items(items), m_plan(plan), m_paper(paper)
 {
     // The summary.
@@ -79,6 +79,9 @@ BatchDocument::BatchDocument(const wxString& name, const std::vector<BatchItem>&
     // A page per board.
     for (size_t gi = 0; gi < m_plan.groups.size(); ++gi) {
         const SheetGroup& g = m_plan.groups[gi];
+        using kvistborg::DocumentPart;
+        if (!contents.Has(g.kind == SheetKind::Glass ? DocumentPart::Glass : DocumentPart::Cuts))
+            continue;
         for (size_t b = 0; b < g.plan.boards.size(); ++b) {
             const wxString title =
                 wxString::Format(T(T_BATCH_BOARD_N), g.Title(), int(b + 1), int(g.plan.boards.size()));
@@ -100,7 +103,7 @@ BatchDocument::BatchDocument(const wxString& name, const std::vector<BatchItem>&
                 lumber.push_back({wxString(), p.name, Number(p.length, 1), wxString()});
         }
     }
-    if (!lumber.empty())
+    if (!lumber.empty() && contents.Has(kvistborg::DocumentPart::Lumber))
         AddTablePages(T(T_BATCH_LUMBER), {0.08, 0.62, 0.15, 0.15}, {"#", T(T_BATCH_PIECES), "mm", "offcut mm"},
                       lumber, {});
 
@@ -110,8 +113,9 @@ BatchDocument::BatchDocument(const wxString& name, const std::vector<BatchItem>&
         shopping.push_back({r.name, Number(r.quantity) + (r.unit.empty() ? wxString() : " " + r.unit),
                             kvistborg::FormatMoney(r.unitPrice), kvistborg::FormatMoney(r.Price())});
     shopping.push_back({T(T_BATCH_TOTAL), wxString(), wxString(), kvistborg::FormatMoney(m_plan.shopping.Total())});
-    AddTablePages(T(T_BATCH_SHOPPING), {0.52, 0.16, 0.16, 0.16}, {wxString(), wxString(), wxString(), wxString()},
-                  shopping, {});
+    if (contents.Has(kvistborg::DocumentPart::Shopping))
+        AddTablePages(T(T_BATCH_SHOPPING), {0.52, 0.16, 0.16, 0.16}, {wxString(), wxString(), wxString(), wxString()},
+                      shopping, {});
 }
 
 BatchDocument::Box BatchDocument::Content() const
@@ -251,14 +255,15 @@ void BatchDocument::DrawPlansSheet(cairo_t* cr) const
 }
 
 wxString WriteBatchDocument(const wxString& name, const std::vector<BatchItem>& items, const BatchPlan& plan,
-                            PaperSize paper, const wxString& path)
+                            PaperSize paper, const wxString& path, const kvistborg::DocumentContents& contents,
+                            const CsvStyle& csv)
 {
-    const BatchDocument document(name, items, plan, paper);
+    const BatchDocument document(name, items, plan, paper, contents);
     DrawnDocument drawn;
     drawn.title = wxString::Format(T(T_BATCH_TITLE), name);
     drawn.pages = document.GetPageCount();
     drawn.drawPage = [&](cairo_t* cr, int page) { document.DrawPage(cr, page); };
     drawn.drawSheet = [&](cairo_t* cr) { document.DrawPlansSheet(cr); };
-    drawn.csv = [&] { return FormatBatchCsv(GetBatchCsvRows(items, plan)); };
+    drawn.csv = [&] { return FormatBatchCsv(FilterBatchCsvRows(GetBatchCsvRows(items, plan), contents), csv); };
     return WriteDrawnDocument(drawn, paper, path);
 }

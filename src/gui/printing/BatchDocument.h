@@ -6,6 +6,7 @@
 #pragma once
 
 #include "core/batch/Batch.h"
+#include "core/reports/DocumentContents.h"
 #include "gui/printing/Document.h"
 
 #include <cairo.h>
@@ -15,8 +16,12 @@
 
 class BatchDocument {
 public:
+    // The summary always; the boards with the cutting plans, the glass
+    // sheets with the glass, the lumber and the shopping list when
+    // `contents` holds them.
     BatchDocument(const wxString& name, const std::vector<kvistborg::batch::BatchItem>& items,
-                  const kvistborg::batch::BatchPlan& plan, PaperSize paper);
+                  const kvistborg::batch::BatchPlan& plan, PaperSize paper,
+                  const kvistborg::DocumentContents& contents = kvistborg::DocumentContents());
 
     int GetPageCount() const { return static_cast<int>(m_pages.size()); }
     wxString GetPageTitle(int index) const { return m_pages.at(index).title; }
@@ -49,5 +54,10 @@ private:
 // Writes the build list's documents in the format of `path`'s extension
 // (.pdf, .svg, .csv), as WriteDocument does: whole or not at all. Returns an
 // empty string, or a one-line message naming the file and the reason.
+// The PDF and the CSV hold what `contents` chooses (the SVG is the plans
+// sheet whatever it chooses, as a construction's is); the CSV is written
+// in `csv`'s form.
 wxString WriteBatchDocument(const wxString& name, const std::vector<kvistborg::batch::BatchItem>& items,
-                            const kvistborg::batch::BatchPlan& plan, PaperSize paper, const wxString& path);
+                            const kvistborg::batch::BatchPlan& plan, PaperSize paper, const wxString& path,
+                            const kvistborg::DocumentContents& contents = kvistborg::DocumentContents(),
+                            const CsvStyle& csv = CsvStyle());

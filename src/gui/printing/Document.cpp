@@ -852,7 +852,7 @@ void Document::AddPartsPages()
     // The parts that are not upright rectangles: their angles and edges.
     std::vector<wxString> notes;
     for (const PartRow& p : m_parts) {
-        const wxString shape = kvistborg::plan::DescribeShape(p.outline, p.lean, p.kind == PART_GLASS);
+        const wxString shape = kvistborg::plan::DescribeShape(p.outline, p.lean, p.kind == PART_GLASS, p.bevel);
         if (!shape.empty())
             notes.push_back(p.name + ": " + shape);
     }

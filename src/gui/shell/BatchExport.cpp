@@ -129,7 +129,7 @@ int RunBatchExport(const CommandLine& cl)
         for (const batch::BatchItem& item : items)
             name += (name.empty() ? "" : ", ") + item.name;
     const wxString written = WriteBatchDocument(name, items, plan, GetPaperPoints(GetDefaultPaper(), false),
-                                                wxString::FromUTF8(cl.file));
+                                                wxString::FromUTF8(cl.file), cl.contents, CommandLineCsvStyle(cl));
     if (!written.empty()) {
         std::cerr << "kvistborg: " << written.utf8_str() << std::endl;
         return 1;

@@ -120,10 +120,7 @@ int ExportWithoutWindow(const CommandLine& cl, bool sayNoView)
     source.settings = GetListSettings(model);
     source.name = wxString::FromUTF8(cl.construction);
     source.contents = cl.contents;
-    if (cl.csvLocale == "ui")
-        source.csv = SpreadsheetCsvStyle(Translate::GetLanguage());
-    else if (!cl.csvLocale.empty())
-        source.csv = SpreadsheetCsvStyle(cl.csvLocale == "sv" ? SV : EN);
+    source.csv = CommandLineCsvStyle(cl);
     const wxString error = WriteDocument(source, GetPaperPoints(GetDefaultPaper(), false), wxString::FromUTF8(cl.file));
     SayUnreadableSettings();
     if (!error.empty()) {
@@ -244,11 +241,21 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args)
     return cl;
 }
 
+CsvStyle CommandLineCsvStyle(const CommandLine& cl)
+{
+    if (cl.csvLocale == "ui")
+        return SpreadsheetCsvStyle(Translate::GetLanguage());
+    if (!cl.csvLocale.empty())
+        return SpreadsheetCsvStyle(cl.csvLocale == "sv" ? SV : EN);
+    return CsvStyle();
+}
+
 std::string CommandLineHelp()
 {
     return "Usage: kvistborg [--export FILE [--construction NAME] [--only LIST,...]\n"
            "                 [--csv-locale[=LANG]]] [--first-frame-exit] [--help] [--version]\n"
            "       kvistborg --export FILE [--build-list NAME] [--construction NAME[:COUNT]]...\n"
+           "                 [--only LIST,...] [--csv-locale[=LANG]]\n"
            "\n"
            "Without options the window opens.\n"
            "\n"

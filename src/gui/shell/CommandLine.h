@@ -5,6 +5,7 @@
 // its first 3D frame is on the screen (the start-up test and timing).
 #pragma once
 
+#include "core/lists/Csv.h"
 #include "core/reports/DocumentContents.h"
 
 #include <string>
@@ -29,6 +30,10 @@ struct CommandLine {
 // options (--display and the like) are left to the toolkit; any other
 // argument, or an option without its value, is an ERROR.
 CommandLine ParseCommandLine(const std::vector<std::string>& args);
+
+// The CSV's form --csv-locale asks for, in the interface language set now
+// when it names none; the plain form without it.
+CsvStyle CommandLineCsvStyle(const CommandLine& cl);
 
 // The text of --help.
 std::string CommandLineHelp();

@@ -177,6 +177,39 @@ TEST_F(CsvOfModel, SafetyAndBenchRowsCarryTheirUtilisation)
     EXPECT_EQ(find(table, "bench", "strut_bending")[11], "error");
 }
 
+// The parts rows of a corner vivarium of the starting size (796 wide, side
+// baffles 100, 11 mm, no frame): the front baffles are ceil(696 x sqrt(2))
+// = 985 long with both ends bevelled 45° (their angle_deg); the side
+// baffles (100 - 11 = 89 wide, 480 - 2 x 11 = 458 high) end square, and the
+// top and bottom carry the angles of their cut corner, 90;135;135;90;90.
+TEST_F(CsvOfModel, ACornersFrontBafflesCarryTheirBevelAngle)
+{
+    viv().m_type = CORNER;
+    viv().m_truss = false;
+    viv().m_surface = OSB;
+    const auto table = ParseCsv(FormatCsv(GetCsvRows(&viv(), ListSettings())));
+    std::map<std::string, std::vector<std::string>> parts;
+    for (const auto& row : table)
+        if (row[0] == "parts")
+            parts[row[1]] = row;
+    const struct {
+        const char* item;
+        const char* height;
+        const char* angle;
+    } cases[] = {
+        {"upper_baffle", "985", "45"},     {"lower_baffle", "985", "45"},
+        {"left_side_baffle", "458", ""},   {"right_side_baffle", "458", ""},
+        {"top", "796", "90;135;135;90;90"}, {"bottom", "796", "90;135;135;90;90"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        ASSERT_EQ(parts.count(c.item), 1u);
+        EXPECT_EQ(parts[c.item][4], c.height);
+        EXPECT_EQ(parts[c.item][16], c.angle);
+    }
+    EXPECT_EQ(parts["left_side_baffle"][3], "89");
+}
+
 // The cut lists: one row per cut of the best plan, the piece taken off in
 // width, height and length (its size across the cut), then the direction,
 // the fence setting and the edge it is measured from. On every board the

@@ -324,9 +324,135 @@ TEST(PartShapeTest, ACornerTopAndBottomHaveTheirFrontCornerCutAt45Degrees)
     Translate::SetLanguage(EN);
     EXPECT_EQ(wxString::FromUTF8("angles 90°, 135°, 135°, 90°, 90°; edges 100, 984.3, 100, 796, 796 mm"),
               kvistborg::plan::DescribeShape(FindPart(boards, PART_TOP).outline, 0, false));
-    EXPECT_EQ(wxString::FromUTF8("vinklad kant, vinklar 11,3°"),
-              (Translate::SetLanguage(SV), kvistborg::plan::DescribeShape({}, 11.31, true)));
     Translate::SetLanguage(EN);
+}
+
+// A leaning pane or baffle is said to lean, in both languages. The slant of
+// 100 over a height of 500 leans atan(100 / 500) = 11.31° from upright,
+// written with one decimal: 11.3 (11,3 in Swedish).
+TEST(PartShapeTest, ALeaningPartIsSaidToLeanFromUpright)
+{
+    VivData viv = BoardModel(SLANT);
+    viv.m_depth = 600;
+    viv.m_height = 500;
+    viv.m_slant = 100;
+    const PlanParts parts = GetPlanParts(&viv);
+    const PlanPart pane = FindPart(parts.glass, PART_FRONT);
+    const PlanPart baffle = FindPart(parts.boards, PART_UPPERBAFFLE);
+    ASSERT_NEAR(11.31, baffle.lean, 0.005);
+    const struct {
+        const char* name;
+        language_t language;
+        const PlanPart* part;
+        bool glass;
+        const char* text;
+    } cases[] = {
+        {"English baffle", EN, &baffle, false, "leans 11.3° from upright"},
+        {"Swedish baffle", SV, &baffle, false, "lutar 11,3° från lodrätt"},
+        {"English pane", EN, &pane, true, "angled edge, leans 11.3° from upright"},
+        {"Swedish pane", SV, &pane, true, "vinklad kant, lutar 11,3° från lodrätt"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Translate::SetLanguage(c.language);
+        EXPECT_EQ(wxString::FromUTF8(c.text),
+                  kvistborg::plan::DescribeShape(c.part->outline, c.part->lean, c.glass, c.part->bevel));
+        // The file keeps the number, whatever the language.
+        EXPECT_EQ("11.31", kvistborg::plan::AngleCell(c.part->outline, c.part->lean, c.part->bevel));
+    }
+    Translate::SetLanguage(EN);
+}
+
+// A corner vivarium's front baffles run along the diagonal front, which
+// turns 45° from each side baffle. The side baffle ends square (its end a
+// plane across its length); the front baffle's end lies against it in the
+// same plane, so it is cut 45° from square through the thickness: a bevel.
+// Its outer face runs the listed length L from the end of one side baffle
+// to the other (the diagonal of the top and bottom); its inner face, t
+// further in, is t x tan 45° = t shorter at each end: L - 2t.
+//   796 wide, side baffles 100, 11 mm, no frame (the starting size):
+//     L = ceil(696 x sqrt(2)) = ceil(984.29) = 985, inner 985 - 22 = 963.
+//   1200 wide, side baffles 100, 11 mm:
+//     L = ceil(1100 x sqrt(2)) = ceil(1555.63) = 1556, inner 1534.
+//   1000 wide, side baffles 200, 16 mm, with a frame:
+//     L = ceil(800 x sqrt(2)) = ceil(1131.37) = 1132, inner 1132 - 32 = 1100.
+TEST(PartShapeTest, ACornerFrontBafflesEndsAreBevelled45DegreesToMeetTheSideBaffles)
+{
+    const struct {
+        const char* name;
+        double width, sideBaffle, thickness;
+        bool frame;
+        int length, inner;
+        const char* english;
+        const char* swedish;
+    } cases[] = {
+        {"starting size", 796, 100, 11, false, 985, 963,
+         "ends bevelled 45° through the thickness; outer face 985, inner face 963 mm",
+         "ändarna snedsågade 45° genom tjockleken; yttersida 985, insida 963 mm"},
+        {"1200 wide", 1200, 100, 11, false, 1556, 1534,
+         "ends bevelled 45° through the thickness; outer face 1556, inner face 1534 mm",
+         "ändarna snedsågade 45° genom tjockleken; yttersida 1556, insida 1534 mm"},
+        {"with a frame", 1000, 200, 16, true, 1132, 1100,
+         "ends bevelled 45° through the thickness; outer face 1132, inner face 1100 mm",
+         "ändarna snedsågade 45° genom tjockleken; yttersida 1132, insida 1100 mm"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        VivData viv = BoardModel(CORNER);
+        viv.m_width = c.width;
+        viv.m_side_baffle = c.sideBaffle;
+        viv.m_thickness = c.thickness;
+        viv.m_truss = c.frame;
+        const std::vector<PlanPart> boards = GetPlanParts(&viv).boards;
+        for (PartKind kind : {PART_UPPERBAFFLE, PART_LOWERBAFFLE}) {
+            SCOPED_TRACE(GetPartName(kind));
+            const PlanPart baffle = FindPart(boards, kind);
+            EXPECT_EQ(c.length, baffle.height);
+            // A bevel is no shape of the face: nothing to draw, no lean.
+            EXPECT_TRUE(baffle.outline.empty());
+            EXPECT_EQ(0, baffle.lean);
+            EXPECT_EQ(45, baffle.bevel.angle);
+            EXPECT_NEAR(c.length, baffle.bevel.outer, 1e-9);
+            EXPECT_NEAR(c.inner, baffle.bevel.inner, 1e-9);
+            EXPECT_EQ("45", kvistborg::plan::AngleCell(baffle.outline, baffle.lean, baffle.bevel));
+            Translate::SetLanguage(EN);
+            EXPECT_EQ(wxString::FromUTF8(c.english),
+                      kvistborg::plan::DescribeShape(baffle.outline, baffle.lean, false, baffle.bevel));
+            Translate::SetLanguage(SV);
+            EXPECT_EQ(wxString::FromUTF8(c.swedish),
+                      kvistborg::plan::DescribeShape(baffle.outline, baffle.lean, false, baffle.bevel));
+            Translate::SetLanguage(EN);
+        }
+        // The side baffles and the walls end square.
+        for (PartKind kind : {PART_LEFTSIDEBAFFLE, PART_RIGHTSIDEBAFFLE, PART_LEFTSIDE, PART_RIGHTSIDE})
+            EXPECT_EQ(0, FindPart(boards, kind).bevel.angle) << GetPartName(kind);
+    }
+}
+
+// Where the same front is glass (a glass vivarium), its panes are set in
+// silicone with square edges, and a rectangular or slanting vivarium's
+// baffles meet nothing at an angle: no bevel.
+TEST(PartShapeTest, OnlyBoardBafflesOfACornerAreBevelled)
+{
+    const struct {
+        const char* name;
+        type_t type;
+        surface_t surface;
+    } cases[] = {
+        {"glass corner", CORNER, GLASS},
+        {"rectangular", NORMAL, OSB},
+        {"slanting", SLANT, OSB},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        VivData viv = BoardModel(c.type);
+        viv.m_surface = c.surface;
+        const PlanParts parts = GetPlanParts(&viv);
+        for (const std::vector<PlanPart>* list : {&parts.boards, &parts.glass})
+            for (const PlanPart& p : *list)
+                EXPECT_EQ(0, p.bevel.angle) << GetPartName(p.kind);
+        EXPECT_FALSE(parts.boards.empty() && parts.glass.empty());
+    }
 }
 
 }  // namespace

@@ -46,33 +46,9 @@ Kvistborg& App()
     return *static_cast<Kvistborg*>(wxTheApp);
 }
 
-// Runs a shell command; its standard output, and its exit status in `status`.
-std::string Shell(const std::string& command, int* status = nullptr)
-{
-    std::string out;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe)
-        return out;
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, pipe)) > 0)
-        out.append(buf, n);
-    const int rc = pclose(pipe);
-    if (status)
-        *status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
-    return out;
-}
-
 std::string Quote(const fs::path& path)
 {
     return "'" + path.string() + "'";
-}
-
-int PdfPages(const fs::path& pdf)
-{
-    const std::string info = Shell("pdfinfo " + Quote(pdf) + " 2>/dev/null");
-    const size_t at = info.find("Pages:");
-    return at == std::string::npos ? -1 : std::stoi(info.substr(at + 6));
 }
 
 // The text of page `page` (1-based) as pdftotext reads it.

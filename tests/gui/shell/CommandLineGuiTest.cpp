@@ -96,42 +96,6 @@ TEST_F(CommandLineTest, CsvIsWrittenWithoutADisplay)
     EXPECT_NE(csv.find("\nparts,bottom,1,796,560,,11,,osb,,,,,,,,\n"), std::string::npos) << csv;
 }
 
-// The rows of a CSV text, split at `separator` (the tests' rows hold no
-// quoted cells).
-std::vector<std::vector<std::string>> CsvRows(const std::string& text, char separator)
-{
-    std::vector<std::vector<std::string>> rows;
-    size_t start = 0;
-    while (start < text.size()) {
-        const size_t end = text.find('\n', start);
-        const std::string line = text.substr(start, end - start);
-        std::vector<std::string> cells(1);
-        for (char c : line) {
-            if (c == separator)
-                cells.emplace_back();
-            else
-                cells.back() += c;
-        }
-        rows.push_back(cells);
-        start = end == std::string::npos ? text.size() : end + 1;
-    }
-    return rows;
-}
-
-std::string PdfText(const fs::path& pdf)
-{
-    std::string text;
-    std::FILE* pipe = popen(("pdftotext '" + pdf.string() + "' - 2>/dev/null").c_str(), "r");
-    if (!pipe)
-        return text;
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, pipe)) > 0)
-        text.append(buf, n);
-    pclose(pipe);
-    return text;
-}
-
 TEST_F(CommandLineTest, OnlyTheNamedListsAreWrittenToACsv)
 {
     const Result r = Kvistborg("--export only.csv --only parts,shopping");

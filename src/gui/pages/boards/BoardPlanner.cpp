@@ -358,7 +358,7 @@ std::vector<wxString> BoardPlanner::GetListLines() const
     const std::vector<PlanPart>& parts = m_showglass ? m_madefrom.glass : m_madefrom.boards;
     bool first = true;
     for (size_t i = 0; i < parts.size(); ++i) {
-        const wxString shape = kvistborg::plan::DescribeShape(parts[i].outline, parts[i].lean, m_showglass);
+        const wxString shape = kvistborg::plan::DescribeShape(parts[i].outline, parts[i].lean, m_showglass, parts[i].bevel);
         // Equal parts (the two sides) once.
         if (shape.empty() || (i > 0 && parts[i - 1].kind == parts[i].kind && parts[i - 1].lean == parts[i].lean &&
                               parts[i - 1].outline.size() == parts[i].outline.size()))

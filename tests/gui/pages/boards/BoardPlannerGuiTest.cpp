@@ -60,6 +60,18 @@ protected:
         slider->ProcessWindowEvent(event);
     }
 
+    // Each of `expected` is a line of the page's list.
+    void ExpectListed(const std::vector<const char*>& expected)
+    {
+        const std::vector<wxString> lines = m_page->GetListLines();
+        wxString all;
+        for (const wxString& line : lines)
+            all << line << "\n";
+        for (const char* line : expected)
+            EXPECT_NE(std::find(lines.begin(), lines.end(), wxString::FromUTF8(line)), lines.end()) << line << "\n"
+                                                                                                   << all;
+    }
+
     template <class Control>
     Control* Find(const wxString& label)
     {
@@ -464,7 +476,8 @@ TEST_F(BoardPlannerTest, CutListLinesWrapInsideTheWindow)
 // back 458 x 100 / 480 = 95.42 over that height, so the angle at the bottom
 // front is 90 - atan(100 / 480) = 90 - 11.77 = 78.2°, at the top front
 // 101.8°; the edges are 549, sqrt(458² + 95.42²) = 467.8, 549 - 95.42 =
-// 453.6 and 458. The page lists it under the cuts.
+// 453.6 and 458. The baffles lean with the front by atan(100 / 480) =
+// 11.77°, 11.8°. The page lists them under the cuts.
 TEST_F(BoardPlannerTest, ASlantingSideIsListedWithItsAnglesAndEdges)
 {
     // The slant is only kept once the vivarium is a slanting one.
@@ -472,13 +485,23 @@ TEST_F(BoardPlannerTest, ASlantingSideIsListedWithItsAnglesAndEdges)
     Edit([](VivData& v) { v.m_slant = 100; });
     ASSERT_EQ(100, m_page->GetModel()->m_slant);
     m_page->UpdateValues();
-    const std::vector<wxString> lines = m_page->GetListLines();
-    const wxString side =
-        wxString::FromUTF8("Left side: angles 90°, 78.2°, 101.8°, 90°; edges 549, 467.8, 453.6, 458 mm");
-    wxString all;
-    for (const wxString& line : lines)
-        all << line << "\n";
-    EXPECT_NE(std::find(lines.begin(), lines.end(), side), lines.end()) << all;
+    ExpectListed({"Left side: angles 90°, 78.2°, 101.8°, 90°; edges 549, 467.8, 453.6, 458 mm",
+                  "Upper baffle: leans 11.8° from upright", "Lower baffle: leans 11.8° from upright"});
+}
+
+// The starting size as a corner vivarium (796 wide, side baffles 100,
+// 11 mm): the front baffles run the diagonal, ceil(696 x sqrt(2)) = 985
+// long on the outer face, their ends bevelled 45° to meet the side
+// baffles' square ends, so the inner face is 985 - 2 x 11 = 963.
+TEST_F(BoardPlannerTest, ACornersFrontBafflesAreListedWithTheirBevelledEnds)
+{
+    Edit([](VivData& v) { v.m_type = CORNER; });
+    ASSERT_EQ(796, m_page->GetModel()->m_width);
+    ASSERT_EQ(100, m_page->GetModel()->m_side_baffle);
+    ASSERT_EQ(11, m_page->GetModel()->m_thickness);
+    m_page->UpdateValues();
+    ExpectListed({"Upper baffle: ends bevelled 45° through the thickness; outer face 985, inner face 963 mm",
+                  "Lower baffle: ends bevelled 45° through the thickness; outer face 985, inner face 963 mm"});
 }
 
 // The box that lets grained parts turn: disabled for a board without grain,
