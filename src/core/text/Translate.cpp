@@ -490,6 +490,12 @@ const Entry kEnglish[] = {
     // Grained boards on the cutting plans.
     {T_PLAN_TURNGRAIN, "Allow turning parts across the grain"},
     {T_PLAN_GRAIN, "grain"},
+    // The glass sheets drawn in the builder's documents.
+    {T_DOC_GLASS_SHEET, "Glass sheet %d of %d, %s mm glass"},
+    {T_DOC_GLASS_SHEET_NOTE, "Sheets %d x %d mm of %s mm glass. Panes on this sheet: %d"},
+    {T_DOC_PANES_ON_SHEET, "Panes"},
+    {T_DOC_GLASS_SHEETS, "Glass sheets"},
+    {T_DOC_GLASS_DIDNT_FIT, "A pane does not fit an empty glass sheet: no glass sheet is drawn."},
 };
 
 const Entry kSwedish[] = {
@@ -971,6 +977,12 @@ const Entry kSwedish[] = {
     // Grained boards on the cutting plans.
     {T_PLAN_TURNGRAIN, "Tillåt att delar vänds tvärs fibrerna"},
     {T_PLAN_GRAIN, "fiber"},
+    // The glass sheets drawn in the builder's documents.
+    {T_DOC_GLASS_SHEET, "Glasskiva %d av %d, %s mm glas"},
+    {T_DOC_GLASS_SHEET_NOTE, "Glasskivor %d x %d mm av %s mm glas. Rutor på skivan: %d"},
+    {T_DOC_PANES_ON_SHEET, "Rutor"},
+    {T_DOC_GLASS_SHEETS, "Glasskivor"},
+    {T_DOC_GLASS_DIDNT_FIT, "En ruta får inte plats på en tom glasskiva: ingen glasskiva ritas."},
 };
 
 language_t s_language = UNKNOWN;

@@ -489,6 +489,12 @@ enum string_t : int {
     // Grained boards on the cutting plans.
     T_PLAN_TURNGRAIN,
     T_PLAN_GRAIN,
+    // The glass sheets drawn in the builder's documents.
+    T_DOC_GLASS_SHEET,
+    T_DOC_GLASS_SHEET_NOTE,
+    T_DOC_PANES_ON_SHEET,
+    T_DOC_GLASS_SHEETS,
+    T_DOC_GLASS_DIDNT_FIT,
 };
 
 class Translate {
