@@ -702,6 +702,15 @@ TEST_F(DocumentTest, TheBuildListMarksTheGrainOfItsGrainedBoardsOnly)
     }
     EXPECT_GT(pineBoards, 0);
     EXPECT_GT(osbBoards, 0);
+    // The plans sheet: marked with the pine house, not with the OSB one
+    // alone.
+    const fs::path both = m_dir / "both.svg", osbOnly = m_dir / "osb.svg";
+    const PaperSize a4 = GetPaperPoints(wxPAPER_A4, false);
+    ASSERT_EQ(WriteBatchDocument("Two houses", items, plan, a4, both.string()), "");
+    const std::vector<BatchItem> osbItems = {osb};
+    ASSERT_EQ(WriteBatchDocument("One house", osbItems, PlanBatch(osbItems), a4, osbOnly.string()), "");
+    EXPECT_GT(GrainPixels(SvgImage(both, m_dir)), 50);
+    EXPECT_EQ(GrainPixels(SvgImage(osbOnly, m_dir)), 0);
 }
 
 
