@@ -73,7 +73,7 @@ public:
     // Draws page `index` on a white sheet from (0, 0) to the paper size.
     void DrawPage(cairo_t* cr, int index) const;
     // Every board's cutting plan on one sheet of the paper size, for the
-    // SVG export.
+    // SVG export; then, when the glass is asked for, every glass sheet.
     void DrawCuttingPlansSheet(cairo_t* cr) const;
 
     PaperSize GetPaper() const { return m_paper; }
