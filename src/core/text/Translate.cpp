@@ -494,6 +494,12 @@ const Entry kEnglish[] = {
     {T_SHAPE_LEANS, "leans %s° from upright"},
     {T_SHAPE_BEVELLED_ENDS, "ends bevelled %s° through the thickness"},
     {T_SHAPE_BEVEL_FACES, "outer face %s, inner face %s mm"},
+    // The glass sheets drawn in the builder's documents.
+    {T_DOC_GLASS_SHEET, "Glass sheet %d of %d, %s mm glass"},
+    {T_DOC_GLASS_SHEET_NOTE, "Sheets %d x %d mm of %s mm glass. Panes on this sheet: %d"},
+    {T_DOC_PANES_ON_SHEET, "Panes"},
+    {T_DOC_GLASS_SHEETS, "Glass sheets"},
+    {T_DOC_GLASS_DIDNT_FIT, "A pane does not fit an empty glass sheet: no glass sheet is drawn."},
 };
 
 const Entry kSwedish[] = {
@@ -979,6 +985,12 @@ const Entry kSwedish[] = {
     {T_SHAPE_LEANS, "lutar %s° från lodrätt"},
     {T_SHAPE_BEVELLED_ENDS, "ändarna snedsågade %s° genom tjockleken"},
     {T_SHAPE_BEVEL_FACES, "yttersida %s, insida %s mm"},
+    // The glass sheets drawn in the builder's documents.
+    {T_DOC_GLASS_SHEET, "Glasskiva %d av %d, %s mm glas"},
+    {T_DOC_GLASS_SHEET_NOTE, "Glasskivor %d x %d mm av %s mm glas. Rutor på skivan: %d"},
+    {T_DOC_PANES_ON_SHEET, "Rutor"},
+    {T_DOC_GLASS_SHEETS, "Glasskivor"},
+    {T_DOC_GLASS_DIDNT_FIT, "En ruta får inte plats på en tom glasskiva: ingen glasskiva ritas."},
 };
 
 language_t s_language = UNKNOWN;

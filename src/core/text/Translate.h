@@ -494,6 +494,12 @@ enum string_t : int {
     T_SHAPE_LEANS,
     T_SHAPE_BEVELLED_ENDS,
     T_SHAPE_BEVEL_FACES,
+    // The glass sheets drawn in the builder's documents.
+    T_DOC_GLASS_SHEET,
+    T_DOC_GLASS_SHEET_NOTE,
+    T_DOC_PANES_ON_SHEET,
+    T_DOC_GLASS_SHEETS,
+    T_DOC_GLASS_DIDNT_FIT,
 };
 
 class Translate {

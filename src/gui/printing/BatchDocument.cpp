@@ -3,56 +3,22 @@
 #include "core/text/Format.h"
 #include "core/text/Translate.h"
 #include "gui/printing/DocumentWriter.h"
+#include "gui/printing/PageText.h"
+#include "gui/printing/SheetDrawing.h"
 
 #include <algorithm>
 #include <cmath>
 
 using namespace kvistborg::batch;
+using namespace kvistborg::printing;
 
 namespace {
 
-const char* const kSans = "DejaVu Sans";
 const double kRowHeight = 15;
 
 wxString T(string_t key)
 {
     return Translate::String(key);
-}
-
-void Font(cairo_t* cr, double size, bool bold = false)
-{
-    cairo_select_font_face(cr, kSans, CAIRO_FONT_SLANT_NORMAL, bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
-    cairo_set_font_size(cr, size);
-}
-
-double Width(cairo_t* cr, const wxString& text)
-{
-    cairo_text_extents_t e;
-    cairo_text_extents(cr, text.utf8_str(), &e);
-    return e.x_advance;
-}
-
-// Writes `text` from (x, y) on its baseline, shrunk to `room` when wider,
-// centred on x when asked.
-void Write(cairo_t* cr, double x, double y, const wxString& text, double room, bool centred = false)
-{
-    cairo_save(cr);
-    double w = Width(cr, text);
-    if (room > 0 && w > room) {
-        cairo_matrix_t m;
-        cairo_get_font_matrix(cr, &m);
-        cairo_matrix_scale(&m, room / w, room / w);
-        cairo_set_font_matrix(cr, &m);
-        w = room;
-    }
-    cairo_move_to(cr, centred ? x - w / 2 : x, y);
-    cairo_show_text(cr, text.utf8_str());
-    cairo_restore(cr);
-}
-
-wxString Number(double value, int decimals = 2)
-{
-    return kvistborg::FormatTrimmed(value, decimals);
 }
 
 }  // namespace
@@ -133,13 +99,13 @@ void BatchDocument::DrawPage(cairo_t* cr, int index) const
     const double m = MmToPoints(kPageMarginMm);
     cairo_set_source_rgb(cr, 0, 0, 0);
     Font(cr, 16, true);
-    Write(cr, m, m + 16, m_pages.at(index).title, m_paper.width - 2 * m);
+    Text(cr, m, m + 16, m_pages.at(index).title, m_paper.width - 2 * m);
     // The foot: the list's name and the page number.
     Font(cr, 9);
     const double foot = m_paper.height - m;
-    Write(cr, m, foot, wxString::Format(T(T_BATCH_TITLE), m_name), m_paper.width * 0.6);
+    Text(cr, m, foot, wxString::Format(T(T_BATCH_TITLE), m_name), m_paper.width * 0.6);
     const wxString page = wxString::Format(T(T_DOC_PAGE), index + 1, GetPageCount());
-    Write(cr, m_paper.width - m - Width(cr, page), foot, page, 0);
+    Text(cr, m_paper.width - m - TextWidth(cr, page), foot, page);
     m_pages.at(index).draw(cr, Content());
     cairo_restore(cr);
 }
@@ -159,7 +125,7 @@ void BatchDocument::AddTablePages(const wxString& title, const std::vector<doubl
                                    Font(cr, 9.5, bold);
                                    double x = box.x;
                                    for (size_t c = 0; c < cells.size() && c < shares.size(); ++c) {
-                                       Write(cr, x, y, cells[c], shares[c] * box.w - 6);
+                                       Text(cr, x, y, cells[c], shares[c] * box.w - 6);
                                        x += shares[c] * box.w;
                                    }
                                    y += kRowHeight;
@@ -171,7 +137,7 @@ void BatchDocument::AddTablePages(const wxString& title, const std::vector<doubl
                                    y += kRowHeight / 2;
                                    Font(cr, 10.5, true);
                                    for (const wxString& note : notes) {
-                                       Write(cr, box.x, y, note, box.w);
+                                       Text(cr, box.x, y, note, box.w);
                                        y += kRowHeight;
                                    }
                                }
@@ -181,50 +147,36 @@ void BatchDocument::AddTablePages(const wxString& title, const std::vector<doubl
     }
 }
 
+bool BatchDocument::HasGrain(const SheetGroup& g) const
+{
+    if (g.kind != SheetKind::Board)
+        return false;
+    for (const BatchItem& item : m_items)
+        if (MaterialKey(&item.model) == g.materialKey && ::HasGrain(&item.model))
+            return true;
+    return false;
+}
+
 void BatchDocument::DrawBoard(cairo_t* cr, const SheetGroup& g, size_t board, const Box& box, double fontMax) const
 {
-    const double bw = g.sheet.width, bh = g.sheet.height;
-    if (bw <= 0 || bh <= 0)
-        return;
-    const double scale = std::min(box.w / bw, box.h / bh);
-    const double x0 = box.x, y0 = box.y;
-    const bool glass = g.kind == SheetKind::Glass;
-    for (const PlacedPart& placed : g.plan.boards.at(board).parts) {
-        const Rect& r = placed.rect;
-        const double x = x0 + r.x * scale, y = y0 + r.y * scale, w = r.width * scale, h = r.height * scale;
-        if (glass)
-            cairo_set_source_rgb(cr, 0.84, 0.94, 0.95);
-        else
-            cairo_set_source_rgb(cr, 0.93, 0.88, 0.78);
-        cairo_rectangle(cr, x, y, w, h);
-        cairo_fill_preserve(cr);
-        cairo_set_source_rgb(cr, 0, 0, 0);
-        cairo_set_line_width(cr, 0.6);
-        cairo_stroke(cr);
-        // The label along the part's longer side: its copy, then its name
-        // and size.
-        const PlanPart& part = g.parts.at(placed.part);
-        const wxString label = g.labels.at(placed.part);
-        const wxString owner = label.BeforeLast(wxUniChar(0x00B7)).Trim();
-        const wxString what = label.AfterLast(wxUniChar(0x00B7)).Trim(false) + "  " +
-                              kvistborg::FormatSize(part.width, part.height, 0);
-        const bool turn = h > w * 1.2;
-        const double along = turn ? h : w, across = turn ? w : h;
-        const double size = std::max(3.0, std::min(fontMax, across / 3.0));
-        cairo_save(cr);
-        cairo_translate(cr, x + w / 2, y + h / 2);
-        if (turn)
-            cairo_rotate(cr, -M_PI / 2);
-        Font(cr, size, true);
-        Write(cr, 0, -size * 0.25, owner, along - 4, true);
-        Font(cr, size);
-        Write(cr, 0, size * 1.0, what, along - 4, true);
-        cairo_restore(cr);
+    SheetPicture picture;
+    picture.board = &g.plan.boards.at(board);
+    picture.parts = &g.parts;
+    picture.width = g.sheet.width;
+    picture.height = g.sheet.height;
+    picture.glass = g.kind == SheetKind::Glass;
+    picture.grain = HasGrain(g);
+    picture.fontMax = fontMax;
+    // Each part's copy, then its name and size.
+    for (size_t i = 0; i < g.parts.size() && i < g.labels.size(); ++i) {
+        const wxString& label = g.labels[i];
+        const PlanPart& part = g.parts[i];
+        picture.labels.push_back(PartLabel{label.BeforeLast(wxUniChar(0x00B7)).Trim(),
+                                           label.AfterLast(wxUniChar(0x00B7)).Trim(false) + "  " +
+                                               kvistborg::FormatSize(part.width, part.height, 0),
+                                           true});
     }
-    cairo_set_source_rgb(cr, 0, 0, 0);
-    cairo_set_line_width(cr, 1.5);
-    cairo_rectangle(cr, x0, y0, bw * scale, bh * scale);
-    cairo_stroke(cr);
+    DrawSheet(cr, picture, Area{box.x, box.y, box.w, box.h});
 }
 
 void BatchDocument::DrawPlansSheet(cairo_t* cr) const
@@ -247,7 +199,7 @@ void BatchDocument::DrawPlansSheet(cairo_t* cr) const
             const double x = area.x + (k % columns) * cw, y = area.y + (k / columns) * ch;
             cairo_set_source_rgb(cr, 0, 0, 0);
             Font(cr, 7, true);
-            Write(cr, x, y + 8, wxString::Format(T(T_BATCH_BOARD_N), g.Title(), int(b + 1), int(g.plan.boards.size())),
+            Text(cr, x, y + 8, wxString::Format(T(T_BATCH_BOARD_N), g.Title(), int(b + 1), int(g.plan.boards.size())),
                   cw - 6);
             DrawBoard(cr, g, b, Box{x, y + 12, cw - 6, ch - 18}, 6);
         }

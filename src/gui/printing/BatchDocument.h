@@ -40,6 +40,8 @@ private:
     typedef std::vector<wxString> Row;
     void AddTablePages(const wxString& title, const std::vector<double>& shares, const Row& head,
                        const std::vector<Row>& rows, const std::vector<wxString>& notes);
+    // The group's boards are of a grained wood.
+    bool HasGrain(const kvistborg::batch::SheetGroup& group) const;
     void DrawBoard(cairo_t* cr, const kvistborg::batch::SheetGroup& group, size_t board, const Box& box,
                    double fontMax) const;
     Box Content() const;

@@ -7,6 +7,8 @@
 #include "core/reports/VivUtils.h"
 #include "core/text/Format.h"
 #include "core/text/Translate.h"
+#include "gui/printing/PageText.h"
+#include "gui/printing/SheetDrawing.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,10 +17,10 @@
 
 #include <wx/arrstr.h>
 
+using namespace kvistborg::printing;
+
 namespace {
 
-const char* const kSans = "DejaVu Sans";
-const char* const kMono = "DejaVu Sans Mono";
 const double kHeadingSize = 16;
 const double kTitleBlockHeight = MmToPoints(14);
 const double kRowHeight = 15;
@@ -35,72 +37,10 @@ wxString Money(double value)
     return kvistborg::FormatMoney(value);
 }
 
-wxString Mm(double value)
-{
-    // Whole millimetres where the size is whole, one decimal otherwise.
-    return kvistborg::FormatTrimmed(value, 1);
-}
-
 // A part's size in millimetres, the longer side first.
 wxString MmSize(double a, double b)
 {
     return Mm(std::max(a, b)) + " x " + Mm(std::min(a, b));
-}
-
-void Font(cairo_t* cr, double size, bool bold = false, const char* family = kSans)
-{
-    cairo_select_font_face(cr, family, CAIRO_FONT_SLANT_NORMAL, bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
-    cairo_set_font_size(cr, size);
-}
-
-double TextWidth(cairo_t* cr, const wxString& text)
-{
-    cairo_text_extents_t e;
-    cairo_text_extents(cr, text.utf8_str(), &e);
-    return e.x_advance;
-}
-
-// Writes `text` with its baseline at y; shrinks the font so that it fits
-// `width` (when width > 0) and aligns it to the right end when asked.
-void Text(cairo_t* cr, double x, double y, const wxString& text, double width = 0, bool right = false)
-{
-    cairo_save(cr);
-    double w = TextWidth(cr, text);
-    if (width > 0 && w > width) {
-        cairo_matrix_t m;
-        cairo_get_font_matrix(cr, &m);
-        cairo_matrix_scale(&m, width / w, width / w);
-        cairo_set_font_matrix(cr, &m);
-        w = width;
-    }
-    cairo_move_to(cr, right ? x + width - w : x, y);
-    cairo_show_text(cr, text.utf8_str());
-    cairo_restore(cr);
-}
-
-// `text` broken at spaces into lines no wider than `width` in the current
-// font (a single word wider than that stands alone on its line).
-std::vector<wxString> WrapWords(cairo_t* cr, const wxString& text, double width)
-{
-    std::vector<wxString> lines;
-    wxString line;
-    for (const wxString& word : wxSplit(text, ' ', '\0')) {
-        const wxString longer = line.empty() ? word : line + " " + word;
-        if (!line.empty() && TextWidth(cr, longer) > width) {
-            lines.push_back(line);
-            line = word;
-        } else {
-            line = longer;
-        }
-    }
-    if (!line.empty())
-        lines.push_back(line);
-    return lines;
-}
-
-void Ink(cairo_t* cr, double grey = 0)
-{
-    cairo_set_source_rgb(cr, grey, grey, grey);
 }
 
 // The image as a cairo surface (the caller destroys it).
@@ -187,7 +127,7 @@ void DrawCells(cairo_t* cr, double x, double y, double w, const std::vector<doub
     for (size_t c = 0; c < shares.size() && c < cells.size(); ++c) {
         const double cw = shares[c] * w;
         const bool right = c > 0 && c + 1 < shares.size();
-        Text(cr, cx + 3, y + kRowHeight - 4, cells[c], cw - 6, right);
+        Text(cr, cx + 3, y + kRowHeight - 4, cells[c], cw - 6, right ? Align::Right : Align::Left);
         cx += cw;
     }
 }
@@ -199,6 +139,40 @@ void DrawFigure(cairo_t* cr, double x, double y, double w, double labelShare, co
     MarkInk(cr, f.mark);
     DrawCells(cr, x, y, w, {labelShare, 1 - labelShare}, {f.label, kvistborg::MarkedValue(f)},
               f.mark != kvistborg::Mark::Ok);
+    Ink(cr);
+}
+
+// The key-figure table: the label's share of the width, and the step of a
+// value's further lines.
+const double kFigureLabelShare = 0.42;
+const double kFigureLine = 11;
+
+// The figure's value (led by its mark's word) broken onto the lines that
+// fit its cell, in the table's font.
+std::vector<wxString> FigureValueLines(cairo_t* cr, double w, double labelShare, const kvistborg::FigureLine& f)
+{
+    Font(cr, 9, f.mark != kvistborg::Mark::Ok);
+    std::vector<wxString> lines = WrapWords(cr, kvistborg::MarkedValue(f), (1 - labelShare) * w - 6);
+    if (lines.empty())
+        lines.push_back(wxString());
+    return lines;
+}
+
+double FigureHeight(const std::vector<wxString>& lines)
+{
+    return kRowHeight + kFigureLine * double(lines.size() - 1);
+}
+
+// DrawFigure with the value over as many lines as it was broken onto.
+void DrawWrappedFigure(cairo_t* cr, double x, double y, double w, double labelShare, const kvistborg::FigureLine& f,
+                       const std::vector<wxString>& lines)
+{
+    const bool marked = f.mark != kvistborg::Mark::Ok;
+    MarkInk(cr, f.mark);
+    Font(cr, 9, marked);
+    Text(cr, x + 3, y + kRowHeight - 4, f.label, labelShare * w - 6);
+    for (size_t i = 0; i < lines.size(); ++i)
+        Text(cr, x + labelShare * w + 3, y + kRowHeight - 4 + kFigureLine * double(i), lines[i], (1 - labelShare) * w - 6);
     Ink(cr);
 }
 
@@ -224,6 +198,17 @@ Document::Document(const DocumentSource& source, PaperSize paper) : m_source(sou
         m_planFits = result.misfits.empty();
         if (m_planFits && !result.plans.empty())
             m_plan = result.plans.front().boards;
+    }
+    m_grain = HasGrain(viv);
+    m_glassParts = GetPlanParts(viv).glass;
+    m_glassSheet = DefaultGlassSettings();
+    m_glassSheet.width = viv->m_glasswidth;
+    m_glassSheet.height = viv->m_glassheight;
+    if (!m_glassParts.empty() && m_source.contents.Has(kvistborg::DocumentPart::Glass)) {
+        const PlanResult glass = MakeGlassPlans(m_glassParts, m_glassSheet);
+        m_glassFits = glass.misfits.empty();
+        if (m_glassFits && !glass.plans.empty())
+            m_glassPlan = glass.plans.front().boards;
     }
     m_safety = kvistborg::MakeSafetySection(viv);
     m_model = CropToContent(m_source.view, 12);
@@ -325,11 +310,19 @@ void Document::AddViewPage()
     m_pages.push_back(Page{T(T_DOC_VIEW), [this, figures](cairo_t* cr, const Box& box) {
                                // The figures in a table beside a wide page's
                                // model, below a tall page's; never over it.
-                               const double tableHeight = kRowHeight * (figures.size() + 1);
                                const bool beside = box.w > box.h;
                                const double gap = 12;
-                               const Box table = beside ? Box{box.x + box.w * 0.6 + gap, box.y, box.w * 0.4 - gap, tableHeight}
-                                                        : Box{box.x, box.y + box.h - tableHeight, box.w, tableHeight};
+                               const double width = beside ? box.w * 0.4 - gap : box.w;
+                               // A long value goes on over more lines: the
+                               // table grows rather than its text shrinks.
+                               std::vector<std::vector<wxString>> values;
+                               double tableHeight = kRowHeight;
+                               for (const kvistborg::FigureLine& f : figures) {
+                                   values.push_back(FigureValueLines(cr, width, kFigureLabelShare, f));
+                                   tableHeight += FigureHeight(values.back());
+                               }
+                               const Box table = beside ? Box{box.x + box.w * 0.6 + gap, box.y, width, tableHeight}
+                                                        : Box{box.x, box.y + box.h - tableHeight, width, tableHeight};
                                const Box picture = beside ? Box{box.x, box.y, box.w * 0.6, box.h}
                                                           : Box{box.x, box.y, box.w, box.h - tableHeight - gap};
                                DrawPicture(cr, picture);
@@ -337,9 +330,9 @@ void Document::AddViewPage()
                                Ink(cr);
                                Text(cr, table.x, table.y + kRowHeight - 4, T(T_DOC_PART_VIEW), table.w);
                                double y = table.y + kRowHeight;
-                               for (const kvistborg::FigureLine& f : figures) {
-                                   DrawFigure(cr, table.x, y, table.w, 0.42, f);
-                                   y += kRowHeight;
+                               for (size_t i = 0; i < figures.size(); ++i) {
+                                   DrawWrappedFigure(cr, table.x, y, table.w, kFigureLabelShare, figures[i], values[i]);
+                                   y += FigureHeight(values[i]);
                                }
                            }});
 }
@@ -445,127 +438,58 @@ void Document::AddMeasurementPage()
                            }});
 }
 
-void Document::DrawBoard(cairo_t* cr, size_t board, const Box& box) const
+kvistborg::printing::SheetPicture Document::BoardPicture(size_t board) const
 {
-    const ListSettings& s = m_source.settings;
-    const double bw = s.boardWidth, bh = s.boardHeight;
-    if (bw <= 0 || bh <= 0)
-        return;
-    // Room for the dimension labels at the top and left.
-    const double label = 14;
-    const double scale = std::min((box.w - label) / bw, (box.h - label) / bh);
-    const double x0 = box.x + label, y0 = box.y + label;
-    Font(cr, 8);
-    Ink(cr);
-    Text(cr, x0 + bw * scale / 2 - 12, box.y + 10, Mm(bw));
-    cairo_save(cr);
-    cairo_translate(cr, box.x + 10, y0 + bh * scale / 2 + 12);
-    cairo_rotate(cr, -M_PI / 2);
-    Text(cr, 0, 0, Mm(bh));
-    cairo_restore(cr);
+    kvistborg::printing::SheetPicture picture;
+    picture.board = &m_plan.at(board);
+    picture.parts = &m_boardParts;
+    picture.width = m_source.settings.boardWidth;
+    picture.height = m_source.settings.boardHeight;
+    picture.grain = m_grain;
+    return picture;
+}
 
-    const PlanBoard& planned = m_plan.at(board);
-    for (const PlacedPart& placed : planned.parts) {
-        const Rect& r = placed.rect;
-        const double x = x0 + r.x * scale, y = y0 + r.y * scale, w = r.width * scale, h = r.height * scale;
-        const PlanPart& part = m_boardParts.at(placed.part);
-        const std::vector<PartPoint> outline = kvistborg::plan::PlacedOutline(part, placed);
-        // A shaped part: its rectangle pale, its true outline in the part's
-        // colour inside it.
-        cairo_set_source_rgb(cr, outline.empty() ? 0.87 : 0.95, outline.empty() ? 0.91 : 0.96, 0.96);
-        cairo_rectangle(cr, x, y, w, h);
-        cairo_fill_preserve(cr);
-        Ink(cr, outline.empty() ? 0 : 0.6);
-        cairo_set_line_width(cr, outline.empty() ? 0.6 : 0.4);
-        cairo_stroke(cr);
-        if (!outline.empty()) {
-            for (const PartPoint& p : outline)
-                cairo_line_to(cr, x0 + p.x * scale, y0 + p.y * scale);
-            cairo_close_path(cr);
-            cairo_set_source_rgb(cr, 0.87, 0.91, 0.96);
-            cairo_fill_preserve(cr);
-            Ink(cr);
-            cairo_set_line_width(cr, 0.6);
-            cairo_stroke(cr);
-        }
-        const wxString name = GetPartName(part.kind);
-        const wxString size = kvistborg::FormatSize(part.width, part.height, 0);
-        // Labels run along the longer side of the part.
-        const bool turn = h > w * 1.2;
-        const double along = turn ? h : w, across = turn ? w : h;
-        const double fontSize = std::max(4.0, std::min(9.0, across / (name.empty() ? 1.6 : 3.0)));
-        cairo_save(cr);
-        cairo_translate(cr, x + w / 2, y + h / 2);
-        if (turn)
-            cairo_rotate(cr, -M_PI / 2);
-        Font(cr, fontSize);
-        const double room = along - 4;
-        if (name.empty()) {
-            const double tw = std::min(room, TextWidth(cr, size));
-            Text(cr, -tw / 2, fontSize / 3, size, room);
-        } else {
-            double tw = std::min(room, TextWidth(cr, name));
-            Text(cr, -tw / 2, -fontSize * 0.25, name, room);
-            tw = std::min(room, TextWidth(cr, size));
-            Text(cr, -tw / 2, fontSize * 1.0, size, room);
-        }
-        cairo_restore(cr);
-    }
-    // The cuts in their order: a dashed line each, numbered where it starts.
-    for (size_t k = 0; k < planned.cuts.size(); ++k) {
-        const Cut& cut = planned.cuts[k];
-        const double x = x0 + cut.x * scale, y = y0 + cut.y * scale, length = cut.length * scale;
-        cairo_set_source_rgb(cr, 0.75, 0.1, 0.1);
-        cairo_set_line_width(cr, 0.7);
-        const double dash[] = {3, 2};
-        cairo_set_dash(cr, dash, 2, 0);
-        cairo_move_to(cr, x, y);
-        cairo_line_to(cr, cut.horizontal ? x + length : x, cut.horizontal ? y : y + length);
-        cairo_stroke(cr);
-        cairo_set_dash(cr, nullptr, 0, 0);
-        Font(cr, 6, true);
-        Text(cr, x + 1.5, y + (cut.horizontal ? -1.5 : 7), wxString::Format("%d", int(k + 1)));
-    }
-    Ink(cr);
-    cairo_set_line_width(cr, 1.5);
-    cairo_rectangle(cr, x0, y0, bw * scale, bh * scale);
-    cairo_stroke(cr);
+kvistborg::printing::SheetPicture Document::GlassPicture(size_t sheet) const
+{
+    kvistborg::printing::SheetPicture picture;
+    picture.board = &m_glassPlan.at(sheet);
+    picture.parts = &m_glassParts;
+    picture.width = m_glassSheet.width;
+    picture.height = m_glassSheet.height;
+    picture.glass = true;
+    return picture;
 }
 
 void Document::DrawBoardWithCuts(cairo_t* cr, size_t board, const Box& box) const
 {
     const ListSettings& s = m_source.settings;
-    if (s.boardWidth <= 0 || s.boardHeight <= 0)
-        return;
-    // The drawing keeps at least three fifths of the width; the list takes
-    // what is right of the board as drawn (DrawBoard leaves 14 points for
-    // its labels).
-    const double label = 14, gap = 8;
-    const double scale = std::min((box.w * 0.6 - label) / s.boardWidth, (box.h - label) / s.boardHeight);
-    const double drawn = label + s.boardWidth * scale;
-    DrawBoard(cr, board, Box{box.x, box.y, drawn, box.h});
-    const double x = box.x + drawn + gap, w = box.x + box.w - x;
-    const PlanBoard& planned = m_plan.at(board);
-    const std::vector<kvistborg::plan::CutStep> steps =
-        kvistborg::plan::FollowCuts(planned, s.boardWidth, s.boardHeight, s.blade);
-    // Two lines a cut (the piece, then the fence), under a heading.
-    const size_t lines = 1 + std::max<size_t>(1, 2 * steps.size());
-    const double step = std::min(12.0, (box.h - label) / lines);
-    const double size = std::min(8.5, step * 0.85);
-    double y = box.y + label + step;
-    Ink(cr);
-    Font(cr, size + 1, true);
-    Text(cr, x, y, T(T_CUT_LIST), w);
-    if (!planned.edgeToEdge) {
-        Font(cr, size);
-        Text(cr, x, y + step, T(T_PLAN_NOCUTORDER), w);
+    DrawSheetWithList(cr, BoardPicture(board),
+                      CutListLines(m_plan.at(board), s.boardWidth, s.boardHeight, s.blade),
+                      Area{box.x, box.y, box.w, box.h});
+}
+
+void Document::DrawGlassSheet(cairo_t* cr, size_t sheet, const Box& box) const
+{
+    const PlanBoard& planned = m_glassPlan.at(sheet);
+    // The panes on the sheet, equal ones counted, then its cuts.
+    std::vector<ListLine> list = {ListLine{T(T_DOC_PANES_ON_SHEET), true}};
+    std::map<std::pair<int, std::pair<int, int>>, int> counted;
+    std::vector<std::pair<int, std::pair<int, int>>> order;
+    for (const PlacedPart& placed : planned.parts) {
+        const PlanPart& pane = m_glassParts.at(size_t(placed.part));
+        const auto key = std::make_pair(int(pane.kind), std::make_pair(pane.width, pane.height));
+        if (counted[key]++ == 0)
+            order.push_back(key);
     }
-    for (const kvistborg::plan::CutStep& cut : steps) {
-        Font(cr, size, true);
-        Text(cr, x, y += step, kvistborg::plan::DescribeCutPiece(cut), w);
-        Font(cr, size);
-        Text(cr, x + size, y += step, kvistborg::plan::DescribeCutPosition(cut), w - size);
-    }
+    for (const auto& key : order)
+        list.push_back(ListLine{wxString::Format("%d x %s %s", counted[key], GetPartName(PartKind(key.first)),
+                                                 kvistborg::FormatSize(key.second.first, key.second.second, 0)),
+                                false, 8});
+    std::vector<ListLine> cuts = CutListLines(planned, m_glassSheet.width, m_glassSheet.height, m_glassSheet.blade);
+    if (!cuts.empty())
+        cuts.front().spaceBefore = 0.6;
+    list.insert(list.end(), cuts.begin(), cuts.end());
+    DrawSheetWithList(cr, GlassPicture(sheet), list, Area{box.x, box.y, box.w, box.h});
 }
 
 void Document::AddCuttingPlanPages()
@@ -612,18 +536,26 @@ void Document::DrawCuttingPlansSheet(cairo_t* cr) const
     Text(cr, m, m + kHeadingSize + 16, wxString::Format(T(T_DOC_BOARD_SETTINGS), s.boardWidth, s.boardHeight, s.blade),
          m_paper.width - 2 * m);
     const Box area{m, m + kHeadingSize + 26, m_paper.width - 2 * m, m_paper.height - 2 * m - kHeadingSize - 26};
-    if (m_plan.empty()) {
+    // The boards, then the glass sheets when the glass is asked for, each
+    // glass sheet under its name.
+    const size_t boards = m_plan.size();
+    const size_t sheets = m_source.contents.Has(kvistborg::DocumentPart::Glass) ? m_glassPlan.size() : 0;
+    const size_t n = boards + sheets;
+    if (n == 0) {
         Text(cr, area.x, area.y + 14, m_planFits ? T(T_DOC_NO_BOARDS) : T(T_DOC_DIDNT_FIT), area.w);
     } else {
-        // The boards side by side, as many columns as keep them largest.
-        const size_t n = m_plan.size();
+        double width = boards > 0 ? s.boardWidth : 0, height = boards > 0 ? s.boardHeight : 0;
+        if (sheets > 0) {
+            width = std::max(width, double(m_glassSheet.width));
+            height = std::max(height, double(m_glassSheet.height));
+        }
+        // As many columns as keep the sheets largest.
         size_t bestColumns = 1;
         double bestScale = 0;
         for (size_t cols = 1; cols <= n; ++cols) {
             const size_t rows = (n + cols - 1) / cols;
-            // Each board with its cut list beside it, about as wide again.
-            const double scale =
-                std::min(area.w / cols / (1.8 * s.boardWidth + 150.0), area.h / rows / (s.boardHeight + 150.0));
+            // Each sheet with its list beside it, about as wide again.
+            const double scale = std::min(area.w / cols / (1.8 * width + 150.0), area.h / rows / (height + 150.0));
             if (scale > bestScale) {
                 bestScale = scale;
                 bestColumns = cols;
@@ -633,7 +565,22 @@ void Document::DrawCuttingPlansSheet(cairo_t* cr) const
         const double cw = area.w / bestColumns, ch = area.h / rows;
         for (size_t i = 0; i < n; ++i) {
             const Box cell{area.x + cw * (i % bestColumns), area.y + ch * (i / bestColumns), cw - 8, ch - 8};
-            DrawBoardWithCuts(cr, i, cell);
+            cairo_save(cr);
+            cairo_rectangle(cr, cell.x, cell.y, cell.w, cell.h);
+            cairo_clip(cr);
+            if (i < boards) {
+                DrawBoardWithCuts(cr, i, cell);
+            } else {
+                const size_t k = i - boards;
+                Font(cr, 9, true);
+                Ink(cr);
+                Text(cr, cell.x, cell.y + 9,
+                     T(T_DOC_GLASS_SHEETS) + ": " +
+                         wxString::Format(T(T_PLAN_SHEET_GLASS), int(k + 1), Mm(m_glassPlan[k].thickness)),
+                     cell.w);
+                DrawGlassSheet(cr, k, Box{cell.x, cell.y + 12, cell.w, cell.h - 12});
+            }
+            cairo_restore(cr);
         }
     }
     cairo_restore(cr);
@@ -648,7 +595,7 @@ void Document::AddTablePages(const wxString& title, const std::vector<Column>& c
         double cx = x;
         for (size_t c = 0; c < columns.size() && c < row.size(); ++c) {
             const double cw = columns[c].share * w;
-            Text(cr, cx + 3, y + kRowHeight - 4, row[c], cw - 6, columns[c].right);
+            Text(cr, cx + 3, y + kRowHeight - 4, row[c], cw - 6, columns[c].right ? Align::Right : Align::Left);
             cx += cw;
         }
     };
@@ -756,6 +703,38 @@ void Document::AddGlassPages()
                    {T(T_DOC_COL_AREA), 0.12, true},
                    {T(T_DOC_COL_PRICE), 0.16, true}},
                   rows, {T(T_GLASSPRICE) + ": " + Money(viv->m_glass_price)});
+    AddGlassSheetPages();
+}
+
+void Document::AddGlassSheetPages()
+{
+    if (m_glassParts.empty())
+        return;
+    if (!m_glassFits) {
+        m_pages.push_back(Page{T(T_DOC_GLASS_SHEETS), [](cairo_t* cr, const Box& box) {
+                                   Font(cr, 10);
+                                   Text(cr, box.x, box.y + 12, T(T_DOC_GLASS_DIDNT_FIT), box.w);
+                               }});
+        return;
+    }
+    // Each thickness's sheets numbered on their own.
+    for (size_t i = 0; i < m_glassPlan.size(); ++i) {
+        const double thickness = m_glassPlan[i].thickness;
+        int number = 0, count = 0;
+        for (size_t k = 0; k < m_glassPlan.size(); ++k)
+            if (m_glassPlan[k].thickness == thickness) {
+                ++count;
+                number += k <= i;
+            }
+        const wxString title = wxString::Format(T(T_DOC_GLASS_SHEET), number, count, Mm(thickness));
+        const wxString note = wxString::Format(T(T_DOC_GLASS_SHEET_NOTE), m_glassSheet.width, m_glassSheet.height,
+                                               Mm(thickness), int(m_glassPlan[i].parts.size()));
+        m_pages.push_back(Page{title, [this, i, note](cairo_t* cr, const Box& box) {
+                                   Font(cr, 10);
+                                   Text(cr, box.x, box.y + 12, note, box.w);
+                                   DrawGlassSheet(cr, i, Box{box.x, box.y + 22, box.w, box.h - 22});
+                               }});
+    }
 }
 
 void Document::AddLumberPages()

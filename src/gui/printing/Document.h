@@ -11,6 +11,7 @@
 #include "core/plan/CuttingPlan.h"
 #include "core/reports/DocumentContents.h"
 #include "core/reports/SafetySection.h"
+#include "gui/printing/SheetDrawing.h"
 
 #include <wx/datetime.h>
 #include <wx/image.h>
@@ -72,12 +73,14 @@ public:
     // Draws page `index` on a white sheet from (0, 0) to the paper size.
     void DrawPage(cairo_t* cr, int index) const;
     // Every board's cutting plan on one sheet of the paper size, for the
-    // SVG export.
+    // SVG export; then, when the glass is asked for, every glass sheet.
     void DrawCuttingPlansSheet(cairo_t* cr) const;
 
     PaperSize GetPaper() const { return m_paper; }
     // The boards of the cutting plan drawn: the plan with fewest boards.
     int GetBoardCount() const { return int(m_plan.size()); }
+    // The glass sheets drawn, every thickness's together.
+    int GetGlassSheetCount() const { return int(m_glassPlan.size()); }
 
 private:
     struct Box {
@@ -117,10 +120,16 @@ private:
 
     Box Content() const;
     void DrawTitleBlock(cairo_t* cr, int index) const;
-    void DrawBoard(cairo_t* cr, size_t board, const Box& box) const;
-    // The board drawn at the left of `box` and its numbered cuts listed
-    // beside it, right of the drawing.
+    // Board `board` of the plan, glass sheet `sheet` of the glass plan.
+    kvistborg::printing::SheetPicture BoardPicture(size_t board) const;
+    kvistborg::printing::SheetPicture GlassPicture(size_t sheet) const;
+    // The board drawn in `box` with its numbered cuts listed beside or
+    // under it.
     void DrawBoardWithCuts(cairo_t* cr, size_t board, const Box& box) const;
+    // The glass sheet drawn in `box` with its panes and its cuts listed.
+    void DrawGlassSheet(cairo_t* cr, size_t sheet, const Box& box) const;
+    // A page per glass sheet, each thickness's sheets in turn.
+    void AddGlassSheetPages();
     // The model's picture, as large as fits `box`, centred in it.
     void DrawPicture(cairo_t* cr, const Box& box) const;
 
@@ -132,6 +141,14 @@ private:
     std::vector<PlanBoard> m_plan;
     // False when a part does not fit an empty board.
     bool m_planFits = true;
+    // The boards are of a grained wood.
+    bool m_grain = false;
+    // The glass panes, the sheets they are cut from and the plan that cuts
+    // them (made when the glass is asked for).
+    std::vector<PlanPart> m_glassParts;
+    PlanSettings m_glassSheet{};
+    std::vector<PlanBoard> m_glassPlan;
+    bool m_glassFits = true;
     std::vector<PartRow> m_parts;
     kvistborg::SafetySection m_safety;
     // The 3D picture cut to the model and a small margin.

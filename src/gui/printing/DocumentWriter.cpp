@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -144,45 +145,22 @@ DocumentFormat GetDocumentFormat(const wxString& path)
 wxString WriteDocument(const DocumentSource& source, PaperSize paper, const wxString& path)
 {
     const DocumentFormat format = GetDocumentFormat(path);
-    if (format == DOCUMENT_UNKNOWN)
-        return wxString::Format("%s: unknown file type (use .pdf, .svg or .csv)", path);
-
-    PendingFile file(path);
-    if (!file.IsOpen())
-        return wxString::Format("%s: %s", path, wxString(std::strerror(file.Error())));
-
-    bool drawn = true;
-    if (format == DOCUMENT_CSV) {
+    // The pages are laid out only for a PDF or an SVG.
+    std::optional<Document> document;
+    if (format == DOCUMENT_PDF || format == DOCUMENT_SVG)
+        document.emplace(source, paper);
+    DrawnDocument drawn;
+    drawn.title = source.name.empty() ? wxString("Kvistborg") : source.name;
+    drawn.pages = document ? document->GetPageCount() : 0;
+    drawn.drawPage = [&](cairo_t* cr, int page) { document->DrawPage(cr, page); };
+    drawn.drawSheet = [&](cairo_t* cr) { document->DrawCuttingPlansSheet(cr); };
+    drawn.csv = [&] {
         const kvistborg::DocumentContents& contents = source.contents;
         const std::vector<CsvRow> rows = FilterCsvRows(GetCsvRows(source.model, source.settings),
                                                        [&contents](const std::string& list) { return contents.HasCsvList(list); });
-        const std::string text = FormatCsv(rows, source.csv);
-        file.Write(reinterpret_cast<const unsigned char*>(text.data()), text.size());
-    } else {
-        const Document document(source, paper);
-        if (format == DOCUMENT_PDF) {
-            cairo_surface_t* surface =
-                cairo_pdf_surface_create_for_stream(WriteToPending, &file, paper.width, paper.height);
-            cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE,
-                                           source.name.empty() ? "Kvistborg" : source.name.utf8_str().data());
-            cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, "Kvistborg " KVISTBORG_VERSION);
-            drawn = Render(surface, [&](cairo_t* cr) {
-                for (int i = 0; i < document.GetPageCount(); ++i) {
-                    document.DrawPage(cr, i);
-                    cairo_show_page(cr);
-                }
-            });
-        } else {
-            cairo_surface_t* surface =
-                cairo_svg_surface_create_for_stream(WriteToPending, &file, paper.width, paper.height);
-            drawn = Render(surface, [&](cairo_t* cr) { document.DrawCuttingPlansSheet(cr); });
-        }
-    }
-    if (!drawn)
-        file.Fail(EIO);
-    if (!file.Commit())
-        return wxString::Format("%s: %s", path, wxString(std::strerror(file.Error())));
-    return wxString();
+        return FormatCsv(rows, source.csv);
+    };
+    return WriteDrawnDocument(drawn, paper, path);
 }
 
 wxString WriteDrawnDocument(const DrawnDocument& document, PaperSize paper, const wxString& path)

@@ -4,6 +4,7 @@
 #include "gui/printing/ContentsDialog.h"
 #include "gui/printing/Document.h"
 #include "gui/printing/DocumentWriter.h"
+#include "gui/printing/BatchDocument.h"
 #include "gui/printing/ExportPlot.h"
 
 #include "core/lists/Lists.h"
@@ -14,7 +15,9 @@
 #include "gui/shell/Habiwright.h"
 #include "gui/shell/Kvistborg.h"
 #include "gui/pages/boards/BoardPlanner.h"
+#include "core/batch/Batch.h"
 #include "core/safety/TankSupport.h"
+#include "core/reports/SafetySection.h"
 #include "support/EditModel.h"
 #include "support/FileSizeLimit.h"
 #include "support/Files.h"
@@ -93,14 +96,16 @@ protected:
     }
 
     // The pages the document of the starting vivarium should have: the
-    // view, the measurements, the safety section, one per board, glass,
-    // lumber, parts, shopping.
+    // view, the measurements, the safety section, one per board, the glass
+    // order, one per glass sheet, lumber, parts, shopping.
     int ExpectedPages()
     {
         const DocumentSource source = m_frame->MakeDocumentSource();
         const Document document(source, GetPaperPoints(wxPAPER_A4, false));
         EXPECT_GT(document.GetBoardCount(), 0);
-        return 3 + document.GetBoardCount() + 4;
+        // The two sliding front panes fit one sheet.
+        EXPECT_EQ(document.GetGlassSheetCount(), 1);
+        return 3 + document.GetBoardCount() + 1 + document.GetGlassSheetCount() + 3;
     }
 
     std::unique_ptr<TempHome> m_home;
@@ -128,7 +133,8 @@ TEST_F(DocumentTest, PdfOfTheStartingVivariumHasEveryPageWithItsTitleBlock)
     EXPECT_NE(PdfText(pdf, 2).find("796.00 x 560.00"), std::string::npos);
     EXPECT_NE(PdfText(pdf, 3).find("Safety (guidance, not a certificate)"), std::string::npos);
     EXPECT_NE(PdfText(pdf, 4).find("Cutting plan, board 1 of"), std::string::npos);
-    EXPECT_NE(PdfText(pdf, pages - 3).find("Glass panes"), std::string::npos);
+    EXPECT_NE(PdfText(pdf, pages - 4).find("Glass panes"), std::string::npos);
+    EXPECT_NE(PdfText(pdf, pages - 3).find("Glass sheet 1 of 1, 4 mm glass"), std::string::npos);
     EXPECT_NE(PdfText(pdf, pages - 2).find("Lumber list"), std::string::npos);
     const std::string parts = PdfText(pdf, pages - 1);
     EXPECT_NE(parts.find("Parts list"), std::string::npos);
@@ -539,6 +545,305 @@ TEST_F(DocumentTest, ExportChoosesThePartsBeforeTheFile)
     EXPECT_TRUE(chosen.contents.Has(kvistborg::DocumentPart::Shopping));
     EXPECT_TRUE(chosen.spreadsheetCsv);
     EXPECT_TRUE(Files().empty());
+}
+
+
+// The pages whose text holds `title`, 1-based.
+std::vector<int> PagesTitled(const fs::path& pdf, const std::string& title)
+{
+    std::vector<int> pages;
+    const int count = PdfPages(pdf);
+    for (int page = 1; page <= count; ++page)
+        if (PdfText(pdf, page).find(title) != std::string::npos)
+            pages.push_back(page);
+    return pages;
+}
+
+// The pixels of `image` of the grain mark's brown (0.55, 0.45, 0.3), or of
+// it over white: red well over green well over blue. Black over the light
+// wood of a part keeps the wood's smaller steps, the red of a cut has
+// green and blue alike.
+int GrainPixels(const wxImage& image)
+{
+    int count = 0;
+    for (int y = 0; y < image.GetHeight(); ++y)
+        for (int x = 0; x < image.GetWidth(); ++x) {
+            const int r = image.GetRed(x, y), g = image.GetGreen(x, y), b = image.GetBlue(x, y);
+            count += r < 200 && r - b > 35 && g - b > 20 && r - g < 45;
+        }
+    return count;
+}
+
+// The pixels of `image` of the glass panes' pale blue (0.84, 0.94, 0.95).
+int GlassPixels(const wxImage& image)
+{
+    int count = 0;
+    for (int y = 0; y < image.GetHeight(); ++y)
+        for (int x = 0; x < image.GetWidth(); ++x)
+            count += image.GetRed(x, y) < 225 && image.GetGreen(x, y) > 230 && image.GetBlue(x, y) > 230;
+    return count;
+}
+
+// Page `page` of `pdf` as an image at 72 dots an inch.
+wxImage PdfPageImage(const fs::path& pdf, int page, const fs::path& dir)
+{
+    const fs::path stem = dir / ("page" + std::to_string(page));
+    Shell("pdftoppm -r 72 -png -f " + std::to_string(page) + " -l " + std::to_string(page) + " -singlefile " +
+          Quote(pdf) + " " + Quote(stem));
+    wxImage image;
+    image.LoadFile(stem.string() + ".png");
+    return image;
+}
+
+wxImage SvgImage(const fs::path& svg, const fs::path& dir)
+{
+    const fs::path png = dir / (svg.stem().string() + ".png");
+    Shell("rsvg-convert -o " + Quote(png) + " " + Quote(svg) + " 2>&1");
+    wxImage image;
+    image.LoadFile(png.string());
+    return image;
+}
+
+struct GrainCase {
+    const char* name;
+    surface_t surface;
+    bool grained;
+};
+
+class GrainOnThePlans : public DocumentTest, public testing::WithParamInterface<GrainCase> {};
+
+// A grained wood's boards carry the grain mark on the PDF's plan pages and
+// the SVG's plans; a board without a grain carries none.
+TEST_P(GrainOnThePlans, OnlyGrainedBoardsAreMarked)
+{
+    const GrainCase& c = GetParam();
+    EditModel(*m_frame->GetEditor(), [&](VivData& v) { v.m_surface = c.surface; });
+    const fs::path pdf = m_dir / "plans.pdf";
+    const fs::path svg = m_dir / "plans.svg";
+    ASSERT_EQ(m_frame->ExportDocument(pdf.string(), GetPaperPoints(wxPAPER_A4, false)), "");
+    ASSERT_EQ(m_frame->ExportDocument(svg.string(), GetPaperPoints(wxPAPER_A4, false)), "");
+    const std::vector<int> plans = PagesTitled(pdf, "Cutting plan, board");
+    ASSERT_FALSE(plans.empty());
+    int words = 0, pixels = 0;
+    for (int page : plans) {
+        for (const Word& w : PdfWords(pdf, page))
+            words += w.text == "grain";
+        pixels += GrainPixels(PdfPageImage(pdf, page, m_dir));
+    }
+    const int svgPixels = GrainPixels(SvgImage(svg, m_dir));
+    if (c.grained) {
+        // The mark's word on every board, its lines to be seen.
+        EXPECT_EQ(words, int(plans.size()));
+        EXPECT_GT(pixels, 50);
+        EXPECT_GT(svgPixels, 50);
+    } else {
+        EXPECT_EQ(words, 0);
+        EXPECT_EQ(pixels, 0);
+        EXPECT_EQ(svgPixels, 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Materials, GrainOnThePlans,
+                         testing::Values(GrainCase{"Pine", LIGHT_WOOD, true}, GrainCase{"Mahogany", DARK_WOOD, true},
+                                         GrainCase{"Osb", OSB, false}, GrainCase{"Marble", MARBLE, false}),
+                         [](const testing::TestParamInfo<GrainCase>& info) { return std::string(info.param.name); });
+
+// The build list's boards: the pine construction's board is marked, the
+// OSB one's is not.
+TEST_F(DocumentTest, TheBuildListMarksTheGrainOfItsGrainedBoardsOnly)
+{
+    using namespace kvistborg::batch;
+    BatchItem pine{"Pine house", *m_frame->GetModel(), 1};
+    pine.model.m_surface = LIGHT_WOOD;
+    BatchItem osb{"Osb house", *m_frame->GetModel(), 1};
+    osb.model.m_surface = OSB;
+    const std::vector<BatchItem> items = {pine, osb};
+    const BatchPlan plan = PlanBatch(items);
+    const fs::path pdf = m_dir / "batch.pdf";
+    ASSERT_EQ(WriteBatchDocument("Two houses", items, plan, GetPaperPoints(wxPAPER_A4, false), pdf.string()), "");
+    int pineBoards = 0, osbBoards = 0;
+    for (int page = 1; page <= PdfPages(pdf); ++page) {
+        const std::string text = PdfText(pdf, page);
+        int marks = 0;
+        for (const Word& w : PdfWords(pdf, page))
+            marks += w.text == "grain";
+        const bool board = text.find(" mm, 1200 x 2400: board ") != std::string::npos;
+        if (board && text.find("Pine ") != std::string::npos) {
+            ++pineBoards;
+            EXPECT_EQ(marks, 1) << text;
+        } else if (board && text.find("OSB ") != std::string::npos) {
+            ++osbBoards;
+            EXPECT_EQ(marks, 0) << text;
+        }
+    }
+    EXPECT_GT(pineBoards, 0);
+    EXPECT_GT(osbBoards, 0);
+    // The plans sheet: marked with the pine house, not with the OSB one
+    // alone.
+    const fs::path both = m_dir / "both.svg", osbOnly = m_dir / "osb.svg";
+    const PaperSize a4 = GetPaperPoints(wxPAPER_A4, false);
+    ASSERT_EQ(WriteBatchDocument("Two houses", items, plan, a4, both.string()), "");
+    const std::vector<BatchItem> osbItems = {osb};
+    ASSERT_EQ(WriteBatchDocument("One house", osbItems, PlanBatch(osbItems), a4, osbOnly.string()), "");
+    EXPECT_GT(GrainPixels(SvgImage(both, m_dir)), 50);
+    EXPECT_EQ(GrainPixels(SvgImage(osbOnly, m_dir)), 0);
+}
+
+
+// An aquarium of 10 mm walls and bottom and a 6 mm front: the glass order
+// is followed by a drawn sheet of each thickness, its panes named on it
+// and listed beside it with its cuts.
+TEST_F(DocumentTest, GlassSheetsOfEachThicknessAreDrawnAfterTheGlassOrder)
+{
+    EditModel(*m_frame->GetEditor(), [](VivData& v) {
+        SetWorkedTank(v);
+        v.m_thickness = 10;
+        v.m_front_glass = 6;
+    });
+    const fs::path pdf = m_dir / "aquarium.pdf";
+    ASSERT_EQ(m_frame->ExportDocument(pdf.string(), GetPaperPoints(wxPAPER_A4, false)), "");
+    const std::vector<int> order = PagesTitled(pdf, "Glass panes");
+    const std::vector<int> thin = PagesTitled(pdf, "Glass sheet 1 of 1, 6 mm glass");
+    const std::vector<int> thick = PagesTitled(pdf, "Glass sheet 1 of 1, 10 mm glass");
+    const std::vector<int> lumber = PagesTitled(pdf, "Lumber list");
+    ASSERT_EQ(thin.size(), 1u);
+    ASSERT_EQ(thick.size(), 1u);
+    ASSERT_FALSE(order.empty());
+    ASSERT_FALSE(lumber.empty());
+    // Thinnest first, between the order and the lumber list.
+    EXPECT_LT(order.back(), thin[0]);
+    EXPECT_EQ(thin[0] + 1, thick[0]);
+    EXPECT_LT(thick[0], lumber[0]);
+
+    const std::string front = PdfText(pdf, thin[0]);
+    EXPECT_NE(front.find("Front"), std::string::npos) << front;
+    EXPECT_NE(front.find("Panes on this sheet: 1"), std::string::npos) << front;
+    EXPECT_EQ(front.find("Back"), std::string::npos) << front;
+    const std::string walls = PdfText(pdf, thick[0]);
+    for (const char* pane : {"Bottom", "Back", "Left side", "Right side", "Cuts"})
+        EXPECT_NE(walls.find(pane), std::string::npos) << pane << "\n" << walls;
+    EXPECT_EQ(walls.find("Front"), std::string::npos) << walls;
+    EXPECT_NE(walls.find("Sheets 2550 x 1605 mm of 10 mm glass"), std::string::npos) << walls;
+    // The panes are drawn in glass blue.
+    EXPECT_GT(GlassPixels(PdfPageImage(pdf, thick[0], m_dir)), 2000);
+}
+
+// The glass belongs to the glass list: without it, neither the PDF's
+// sheets nor the SVG's are drawn.
+TEST_F(DocumentTest, GlassSheetsFollowTheChoiceOfTheGlassList)
+{
+    EditModel(*m_frame->GetEditor(), [](VivData& v) {
+        SetWorkedTank(v);
+        v.m_front_glass = 6;
+    });
+    const DocumentChoice saved = SessionDocumentChoice();
+    const fs::path withPdf = m_dir / "with.pdf", withSvg = m_dir / "with.svg";
+    const fs::path withoutPdf = m_dir / "without.pdf", withoutSvg = m_dir / "without.svg";
+    const PaperSize a4 = GetPaperPoints(wxPAPER_A4, false);
+    EXPECT_EQ(m_frame->ExportDocument(withPdf.string(), a4), "");
+    EXPECT_EQ(m_frame->ExportDocument(withSvg.string(), a4), "");
+    SessionDocumentChoice().contents.Set(kvistborg::DocumentPart::Glass, false);
+    EXPECT_EQ(m_frame->ExportDocument(withoutPdf.string(), a4), "");
+    EXPECT_EQ(m_frame->ExportDocument(withoutSvg.string(), a4), "");
+    SessionDocumentChoice() = saved;
+    EXPECT_EQ(PagesTitled(withPdf, "Glass sheet 1 of 1, 6 mm glass").size(), 1u);
+    EXPECT_EQ(PagesTitled(withPdf, "Glass sheet 1 of 1, 10 mm glass").size(), 1u);
+    EXPECT_TRUE(PagesTitled(withoutPdf, "Glass sheet").empty());
+    EXPECT_GT(GlassPixels(SvgImage(withSvg, m_dir)), 2000);
+    EXPECT_EQ(GlassPixels(SvgImage(withoutSvg, m_dir)), 0);
+}
+
+struct SheetCase {
+    const char* name;
+    wxPaperSize paper;
+    bool landscape;
+};
+
+class ReadableCutList : public DocumentTest, public testing::WithParamInterface<SheetCase> {};
+
+// Where to set the fence is set as large as the piece it takes, never
+// shrunk to fit its column.
+TEST_P(ReadableCutList, FenceLinesAreAsLargeAsThePieceLines)
+{
+    const SheetCase& c = GetParam();
+    const fs::path pdf = m_dir / "cuts.pdf";
+    ASSERT_EQ(m_frame->ExportDocument(pdf.string(), GetPaperPoints(c.paper, c.landscape)), "");
+    const std::vector<int> plans = PagesTitled(pdf, "Cutting plan, board");
+    ASSERT_FALSE(plans.empty());
+    int fences = 0, pieces = 0;
+    double smallestPiece = 1e9;
+    std::vector<double> fenceHeights;
+    for (int page : plans)
+        for (const Word& w : PdfWords(pdf, page)) {
+            if (w.text == "rip" || w.text == "cross-cut") {
+                ++pieces;
+                smallestPiece = std::min(smallestPiece, w.yMax - w.yMin);
+            }
+            if (w.text == "fence") {
+                ++fences;
+                fenceHeights.push_back(w.yMax - w.yMin);
+            }
+        }
+    ASSERT_GT(pieces, 0);
+    EXPECT_EQ(fences, pieces);
+    for (double h : fenceHeights) {
+        EXPECT_GE(h, smallestPiece - 0.05);
+        // A word's box is taller than its font's size: 7 pt at least.
+        EXPECT_GE(h, 7.0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sheets, ReadableCutList,
+                         testing::Values(SheetCase{"A4Portrait", wxPAPER_A4, false},
+                                         SheetCase{"LetterLandscape", wxPAPER_LETTER, true}),
+                         [](const testing::TestParamInfo<SheetCase>& info) { return std::string(info.param.name); });
+
+// A long verdict in the key-figure table goes on over more lines at the
+// table's size; the rows under it move down.
+TEST_F(DocumentTest, ALongGlassVerdictWrapsInTheKeyFigureTable)
+{
+    // 1200 x 500 x 500 of 6 mm glass: the front and the back need thicker
+    // glass (see the safety section's core tests).
+    EditModel(*m_frame->GetEditor(), [](VivData& v) {
+        SetWorkedTank(v);
+        v.m_depth = 500;
+        v.m_thickness = 6;
+        v.m_front_glass = 6;
+    });
+    wxString verdict;
+    for (const kvistborg::FigureLine& f : kvistborg::KeyFigures(m_frame->GetModel()))
+        if (f.label == "Glass")
+            verdict = kvistborg::MarkedValue(f);
+    ASSERT_GT(verdict.length(), 60u) << verdict;
+    const fs::path pdf = m_dir / "verdict.pdf";
+    ASSERT_EQ(m_frame->ExportDocument(pdf.string(), GetPaperPoints(wxPAPER_A4, false)), "");
+    const std::vector<Word> words = PdfWords(pdf, 1);
+    // The table starts at its volume row; the warning at the top of the
+    // page says the verdict too, larger.
+    double rowHeight = 0, tableTop = 0;
+    for (const Word& w : words)
+        if (w.text == "Volume") {
+            rowHeight = w.yMax - w.yMin;
+            tableTop = w.yMin - 1;
+        }
+    ASSERT_GT(rowHeight, 0);
+    // Every word of the verdict, in order, at the size of the table.
+    size_t next = 0;
+    const wxArrayString wanted = wxSplit(verdict, ' ', '\0');
+    double lastLine = -1;
+    int lines = 0;
+    for (const Word& w : words) {
+        if (w.yMin > tableTop && next < wanted.size() && w.text == wanted[next].utf8_string()) {
+            EXPECT_NEAR(w.yMax - w.yMin, rowHeight, rowHeight * 0.05) << w.text;
+            if (w.yMin > lastLine + 1) {
+                ++lines;
+                lastLine = w.yMin;
+            }
+            ++next;
+        }
+    }
+    EXPECT_EQ(next, wanted.size()) << verdict;
+    EXPECT_GT(lines, 1);
 }
 
 TEST(DocumentFormat, FollowsTheExtensionInAnyCase)

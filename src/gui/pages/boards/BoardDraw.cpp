@@ -1,5 +1,7 @@
 #include "gui/pages/boards/BoardDraw.h"
 
+#include "gui/drawing/GrainMark.h"
+
 #include "core/plan/PartShape.h"
 
 #include "core/packing/Rect.h"
@@ -69,50 +71,6 @@ std::vector<std::string> WrapText(cairo_t* cr, const std::string& text, double r
     return lines;
 }
 }  // namespace
-
-void DrawGrainMark(cairo_t* cr, double x, double y, double width, double height)
-{
-    if (width <= 0 || height <= 0)
-        return;
-    cairo_save(cr);
-    cairo_set_source_rgb(cr, 0.55, 0.45, 0.3);
-    cairo_set_line_width(cr, 0.75);
-    // Three light lines along the board, near its right edge where the
-    // offcuts usually are.
-    const double step = std::min(4.0, width / 8);
-    const double right = x + width - 2 * step;
-    for (int i = 0; i < 3; ++i) {
-        cairo_move_to(cr, right - i * step, y + 2 * step);
-        cairo_line_to(cr, right - i * step, y + height - 2 * step);
-    }
-    cairo_stroke(cr);
-    // A two-headed arrow beside them, as long as a third of the board at
-    // most, with the word along it.
-    const double length = std::min(height / 3, 90.0);
-    const double ax = right - 4 * step;
-    const double top = y + (height - length) / 2;
-    const double head = std::min(4.0, length / 4);
-    cairo_move_to(cr, ax, top);
-    cairo_line_to(cr, ax, top + length);
-    cairo_move_to(cr, ax - head, top + head);
-    cairo_line_to(cr, ax, top);
-    cairo_line_to(cr, ax + head, top + head);
-    cairo_move_to(cr, ax - head, top + length - head);
-    cairo_line_to(cr, ax, top + length);
-    cairo_line_to(cr, ax + head, top + length - head);
-    cairo_stroke(cr);
-    const std::string word = Translate::String(T_PLAN_GRAIN).utf8_string();
-    cairo_set_font_size(cr, kFontSize);
-    double textWidth = 0, textHeight = 0;
-    TextExtents(cr, word, textWidth, textHeight);
-    if (textWidth < length) {
-        cairo_translate(cr, ax - head - 2, top + (length + textWidth) / 2);
-        cairo_rotate(cr, kTurn);
-        cairo_move_to(cr, 0, 0);
-        cairo_show_text(cr, word.c_str());
-    }
-    cairo_restore(cr);
-}
 
 BoardDraw::BoardDraw(wxWindow* parent, int id, BoardPlanner* bp)
     : CairoCanvas(parent, id, wxDefaultPosition, wxDefaultSize, wxSUNKEN_BORDER, "panel"),
@@ -222,7 +180,7 @@ void BoardDraw::PrintBoardsToCairo(cairo_t* cr, const wxSize& size, ImageView*)
         for (const PlacedPart& p : board.parts)
             DrawPart(cr, p);
         if (m_picture.grain)
-            DrawGrainMark(cr, bx, by, bw * s, bh * s);
+            kvistborg::drawing::DrawGrainMark(cr, bx, by, bw * s, bh * s, kFontSize);
         // Every board's cuts are numbered from 1, as in the list.
         int number = 1;
         DrawCuts(cr, board, number);

@@ -24,11 +24,6 @@ struct PlanPicture {
     std::vector<wxString> list;
 };
 
-// Marks the grain of a board drawn as the rectangle at (`x`, `y`) of
-// `width` x `height`: a few light lines along its height, the way the grain
-// runs, and an arrow with the word for grain.
-void DrawGrainMark(cairo_t* cr, double x, double y, double width, double height);
-
 class BoardDraw : public CairoCanvas {
 public:
     BoardDraw(wxWindow* parent, int id, BoardPlanner* bp);
