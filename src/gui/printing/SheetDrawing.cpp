@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace kvistborg::printing {
 
@@ -190,25 +191,29 @@ std::vector<ListLine> CutListLines(const PlanBoard& board, int width, int height
     return lines;
 }
 
-void DrawSheetWithList(cairo_t* cr, const SheetPicture& sheet, const std::vector<ListLine>& list, const Area& area)
+SheetLayout LaySheetWithList(cairo_t* cr, const SheetPicture& sheet, const std::vector<ListLine>& list,
+                             const Area& area)
 {
+    SheetLayout layout;
     const double bw = sheet.width, bh = sheet.height;
     if (bw <= 0 || bh <= 0)
-        return;
+        return layout;
     const double label = kSheetMeasureRoom;
     auto scaleIn = [&](double w, double h) { return std::min((w - label) / bw, (h - label) / bh); };
     // The candidates: the list beside the sheet taking some share of the
     // width, or under it across the whole width; at each size from the
     // largest, the one that draws the sheet largest with the whole list.
+    // Below the readable size only when nothing else holds the whole list
+    // (many boards on one sheet of the SVG): no cut is ever left out.
     struct Choice {
         bool under;
         double share;
     };
-    const Choice choices[] = {{false, 0.35}, {false, 0.45}, {false, 0.55}, {true, 1}};
-    const double sizes[] = {8.5, 8, 7.5, kListFontMin};
+    const Choice choices[] = {{false, 0.35}, {false, 0.45}, {false, 0.55}, {false, 0.7}, {true, 1}};
+    const double sizes[] = {8.5, 8, 7.5, kListFontMin, 6.5, 6, 5.5, 5, 4.5, 4, 3.5, 3};
     bool found = false;
     Choice best{false, 0.55};
-    double bestSize = kListFontMin, bestScale = 0;
+    double bestSize = sizes[std::size(sizes) - 1], bestScale = 0;
     for (double size : sizes) {
         for (const Choice& c : choices) {
             double scale;
@@ -233,20 +238,31 @@ void DrawSheetWithList(cairo_t* cr, const SheetPicture& sheet, const std::vector
         if (found)
             break;
     }
-    // None fits: beside, at the smallest size, as much as there is room for.
+    // None fits even so: beside, at the smallest size, as much as there is
+    // room for.
     double scale = best.under ? 0 : scaleIn(area.w * (1 - best.share) - kListGap, area.h);
-    Area listArea{};
     if (best.under) {
         const double height = ListHeight(SetList(cr, list, area.w, bestSize), bestSize);
         scale = scaleIn(area.w, area.h - height - kListGap);
         const double top = area.y + label + bh * scale + kListGap;
-        listArea = Area{area.x, top, area.w, area.y + area.h - top};
+        layout.list = Area{area.x, top, area.w, area.y + area.h - top};
     } else {
         const double drawn = label + bw * scale + kListGap;
-        listArea = Area{area.x + drawn, area.y + label, area.w - drawn, area.h - label};
+        layout.list = Area{area.x + drawn, area.y + label, area.w - drawn, area.h - label};
     }
-    DrawSheet(cr, sheet, Area{area.x, area.y, label + bw * scale, label + bh * scale});
-    DrawList(cr, SetList(cr, list, listArea.w, bestSize), bestSize, listArea);
+    layout.sheet = Area{area.x, area.y, label + bw * scale, label + bh * scale};
+    layout.fontSize = bestSize;
+    layout.listHeight = ListHeight(SetList(cr, list, layout.list.w, bestSize), bestSize);
+    return layout;
+}
+
+void DrawSheetWithList(cairo_t* cr, const SheetPicture& sheet, const std::vector<ListLine>& list, const Area& area)
+{
+    const SheetLayout layout = LaySheetWithList(cr, sheet, list, area);
+    if (layout.fontSize <= 0)
+        return;
+    DrawSheet(cr, sheet, layout.sheet);
+    DrawList(cr, SetList(cr, list, layout.list.w, layout.fontSize), layout.fontSize, layout.list);
 }
 
 }  // namespace kvistborg::printing

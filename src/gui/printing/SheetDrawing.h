@@ -64,9 +64,22 @@ std::vector<ListLine> CutListLines(const PlanBoard& board, int width, int height
 // The smallest size the lines of a list are set at, points.
 constexpr double kListFontMin = 7;
 
+// Where the sheet and its list go in `area`, and the list's font size (0
+// when the sheet has no size).
+struct SheetLayout {
+    Area sheet{};
+    Area list{};
+    double fontSize = 0;
+    // The height the whole list takes at that size and the list's width.
+    double listHeight = 0;
+};
+SheetLayout LaySheetWithList(cairo_t* cr, const SheetPicture& sheet, const std::vector<ListLine>& list,
+                             const Area& area);
+
 // The sheet and its list in `area`: the list beside the sheet or under it,
-// whichever leaves the sheet larger while the list fits at a readable size;
-// a line too long for the list's width goes on over further lines.
+// whichever leaves the sheet larger while the list fits at a readable size
+// (smaller only when the whole list fits no other way); a line too long for
+// the list's width goes on over further lines.
 void DrawSheetWithList(cairo_t* cr, const SheetPicture& sheet, const std::vector<ListLine>& list, const Area& area);
 
 }  // namespace kvistborg::printing
