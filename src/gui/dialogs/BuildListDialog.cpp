@@ -286,8 +286,12 @@ wxString BuildListDialog::ExportTo(const wxString& path)
 
 void BuildListDialog::OnExport()
 {
-    // What to include, as for a construction's documents.
-    if (!ChooseDocumentContents(this, true))
+    // What to include, as for a construction's documents, of the lists a
+    // batch has.
+    kvistborg::DocumentContents offered = kvistborg::DocumentContents::None();
+    for (kvistborg::DocumentPart part : kBatchDocumentParts)
+        offered.Set(part, true);
+    if (!ChooseDocumentContents(this, true, offered))
         return;
     wxFileDialog dialog(this, T(T_BATCH_EXPORT), wxString(), m_name->GetValue() + ".pdf",
                         "PDF (*.pdf)|*.pdf|SVG (*.svg)|*.svg|CSV (*.csv)|*.csv", wxFD_SAVE | wxFD_OVERWRITE_PROMPT);

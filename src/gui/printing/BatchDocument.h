@@ -53,6 +53,12 @@ private:
     std::vector<Page> m_pages;
 };
 
+// The lists a build list's documents hold: the cutting plans, the glass
+// sheets, the lumber and the shopping list (always with the summary page).
+inline constexpr kvistborg::DocumentPart kBatchDocumentParts[] = {
+    kvistborg::DocumentPart::Cuts, kvistborg::DocumentPart::Glass, kvistborg::DocumentPart::Lumber,
+    kvistborg::DocumentPart::Shopping};
+
 // Writes the build list's documents in the format of `path`'s extension
 // (.pdf, .svg, .csv), as WriteDocument does: whole or not at all. Returns an
 // empty string, or a one-line message naming the file and the reason.

@@ -19,14 +19,15 @@ DocumentChoice& SessionDocumentChoice()
     return choice;
 }
 
-ContentsDialog::ContentsDialog(wxWindow* parent, const DocumentChoice& start, bool exporting)
-    : wxDialog(parent, wxID_ANY, Translate::String(T_DOC_CHOOSE))
+ContentsDialog::ContentsDialog(wxWindow* parent, const DocumentChoice& start, bool exporting,
+                               const kvistborg::DocumentContents& offered)
+    : wxDialog(parent, wxID_ANY, Translate::String(T_DOC_CHOOSE)), m_start(start)
 {
     struct Offered {
         string_t label;
         std::vector<DocumentPart> parts;
     };
-    const Offered offered[] = {
+    const Offered offers[] = {
         {T_DOC_PART_VIEW, {DocumentPart::View}},
         {T_DOC_MEASUREMENTS, {DocumentPart::Measurements}},
         {T_DOC_PART_SAFETY, {DocumentPart::Safety, DocumentPart::Weight, DocumentPart::Bench}},
@@ -37,7 +38,9 @@ ContentsDialog::ContentsDialog(wxWindow* parent, const DocumentChoice& start, bo
         {T_DOC_SHOPPING, {DocumentPart::Shopping}},
     };
     auto* sizer = new wxBoxSizer(wxVERTICAL);
-    for (const Offered& o : offered) {
+    for (const Offered& o : offers) {
+        if (!offered.Has(o.parts.front()))
+            continue;
         auto* box = new wxCheckBox(this, wxID_ANY, Translate::String(o.label));
         bool on = false;
         for (DocumentPart part : o.parts)
@@ -64,8 +67,7 @@ ContentsDialog::ContentsDialog(wxWindow* parent, const DocumentChoice& start, bo
 
 DocumentChoice ContentsDialog::GetChoice() const
 {
-    DocumentChoice choice;
-    choice.contents = kvistborg::DocumentContents::None();
+    DocumentChoice choice = m_start;
     for (const Entry& e : m_entries)
         for (DocumentPart part : e.parts)
             choice.contents.Set(part, e.box->GetValue());
@@ -82,20 +84,26 @@ wxCheckBox* ContentsDialog::GetBox(DocumentPart part) const
     return nullptr;
 }
 
+bool ContentsDialog::AnyChosen() const
+{
+    for (const Entry& e : m_entries)
+        if (e.box->GetValue())
+            return true;
+    return false;
+}
+
 void ContentsDialog::OnBox(wxCommandEvent&)
 {
     if (m_ok)
-        m_ok->Enable(!GetChoice().contents.Empty());
+        m_ok->Enable(AnyChosen());
 }
 
-bool ChooseDocumentContents(wxWindow* parent, bool exporting)
+bool ChooseDocumentContents(wxWindow* parent, bool exporting, const kvistborg::DocumentContents& offered)
 {
-    ContentsDialog dialog(parent, SessionDocumentChoice(), exporting);
-    if (dialog.ShowModal() != wxID_OK)
+    ContentsDialog dialog(parent, SessionDocumentChoice(), exporting, offered);
+    if (dialog.ShowModal() != wxID_OK || !dialog.AnyChosen())
         return false;
     const DocumentChoice choice = dialog.GetChoice();
-    if (choice.contents.Empty())
-        return false;
     SessionDocumentChoice() = choice;
     return true;
 }

@@ -28,15 +28,20 @@ DocumentChoice& SessionDocumentChoice();
 
 class ContentsDialog : public wxDialog {
 public:
-    // `exporting`: also offers the CSV's form.
-    ContentsDialog(wxWindow* parent, const DocumentChoice& start, bool exporting);
+    // `exporting`: also offers the CSV's form. Only the parts in `offered`
+    // get a box (a build list's documents have no 3D page, for one); the
+    // others keep their value from `start`.
+    ContentsDialog(wxWindow* parent, const DocumentChoice& start, bool exporting,
+                   const kvistborg::DocumentContents& offered = kvistborg::DocumentContents());
 
     DocumentChoice GetChoice() const;
     // The check box of the parts shown under `part` (safety stands for the
-    // weights and the bench too); the CSV's one; OK.
+    // weights and the bench too), null when not offered; the CSV's one; OK.
     wxCheckBox* GetBox(kvistborg::DocumentPart part) const;
     wxCheckBox* GetCsvBox() const { return m_csv; }
     wxButton* GetOk() const { return m_ok; }
+    // At least one offered part is chosen (OK is enabled only then).
+    bool AnyChosen() const;
 
 private:
     struct Entry {
@@ -46,11 +51,13 @@ private:
     // OK is only for a choice of at least one part.
     void OnBox(wxCommandEvent& event);
 
+    DocumentChoice m_start;
     std::vector<Entry> m_entries;
     wxCheckBox* m_csv = nullptr;
     wxButton* m_ok = nullptr;
 };
 
-// Shows the dialog preset from the session's choice; on OK the choice
-// becomes the session's and true is returned.
-bool ChooseDocumentContents(wxWindow* parent, bool exporting);
+// Shows the dialog preset from the session's choice, offering the parts in
+// `offered`; on OK the choice becomes the session's and true is returned.
+bool ChooseDocumentContents(wxWindow* parent, bool exporting,
+                            const kvistborg::DocumentContents& offered = kvistborg::DocumentContents());

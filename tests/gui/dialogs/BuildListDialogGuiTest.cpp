@@ -144,9 +144,15 @@ TEST_F(BuildListGuiTest, ExportAsksWhatToIncludeAndTheDocumentHoldsIt)
     DialogAnswerer answer([&](wxDialog* d) {
         titles.push_back(d->GetTitle());
         if (auto* choice = dynamic_cast<ContentsDialog*>(d)) {
-            for (kvistborg::DocumentPart part : kvistborg::AllDocumentParts())
+            // Only the lists a batch has are offered.
+            for (kvistborg::DocumentPart part : kvistborg::AllDocumentParts()) {
+                const bool offered = part == kvistborg::DocumentPart::Cuts || part == kvistborg::DocumentPart::Glass ||
+                                     part == kvistborg::DocumentPart::Lumber ||
+                                     part == kvistborg::DocumentPart::Shopping;
+                EXPECT_EQ(choice->GetBox(part) != nullptr, offered) << kvistborg::DocumentPartName(part);
                 if (wxCheckBox* box = choice->GetBox(part))
                     box->SetValue(part == kvistborg::DocumentPart::Shopping);
+            }
             return int(wxID_OK);
         }
         return int(wxID_CANCEL);
@@ -157,6 +163,11 @@ TEST_F(BuildListGuiTest, ExportAsksWhatToIncludeAndTheDocumentHoldsIt)
     EXPECT_EQ(titles[0], "What to include");
     EXPECT_TRUE(chosen.contents.Has(kvistborg::DocumentPart::Shopping));
     EXPECT_FALSE(chosen.contents.Has(kvistborg::DocumentPart::Cuts));
+    // The parts a batch does not offer keep the session's choice for a
+    // construction's documents.
+    EXPECT_EQ(chosen.contents.Has(kvistborg::DocumentPart::View), saved.contents.Has(kvistborg::DocumentPart::View));
+    EXPECT_EQ(chosen.contents.Has(kvistborg::DocumentPart::Safety),
+              saved.contents.Has(kvistborg::DocumentPart::Safety));
 
     const std::string pdf = home.Path() + "/shopping.pdf";
     const wxString error = m_window->ExportTo(wxString::FromUTF8(pdf));

@@ -82,6 +82,30 @@ TEST_F(ContentsDialogTest, OkNeedsAtLeastOnePart)
     EXPECT_TRUE(dialog.GetOk()->IsEnabled());
 }
 
+// A build list's documents offer only some lists: the others get no box,
+// keep their value, and do not count for OK.
+TEST_F(ContentsDialogTest, OnlyTheOfferedPartsHaveBoxes)
+{
+    DocumentContents offered = DocumentContents::None();
+    offered.Set(DocumentPart::Cuts, true);
+    offered.Set(DocumentPart::Shopping, true);
+    DocumentChoice start;
+    start.contents = DocumentContents::None();
+    start.contents.Set(DocumentPart::View, true);
+    start.contents.Set(DocumentPart::Cuts, true);
+    ContentsDialog dialog(nullptr, start, true, offered);
+    for (DocumentPart part : kvistborg::AllDocumentParts())
+        EXPECT_EQ(dialog.GetBox(part) != nullptr, offered.Has(part)) << kvistborg::DocumentPartName(part);
+    EXPECT_TRUE(dialog.GetOk()->IsEnabled());
+    Tick(dialog.GetBox(DocumentPart::Cuts), false);
+    EXPECT_FALSE(dialog.GetOk()->IsEnabled()) << "the 3D view is chosen but not offered";
+    Tick(dialog.GetBox(DocumentPart::Shopping), true);
+    const DocumentChoice read = dialog.GetChoice();
+    EXPECT_TRUE(read.contents.Has(DocumentPart::View));
+    EXPECT_TRUE(read.contents.Has(DocumentPart::Shopping));
+    EXPECT_FALSE(read.contents.Has(DocumentPart::Cuts));
+}
+
 TEST_F(ContentsDialogTest, AnOkChoiceIsKeptForTheSessionAndACancelledOneIsNot)
 {
     // Unticks the parts list and the 3D view, then ends the dialog with
