@@ -800,6 +800,16 @@ INSTANTIATE_TEST_SUITE_P(Sheets, ReadableCutList,
                                          SheetCase{"LetterLandscape", wxPAPER_LETTER, true}),
                          [](const testing::TestParamInfo<SheetCase>& info) { return std::string(info.param.name); });
 
+// The last of `words` that is `text`; null when there is none.
+const Word* LastWord(const std::vector<Word>& words, const std::string& text)
+{
+    const Word* last = nullptr;
+    for (const Word& w : words)
+        if (w.text == text)
+            last = &w;
+    return last;
+}
+
 // The words of `text` among `words` below `top`, found in order, each
 // checked to be as tall as `rowHeight` (the other rows' text: not shrunk);
 // `lines` counts the lines they are set over.
@@ -850,13 +860,9 @@ TEST_F(DocumentTest, ALongGlassVerdictWrapsInTheKeyFigureTable)
     const std::vector<Word> words = PdfWords(pdf, 1);
     // The table starts at its volume row; the warning at the top of the
     // page says the verdict too, larger.
-    double rowHeight = 0, tableTop = 0;
-    for (const Word& w : words)
-        if (w.text == "Volume") {
-            rowHeight = w.yMax - w.yMin;
-            tableTop = w.yMin - 1;
-        }
-    ASSERT_GT(rowHeight, 0);
+    const Word* reference = LastWord(words, "Volume");
+    ASSERT_NE(reference, nullptr);
+    const double rowHeight = reference->yMax - reference->yMin, tableTop = reference->yMin - 1;
     // Every word of the verdict, in order, at the size of the table.
     EXPECT_GT(FindWrapped(words, verdict, tableTop, rowHeight).lines, 1);
 }
@@ -884,13 +890,9 @@ TEST_F(DocumentTest, ALongBenchVerdictWrapsOnTheSafetyPage)
     ASSERT_FALSE(safety.empty());
     const std::vector<Word> words = PdfWords(pdf, safety[0]);
     // The other rows' text: the labels of the weight rows, set at 9 pt.
-    double rowHeight = 0, tableTop = 0;
-    for (const Word& w : words)
-        if (w.text == "weight") {
-            rowHeight = w.yMax - w.yMin;
-            tableTop = w.yMin - 1;
-        }
-    ASSERT_GT(rowHeight, 0);
+    const Word* reference = LastWord(words, "weight");
+    ASSERT_NE(reference, nullptr);
+    const double rowHeight = reference->yMax - reference->yMin, tableTop = reference->yMin - 1;
     // Every word of the verdict, in order, at that size, over more than one
     // line.
     const WrappedText wrapped = FindWrapped(words, verdict, tableTop, rowHeight);
