@@ -634,7 +634,9 @@ void Document::DrawCuttingPlansSheet(cairo_t* cr) const
                 Font(cr, 9, true);
                 Ink(cr);
                 Text(cr, cell.x, cell.y + 9,
-                     T(T_DOC_GLASS_SHEETS) + ": " +
+                     // Told apart from the boards unless the heading says
+                     // already that only glass sheets follow.
+                     (glassOnly ? wxString() : T(T_DOC_GLASS_SHEETS) + ": ") +
                          wxString::Format(T(T_PLAN_SHEET_GLASS), int(k + 1), Mm(m_glassPlan[k].thickness)),
                      cell.w);
                 DrawGlassSheet(cr, k, Box{cell.x, cell.y + 12, cell.w, cell.h - 12});

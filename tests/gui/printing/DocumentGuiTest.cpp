@@ -952,6 +952,11 @@ TEST_P(PlansHeading, SaysWhatIsPlanned)
     if (c.allGlass) {
         EXPECT_GT(document.GetGlassSheetCount(), 0);
         EXPECT_EQ(document.GetBoardCount(), 0);
+        // Said in the heading and its size line, not again over each sheet.
+        int said = 0;
+        for (size_t at = text.find(c.heading); at != std::string::npos; at = text.find(c.heading, at + 1))
+            ++said;
+        EXPECT_EQ(said, 2) << text;
         for (const char* boards : {"Boards ", "Skivor ", "Cutting plan", "Skärplan"})
             EXPECT_EQ(text.find(boards), std::string::npos) << boards << "\n" << text;
         // Nor a page of boards in the PDF, nor one saying there are none.
