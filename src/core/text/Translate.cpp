@@ -500,6 +500,8 @@ const Entry kEnglish[] = {
     {T_DOC_PANES_ON_SHEET, "Panes"},
     {T_DOC_GLASS_SHEETS, "Glass sheets"},
     {T_DOC_GLASS_DIDNT_FIT, "A pane does not fit an empty glass sheet: no glass sheet is drawn."},
+    // The heading of the plans sheet when every panel is glass.
+    {T_DOC_GLASS_SHEET_SIZE, "Glass sheets %d x %d mm"},
 };
 
 const Entry kSwedish[] = {
@@ -991,6 +993,8 @@ const Entry kSwedish[] = {
     {T_DOC_PANES_ON_SHEET, "Rutor"},
     {T_DOC_GLASS_SHEETS, "Glasskivor"},
     {T_DOC_GLASS_DIDNT_FIT, "En ruta får inte plats på en tom glasskiva: ingen glasskiva ritas."},
+    // The heading of the plans sheet when every panel is glass.
+    {T_DOC_GLASS_SHEET_SIZE, "Glasskivor %d x %d mm"},
 };
 
 language_t s_language = UNKNOWN;

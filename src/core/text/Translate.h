@@ -500,6 +500,8 @@ enum string_t : int {
     T_DOC_PANES_ON_SHEET,
     T_DOC_GLASS_SHEETS,
     T_DOC_GLASS_DIDNT_FIT,
+    // The heading of the plans sheet when every panel is glass.
+    T_DOC_GLASS_SHEET_SIZE,
 };
 
 class Translate {

@@ -103,78 +103,115 @@ void MarkInk(cairo_t* cr, kvistborg::Mark mark)
         Ink(cr);
 }
 
-// A marked row on a tinted ground, its text in the mark's colour.
-void MarkRow(cairo_t* cr, double x, double y, double w, kvistborg::Mark mark)
+// The key-figure tables: the step of a cell's further lines.
+const double kFigureLine = 11;
+
+// The height of a row whose tallest cell has `lines` lines.
+double WrappedRowHeight(size_t lines)
+{
+    return kRowHeight + kFigureLine * double(std::max<size_t>(lines, 1) - 1);
+}
+
+// A marked row of `height` on a tinted ground, its text in the mark's colour.
+void MarkRow(cairo_t* cr, double x, double y, double w, kvistborg::Mark mark, double height = kRowHeight)
 {
     if (mark != kvistborg::Mark::Ok) {
         if (mark == kvistborg::Mark::Unsafe)
             cairo_set_source_rgb(cr, 1, 0.88, 0.88);
         else
             cairo_set_source_rgb(cr, 1, 0.94, 0.82);
-        cairo_rectangle(cr, x, y, w, kRowHeight);
+        cairo_rectangle(cr, x, y, w, height);
         cairo_fill(cr);
     }
     MarkInk(cr, mark);
 }
 
-// One row of cells, each the given share of `w`; the first left-aligned,
-// the others right-aligned but the last.
-void DrawCells(cairo_t* cr, double x, double y, double w, const std::vector<double>& shares,
-               const std::vector<wxString>& cells, bool bold)
+// `text` broken onto the lines that fit a cell of `share` of `w` in the
+// tables' font (one empty line for no text).
+std::vector<wxString> CellLines(cairo_t* cr, double w, double share, const wxString& text, bool bold)
 {
     Font(cr, 9, bold);
-    double cx = x;
-    for (size_t c = 0; c < shares.size() && c < cells.size(); ++c) {
-        const double cw = shares[c] * w;
-        const bool right = c > 0 && c + 1 < shares.size();
-        Text(cr, cx + 3, y + kRowHeight - 4, cells[c], cw - 6, right ? Align::Right : Align::Left);
-        cx += cw;
-    }
-}
-
-// A label and its value (led by the mark's word when marked), the label
-// taking `labelShare` of the width; a marked one bold in its colour.
-void DrawFigure(cairo_t* cr, double x, double y, double w, double labelShare, const kvistborg::FigureLine& f)
-{
-    MarkInk(cr, f.mark);
-    DrawCells(cr, x, y, w, {labelShare, 1 - labelShare}, {f.label, kvistborg::MarkedValue(f)},
-              f.mark != kvistborg::Mark::Ok);
-    Ink(cr);
-}
-
-// The key-figure table: the label's share of the width, and the step of a
-// value's further lines.
-const double kFigureLabelShare = 0.42;
-const double kFigureLine = 11;
-
-// The figure's value (led by its mark's word) broken onto the lines that
-// fit its cell, in the table's font.
-std::vector<wxString> FigureValueLines(cairo_t* cr, double w, double labelShare, const kvistborg::FigureLine& f)
-{
-    Font(cr, 9, f.mark != kvistborg::Mark::Ok);
-    std::vector<wxString> lines = WrapWords(cr, kvistborg::MarkedValue(f), (1 - labelShare) * w - 6);
+    std::vector<wxString> lines = WrapWords(cr, text, share * w - 6);
     if (lines.empty())
         lines.push_back(wxString());
     return lines;
 }
 
-double FigureHeight(const std::vector<wxString>& lines)
+// One row of cells, each the given share of `w`; the first left-aligned,
+// the others right-aligned but the last, which is written over the lines
+// it was broken onto (its text in one line when `lastLines` is empty).
+void DrawCells(cairo_t* cr, double x, double y, double w, const std::vector<double>& shares,
+               const std::vector<wxString>& cells, bool bold, const std::vector<wxString>& lastLines = {})
 {
-    return kRowHeight + kFigureLine * double(lines.size() - 1);
+    Font(cr, 9, bold);
+    double cx = x;
+    for (size_t c = 0; c < shares.size() && c < cells.size(); ++c) {
+        const double cw = shares[c] * w;
+        const bool last = c + 1 == shares.size();
+        const bool right = c > 0 && !last;
+        if (last && !lastLines.empty()) {
+            for (size_t i = 0; i < lastLines.size(); ++i)
+                Text(cr, cx + 3, y + kRowHeight - 4 + kFigureLine * double(i), lastLines[i], cw - 6);
+        } else {
+            Text(cr, cx + 3, y + kRowHeight - 4, cells[c], cw - 6, right ? Align::Right : Align::Left);
+        }
+        cx += cw;
+    }
 }
 
-// DrawFigure with the value over as many lines as it was broken onto.
+// The key-figure table's label share.
+const double kFigureLabelShare = 0.42;
+
+// The figure's value (led by its mark's word) broken onto the lines that
+// fit its cell, in the table's font.
+std::vector<wxString> FigureValueLines(cairo_t* cr, double w, double labelShare, const kvistborg::FigureLine& f)
+{
+    return CellLines(cr, w, 1 - labelShare, kvistborg::MarkedValue(f), f.mark != kvistborg::Mark::Ok);
+}
+
+double FigureHeight(const std::vector<wxString>& lines)
+{
+    return WrappedRowHeight(lines.size());
+}
+
+// A label and its value (led by the mark's word when marked) over the
+// lines it was broken onto, the label taking `labelShare` of the width; a
+// marked one bold in its colour.
 void DrawWrappedFigure(cairo_t* cr, double x, double y, double w, double labelShare, const kvistborg::FigureLine& f,
                        const std::vector<wxString>& lines)
 {
-    const bool marked = f.mark != kvistborg::Mark::Ok;
     MarkInk(cr, f.mark);
-    Font(cr, 9, marked);
-    Text(cr, x + 3, y + kRowHeight - 4, f.label, labelShare * w - 6);
-    for (size_t i = 0; i < lines.size(); ++i)
-        Text(cr, x + labelShare * w + 3, y + kRowHeight - 4 + kFigureLine * double(i), lines[i], (1 - labelShare) * w - 6);
+    DrawCells(cr, x, y, w, {labelShare, 1 - labelShare}, {f.label, kvistborg::MarkedValue(f)},
+              f.mark != kvistborg::Mark::Ok, lines);
     Ink(cr);
 }
+
+// A context to measure text in before any page is drawn, with the unhinted
+// metrics of the PDF and SVG surfaces the pages go to.
+class MeasuringContext {
+public:
+    MeasuringContext()
+        : m_surface(cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr)), m_cr(cairo_create(m_surface))
+    {
+        cairo_font_options_t* options = cairo_font_options_create();
+        cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+        cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+        cairo_set_font_options(m_cr, options);
+        cairo_font_options_destroy(options);
+    }
+    ~MeasuringContext()
+    {
+        cairo_destroy(m_cr);
+        cairo_surface_destroy(m_surface);
+    }
+    MeasuringContext(const MeasuringContext&) = delete;
+    MeasuringContext& operator=(const MeasuringContext&) = delete;
+    cairo_t* get() const { return m_cr; }
+
+private:
+    cairo_surface_t* m_surface;
+    cairo_t* m_cr;
+};
 
 }  // namespace
 
@@ -204,7 +241,9 @@ Document::Document(const DocumentSource& source, PaperSize paper) : m_source(sou
     m_glassSheet = DefaultGlassSettings();
     m_glassSheet.width = viv->m_glasswidth;
     m_glassSheet.height = viv->m_glassheight;
-    if (!m_glassParts.empty() && m_source.contents.Has(kvistborg::DocumentPart::Glass)) {
+    if (!m_glassParts.empty() && m_source.shownGlassPlan) {
+        m_glassPlan = m_source.shownGlassPlan->boards;
+    } else if (!m_glassParts.empty() && m_source.contents.Has(kvistborg::DocumentPart::Glass)) {
         const PlanResult glass = MakeGlassPlans(m_glassParts, m_glassSheet);
         m_glassFits = glass.misfits.empty();
         if (m_glassFits && !glass.plans.empty())
@@ -386,6 +425,10 @@ void Document::AddSafetyPages()
                                    cairo_line_to(cr, x + w, y + kRowHeight + 0.5);
                                    cairo_stroke(cr);
                                }});
+    // A long value goes on over more lines in its cell: the row grows
+    // rather than its text shrinks.
+    const MeasuringContext measure;
+    const double width = Content().w;
     for (const kvistborg::PaneLine& p : safety.panes) {
         const std::vector<wxString> cells = {p.name,
                                              wxString::Format("%d", p.count),
@@ -395,20 +438,28 @@ void Document::AddSafetyPages()
                                              wxString::Format("%d %%", p.percent),
                                              p.verdict};
         const kvistborg::Mark mark = p.mark;
-        blocks.push_back(Block{kRowHeight, [shares, cells, mark](cairo_t* cr, double x, double y, double w) {
-                                   MarkRow(cr, x, y, w, mark);
-                                   DrawCells(cr, x, y, w, shares, cells, mark != kvistborg::Mark::Ok);
+        const bool bold = mark != kvistborg::Mark::Ok;
+        const std::vector<wxString> verdict = CellLines(measure.get(), width, shares.back(), p.verdict, bold);
+        const double height = WrappedRowHeight(verdict.size());
+        blocks.push_back(Block{height, [shares, cells, mark, bold, verdict, height](cairo_t* cr, double x, double y,
+                                                                                    double w) {
+                                   MarkRow(cr, x, y, w, mark, height);
+                                   DrawCells(cr, x, y, w, shares, cells, bold, verdict);
                                }});
     }
-    auto figures = [&blocks, &heading](const wxString& title, const std::vector<kvistborg::FigureLine>& lines) {
+    const double labelShare = 0.3;
+    auto figures = [&](const wxString& title, const std::vector<kvistborg::FigureLine>& lines) {
         if (lines.empty())
             return;
         heading(title);
-        for (const kvistborg::FigureLine& f : lines)
-            blocks.push_back(Block{kRowHeight, [f](cairo_t* cr, double x, double y, double w) {
-                                       MarkRow(cr, x, y, w, f.mark);
-                                       DrawFigure(cr, x, y, w, 0.3, f);
+        for (const kvistborg::FigureLine& f : lines) {
+            const std::vector<wxString> value = FigureValueLines(measure.get(), width, labelShare, f);
+            const double height = FigureHeight(value);
+            blocks.push_back(Block{height, [f, value, height, labelShare](cairo_t* cr, double x, double y, double w) {
+                                       MarkRow(cr, x, y, w, f.mark, height);
+                                       DrawWrappedFigure(cr, x, y, w, labelShare, f, value);
                                    }});
+        }
     };
     figures(T(T_DOC_WATER), safety.water);
     figures(T(T_DOC_WEIGHT), safety.weight);
@@ -495,7 +546,7 @@ void Document::DrawGlassSheet(cairo_t* cr, size_t sheet, const Box& box) const
 void Document::AddCuttingPlanPages()
 {
     const VivData* viv = m_source.model;
-    if (viv->m_surface == GLASS)
+    if (viv->m_surface == GLASS || AllGlass())
         return;
     const ListSettings& s = m_source.settings;
     const wxString settings = wxString::Format(T(T_DOC_BOARD_SETTINGS), s.boardWidth, s.boardHeight, s.blade);
@@ -530,11 +581,17 @@ void Document::DrawCuttingPlansSheet(cairo_t* cr) const
     const double m = MmToPoints(kPageMarginMm);
     Font(cr, kHeadingSize, true);
     const wxString name = m_source.name.empty() ? T(T_DOC_UNNAMED) : m_source.name;
-    Text(cr, m, m + kHeadingSize, T(T_DOC_CUTTING_PLANS) + ": " + name, m_paper.width - 2 * m);
+    // Only glass sheets follow when every panel is glass: the heading says
+    // so and gives the sheets' size rather than the boards'.
+    const bool glassOnly = AllGlass() && m_source.contents.Has(kvistborg::DocumentPart::Glass);
+    Text(cr, m, m + kHeadingSize, T(glassOnly ? T_DOC_GLASS_SHEETS : T_DOC_CUTTING_PLANS) + ": " + name,
+         m_paper.width - 2 * m);
     const ListSettings& s = m_source.settings;
     Font(cr, 10);
-    Text(cr, m, m + kHeadingSize + 16, wxString::Format(T(T_DOC_BOARD_SETTINGS), s.boardWidth, s.boardHeight, s.blade),
-         m_paper.width - 2 * m);
+    const wxString settings =
+        glassOnly ? wxString::Format(T(T_DOC_GLASS_SHEET_SIZE), m_glassSheet.width, m_glassSheet.height)
+                  : wxString::Format(T(T_DOC_BOARD_SETTINGS), s.boardWidth, s.boardHeight, s.blade);
+    Text(cr, m, m + kHeadingSize + 16, settings, m_paper.width - 2 * m);
     const Box area{m, m + kHeadingSize + 26, m_paper.width - 2 * m, m_paper.height - 2 * m - kHeadingSize - 26};
     // The boards, then the glass sheets when the glass is asked for, each
     // glass sheet under its name.
@@ -542,7 +599,9 @@ void Document::DrawCuttingPlansSheet(cairo_t* cr) const
     const size_t sheets = m_source.contents.Has(kvistborg::DocumentPart::Glass) ? m_glassPlan.size() : 0;
     const size_t n = boards + sheets;
     if (n == 0) {
-        Text(cr, area.x, area.y + 14, m_planFits ? T(T_DOC_NO_BOARDS) : T(T_DOC_DIDNT_FIT), area.w);
+        const string_t why = glassOnly ? (m_glassFits ? T_PLAN_NOGLASS : T_DOC_GLASS_DIDNT_FIT)
+                                       : (m_planFits ? T_DOC_NO_BOARDS : T_DOC_DIDNT_FIT);
+        Text(cr, area.x, area.y + 14, T(why), area.w);
     } else {
         double width = boards > 0 ? s.boardWidth : 0, height = boards > 0 ? s.boardHeight : 0;
         if (sheets > 0) {
@@ -575,7 +634,9 @@ void Document::DrawCuttingPlansSheet(cairo_t* cr) const
                 Font(cr, 9, true);
                 Ink(cr);
                 Text(cr, cell.x, cell.y + 9,
-                     T(T_DOC_GLASS_SHEETS) + ": " +
+                     // Told apart from the boards unless the heading says
+                     // already that only glass sheets follow.
+                     (glassOnly ? wxString() : T(T_DOC_GLASS_SHEETS) + ": ") +
                          wxString::Format(T(T_PLAN_SHEET_GLASS), int(k + 1), Mm(m_glassPlan[k].thickness)),
                      cell.w);
                 DrawGlassSheet(cr, k, Box{cell.x, cell.y + 12, cell.w, cell.h - 12});

@@ -51,6 +51,9 @@ struct DocumentSource {
     // The cutting plan shown on the Boards page; when there is none, the
     // document makes the best one itself.
     std::optional<CuttingPlan> shownPlan;
+    // The glass plan shown there; when there is none, the document plans
+    // the glass sheets itself.
+    std::optional<CuttingPlan> shownGlassPlan;
     // The saved construction's name; empty: not saved.
     wxString name;
     wxDateTime date = wxDateTime::Now();
@@ -130,6 +133,9 @@ private:
     void DrawGlassSheet(cairo_t* cr, size_t sheet, const Box& box) const;
     // A page per glass sheet, each thickness's sheets in turn.
     void AddGlassSheetPages();
+    // True when every panel is glass (an aquarium, or the material Glass):
+    // no boards to cut, only glass sheets.
+    bool AllGlass() const { return m_boardParts.empty() && !m_glassParts.empty(); }
     // The model's picture, as large as fits `box`, centred in it.
     void DrawPicture(cairo_t* cr, const Box& box) const;
 

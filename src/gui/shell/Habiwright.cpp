@@ -398,12 +398,19 @@ DocumentSource Habiwright::MakeDocumentSource()
     // change there.
     source.settings = GetListSettings(*m_model);
     BoardPlanner* boards = GetBoardPlanner();
-    // The boards as the Boards page plans them, with the plan chosen there.
+    // The boards and the glass as the Boards page plans them, with the plan
+    // chosen there for the kind it shows and the best of the other kind.
     boards->UpdateValues(true);
-    const PlanResult& planned = boards->GetResult(false);
-    const int chosen = boards->GetChosenPlan();
-    if (chosen >= 0 && chosen < int(planned.plans.size()))
-        source.shownPlan = planned.plans[chosen];
+    for (const bool glass : {false, true}) {
+        const PlanResult& planned = boards->GetResult(glass);
+        const int chosen = boards->ShowsGlass() == glass ? boards->GetChosenPlan() : 0;
+        if (chosen < 0 || chosen >= int(planned.plans.size()))
+            continue;
+        if (!glass)
+            source.shownPlan = planned.plans[chosen];
+        else if (planned.misfits.empty())
+            source.shownGlassPlan = planned.plans[chosen];
+    }
     source.name = m_editor->Name();
     source.contents = SessionDocumentChoice().contents;
     source.csv = SessionDocumentChoice().Csv();

@@ -24,6 +24,7 @@
 #include "support/GuiTestSupport.h"
 #include "support/TempHome.h"
 
+#include <cairo-pdf.h>
 #include <gtest/gtest.h>
 #include <wx/checkbox.h>
 #include <wx/filedlg.h>
@@ -35,6 +36,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unistd.h>
@@ -798,6 +800,44 @@ INSTANTIATE_TEST_SUITE_P(Sheets, ReadableCutList,
                                          SheetCase{"LetterLandscape", wxPAPER_LETTER, true}),
                          [](const testing::TestParamInfo<SheetCase>& info) { return std::string(info.param.name); });
 
+// The last of `words` that is `text`; null when there is none.
+const Word* LastWord(const std::vector<Word>& words, const std::string& text)
+{
+    const Word* last = nullptr;
+    for (const Word& w : words)
+        if (w.text == text)
+            last = &w;
+    return last;
+}
+
+// The words of `text` among `words` below `top`, found in order, each
+// checked to be as tall as `rowHeight` (the other rows' text: not shrunk);
+// `lines` counts the lines they are set over.
+struct WrappedText {
+    std::vector<const Word*> words;
+    int lines = 0;
+};
+
+WrappedText FindWrapped(const std::vector<Word>& words, const wxString& text, double top, double rowHeight)
+{
+    WrappedText found;
+    const wxArrayString wanted = wxSplit(text, ' ', '\0');
+    double lastLine = -1;
+    for (const Word& w : words) {
+        if (w.yMin > top && found.words.size() < wanted.size() &&
+            w.text == wanted[found.words.size()].utf8_string()) {
+            EXPECT_NEAR(w.yMax - w.yMin, rowHeight, rowHeight * 0.05) << w.text;
+            if (w.yMin > lastLine + 1) {
+                ++found.lines;
+                lastLine = w.yMin;
+            }
+            found.words.push_back(&w);
+        }
+    }
+    EXPECT_EQ(found.words.size(), wanted.size()) << text;
+    return found;
+}
+
 // A long verdict in the key-figure table goes on over more lines at the
 // table's size; the rows under it move down.
 TEST_F(DocumentTest, ALongGlassVerdictWrapsInTheKeyFigureTable)
@@ -820,30 +860,190 @@ TEST_F(DocumentTest, ALongGlassVerdictWrapsInTheKeyFigureTable)
     const std::vector<Word> words = PdfWords(pdf, 1);
     // The table starts at its volume row; the warning at the top of the
     // page says the verdict too, larger.
-    double rowHeight = 0, tableTop = 0;
-    for (const Word& w : words)
-        if (w.text == "Volume") {
-            rowHeight = w.yMax - w.yMin;
-            tableTop = w.yMin - 1;
-        }
-    ASSERT_GT(rowHeight, 0);
+    const Word* reference = LastWord(words, "Volume");
+    ASSERT_NE(reference, nullptr);
+    const double rowHeight = reference->yMax - reference->yMin, tableTop = reference->yMin - 1;
     // Every word of the verdict, in order, at the size of the table.
-    size_t next = 0;
-    const wxArrayString wanted = wxSplit(verdict, ' ', '\0');
-    double lastLine = -1;
-    int lines = 0;
+    EXPECT_GT(FindWrapped(words, verdict, tableTop, rowHeight).lines, 1);
+}
+
+// A long verdict on the safety page goes on over more lines of its cell at
+// the size of the other rows' text, never shrunk; the rows under it move
+// down rather than run into it.
+TEST_F(DocumentTest, ALongBenchVerdictWrapsOnTheSafetyPage)
+{
+    // A bench 50 mm high: its legs, between two lengthwise struts of the
+    // truss width, would have no length. The editor refuses such a bench,
+    // so the document is given the model as it could come from an old file.
+    DocumentSource source = m_frame->MakeDocumentSource();
+    VivData low = *m_frame->GetModel();
+    low.GetRack()->m_height = 50;
+    source.model = &low;
+    wxString verdict;
+    for (const kvistborg::FigureLine& f : kvistborg::MakeSafetySection(&low).bench)
+        if (kvistborg::MarkedValue(f).Contains("legs would have no length"))
+            verdict = kvistborg::MarkedValue(f);
+    ASSERT_GT(verdict.length(), 80u) << verdict;
+    const fs::path pdf = m_dir / "bench.pdf";
+    ASSERT_EQ(WriteDocument(source, GetPaperPoints(wxPAPER_A4, false), pdf.string()), "");
+    const std::vector<int> safety = PagesTitled(pdf, "Safety (guidance, not a certificate)");
+    ASSERT_FALSE(safety.empty());
+    const std::vector<Word> words = PdfWords(pdf, safety[0]);
+    // The other rows' text: the labels of the weight rows, set at 9 pt.
+    const Word* reference = LastWord(words, "weight");
+    ASSERT_NE(reference, nullptr);
+    const double rowHeight = reference->yMax - reference->yMin, tableTop = reference->yMin - 1;
+    // Every word of the verdict, in order, at that size, over more than one
+    // line.
+    const WrappedText wrapped = FindWrapped(words, verdict, tableTop, rowHeight);
+    EXPECT_GT(wrapped.lines, 1);
+    Area found;
+    for (const Word* w : wrapped.words)
+        found.Add(w->xMin, w->yMin, w->xMax, w->yMax);
+    // No other word is written over the verdict.
     for (const Word& w : words) {
-        if (w.yMin > tableTop && next < wanted.size() && w.text == wanted[next].utf8_string()) {
-            EXPECT_NEAR(w.yMax - w.yMin, rowHeight, rowHeight * 0.05) << w.text;
-            if (w.yMin > lastLine + 1) {
-                ++lines;
-                lastLine = w.yMin;
-            }
-            ++next;
+        if (std::find(wrapped.words.begin(), wrapped.words.end(), &w) != wrapped.words.end())
+            continue;
+        Area other;
+        other.Add(w.xMin + 0.5, w.yMin + 0.5, w.xMax - 0.5, w.yMax - 0.5);
+        EXPECT_FALSE(other.Meets(found) && w.xMin >= found.left) << w.text;
+    }
+}
+
+struct PlansHeadingCase {
+    const char* name;
+    std::function<void(VivData&)> edit;
+    language_t language;
+    bool allGlass;
+    const char* heading;      // the plans sheet's heading, before the name
+    const char* sizeFormat;   // its second line, of the sheet's or the board's size
+};
+
+class PlansHeading : public DocumentTest, public testing::WithParamInterface<PlansHeadingCase> {};
+
+// The plans sheet of the SVG (drawn here into a PDF to be read) says what
+// follows: a construction of glass only has no boards, so its heading
+// names the glass sheets and their size, and the PDF has no page of boards.
+TEST_P(PlansHeading, SaysWhatIsPlanned)
+{
+    const PlansHeadingCase& c = GetParam();
+    EditModel(*m_frame->GetEditor(), c.edit);
+    Translate::SetLanguage(c.language);
+    const Document document(m_frame->MakeDocumentSource(), GetPaperPoints(wxPAPER_A4, false));
+    const fs::path sheet = m_dir / "sheet.pdf";
+    cairo_surface_t* surface =
+        cairo_pdf_surface_create(sheet.c_str(), document.GetPaper().width, document.GetPaper().height);
+    cairo_t* cr = cairo_create(surface);
+    document.DrawCuttingPlansSheet(cr);
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
+    const fs::path pdf = m_dir / "all.pdf";
+    const wxString written = m_frame->ExportDocument(pdf.string(), GetPaperPoints(wxPAPER_A4, false));
+    Translate::SetLanguage(EN);
+    ASSERT_EQ(written, "");
+
+    const VivData& v = *m_frame->GetModel();
+    const std::string text = PdfText(sheet, 1);
+    const std::string size = c.allGlass ? wxString::Format(c.sizeFormat, v.m_glasswidth, v.m_glassheight).utf8_string()
+                                        : wxString::Format(c.sizeFormat, v.m_boardwidth, v.m_boardheight, v.m_blade)
+                                              .utf8_string();
+    EXPECT_NE(text.find(std::string(c.heading) + ": "), std::string::npos) << text;
+    EXPECT_NE(text.find(size), std::string::npos) << size << "\n" << text;
+    if (c.allGlass) {
+        EXPECT_GT(document.GetGlassSheetCount(), 0);
+        EXPECT_EQ(document.GetBoardCount(), 0);
+        // Said in the heading and its size line, not again over each sheet.
+        int said = 0;
+        for (size_t at = text.find(c.heading); at != std::string::npos; at = text.find(c.heading, at + 1))
+            ++said;
+        EXPECT_EQ(said, 2) << text;
+        for (const char* boards : {"Boards ", "Skivor ", "Cutting plan", "Skärplan"})
+            EXPECT_EQ(text.find(boards), std::string::npos) << boards << "\n" << text;
+        // Nor a page of boards in the PDF, nor one saying there are none.
+        EXPECT_TRUE(PagesTitled(pdf, "Cutting plan").empty());
+        EXPECT_TRUE(PagesTitled(pdf, "Skärplan").empty());
+        EXPECT_TRUE(PagesTitled(pdf, "No boards to cut").empty());
+        EXPECT_TRUE(PagesTitled(pdf, "Inga skivor att såga").empty());
+    } else {
+        EXPECT_GT(document.GetBoardCount(), 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Constructions, PlansHeading,
+    testing::Values(
+        PlansHeadingCase{"WoodenVivarium", [](VivData&) {}, EN, false, "Cutting plan", "Boards %d x %d mm, blade %d mm"},
+        PlansHeadingCase{"GlassVivarium", [](VivData& v) { v.m_surface = GLASS; }, EN, true, "Glass sheets",
+                         "Glass sheets %d x %d mm"},
+        PlansHeadingCase{"Aquarium", SetWorkedTank, EN, true, "Glass sheets", "Glass sheets %d x %d mm"},
+        PlansHeadingCase{"AquariumInSwedish", SetWorkedTank, SV, true, "Glasskivor", "Glasskivor %d x %d mm"}),
+    [](const testing::TestParamInfo<PlansHeadingCase>& info) { return std::string(info.param.name); });
+
+// The lines listing the panes of each sheet of `sheets`, as a glass sheet's
+// page lists them: equal panes counted, in the order they are placed, the
+// longer side first.
+std::vector<std::vector<std::string>> PaneLists(const std::vector<PlanBoard>& sheets, const std::vector<PlanPart>& panes)
+{
+    std::vector<std::vector<std::string>> lists;
+    for (const PlanBoard& sheet : sheets) {
+        std::vector<std::pair<const PlanPart*, int>> counted;
+        for (const PlacedPart& placed : sheet.parts) {
+            const PlanPart& pane = panes.at(size_t(placed.part));
+            auto same = std::find_if(counted.begin(), counted.end(), [&](const auto& c) {
+                return c.first->kind == pane.kind && c.first->width == pane.width && c.first->height == pane.height;
+            });
+            if (same == counted.end())
+                counted.emplace_back(&pane, 1);
+            else
+                ++same->second;
+        }
+        std::vector<std::string> lines;
+        for (const auto& [pane, count] : counted)
+            lines.push_back(std::to_string(count) + " x " + GetPartName(pane->kind).utf8_string() + " " +
+                            std::to_string(std::max(pane->width, pane->height)) + " x " +
+                            std::to_string(std::min(pane->width, pane->height)));
+        lists.push_back(lines);
+    }
+    return lists;
+}
+
+// The glass sheets printed are those of the glass plan chosen on the
+// Boards page, not a plan the document makes anew.
+TEST_F(DocumentTest, TheGlassPlanChosenOnTheBoardsPageIsPrinted)
+{
+    // A glass terrarium: its walls and its two front panes are glass.
+    EditModel(*m_frame->GetEditor(), [](VivData& v) { v.m_surface = GLASS; });
+    m_frame->GetNotebook()->SetSelection(1);
+    FlushEvents();
+    BoardPlanner* page = m_frame->GetBoardPlanner();
+    page->ShowGlass(true);
+    const std::vector<PlanPart> panes = page->GetParts().glass;
+    const std::vector<CuttingPlan> plans = page->GetResult(true).plans;
+    // A plan whose sheets list their panes otherwise than the best one's.
+    size_t chosen = 0;
+    for (size_t i = 1; i < plans.size() && chosen == 0; ++i)
+        if (PaneLists(plans[i].boards, panes) != PaneLists(plans[0].boards, panes))
+            chosen = i;
+    ASSERT_GT(chosen, 0u);
+    page->ChoosePlan(int(chosen));
+
+    const fs::path pdf = m_dir / "glass.pdf";
+    ASSERT_EQ(m_frame->ExportDocument(pdf.string(), GetPaperPoints(wxPAPER_A4, false)), "");
+    EXPECT_EQ(page->GetChosenPlan(), int(chosen));
+    const std::vector<int> sheets = PagesTitled(pdf, "Glass sheet ");
+    const std::vector<std::vector<std::string>> lists = PaneLists(plans[chosen].boards, panes);
+    ASSERT_EQ(sheets.size(), lists.size());
+    for (size_t i = 0; i < sheets.size(); ++i) {
+        // Every pane line of the chosen plan's sheet, in its order.
+        const std::string text = PdfText(pdf, sheets[i]);
+        size_t at = 0;
+        for (const std::string& line : lists[i]) {
+            const size_t found = text.find(line, at);
+            EXPECT_NE(found, std::string::npos) << line << "\n" << text;
+            if (found != std::string::npos)
+                at = found + line.size();
         }
     }
-    EXPECT_EQ(next, wanted.size()) << verdict;
-    EXPECT_GT(lines, 1);
 }
 
 TEST(DocumentFormat, FollowsTheExtensionInAnyCase)
