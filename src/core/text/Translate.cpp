@@ -499,7 +499,11 @@ const Entry kEnglish[] = {
     {T_DOC_GLASS_SHEET_NOTE, "Sheets %d x %d mm of %s mm glass. Panes on this sheet: %d"},
     {T_DOC_PANES_ON_SHEET, "Panes"},
     {T_DOC_GLASS_SHEETS, "Glass sheets"},
-    {T_DOC_GLASS_DIDNT_FIT, "A pane does not fit an empty glass sheet: no glass sheet is drawn."},
+    {T_DOC_GLASS_DIDNT_FIT, "A pane does not fit an empty glass sheet: no glass sheet is drawn."},    // The ends of a frame's battens that meet others at an angle.
+    {T_BATTEN_MITRED_ENDS, "ends mitred %s°"},
+    {T_BATTEN_MITRE_EDGES, "long edge %s, short edge %s mm"},
+    {T_BATTEN_POINTED_END, "back end cut to a point by two cuts of %s°"},
+    {T_BATTEN_POINT_EDGES, "%s at the point, edges %s mm"},
 };
 
 const Entry kSwedish[] = {
@@ -990,7 +994,11 @@ const Entry kSwedish[] = {
     {T_DOC_GLASS_SHEET_NOTE, "Glasskivor %d x %d mm av %s mm glas. Rutor på skivan: %d"},
     {T_DOC_PANES_ON_SHEET, "Rutor"},
     {T_DOC_GLASS_SHEETS, "Glasskivor"},
-    {T_DOC_GLASS_DIDNT_FIT, "En ruta får inte plats på en tom glasskiva: ingen glasskiva ritas."},
+    {T_DOC_GLASS_DIDNT_FIT, "En ruta får inte plats på en tom glasskiva: ingen glasskiva ritas."},    // The ends of a frame's battens that meet others at an angle.
+    {T_BATTEN_MITRED_ENDS, "ändarna geringade %s°"},
+    {T_BATTEN_MITRE_EDGES, "lång kant %s, kort kant %s mm"},
+    {T_BATTEN_POINTED_END, "bakre änden spetsad med två snitt på %s°"},
+    {T_BATTEN_POINT_EDGES, "%s vid spetsen, kanterna %s mm"},
 };
 
 language_t s_language = UNKNOWN;
