@@ -83,9 +83,8 @@ struct BattenCut {
 // batten is square-ended (none for other constructions).
 BattenCut FrameBattenCut(const VivData* viv, const std::string& key, double length);
 
-// "ends mitred 45°; long edge 684, short edge 594 mm", "back end cut to a
-// point by two cuts of 45°; 544 at the point, edges 521.5 mm"; empty for
-// square ends.
+// "ends mitred 45°; long edge 684, short edge 594 mm", "back end pointed,
+// two 45° cuts; point 544, edges 521.5 mm"; empty for square ends.
 wxString DescribeBattenCut(const BattenCut& cut);
 // The angle for a file: "45"; empty for square ends.
 std::string BattenAngleCell(const BattenCut& cut);

@@ -502,8 +502,8 @@ const Entry kEnglish[] = {
     {T_DOC_GLASS_DIDNT_FIT, "A pane does not fit an empty glass sheet: no glass sheet is drawn."},    // The ends of a frame's battens that meet others at an angle.
     {T_BATTEN_MITRED_ENDS, "ends mitred %s°"},
     {T_BATTEN_MITRE_EDGES, "long edge %s, short edge %s mm"},
-    {T_BATTEN_POINTED_END, "back end cut to a point by two cuts of %s°"},
-    {T_BATTEN_POINT_EDGES, "%s at the point, edges %s mm"},
+    {T_BATTEN_POINTED_END, "back end pointed, two %s° cuts"},
+    {T_BATTEN_POINT_EDGES, "point %s, edges %s mm"},
 };
 
 const Entry kSwedish[] = {
@@ -997,8 +997,8 @@ const Entry kSwedish[] = {
     {T_DOC_GLASS_DIDNT_FIT, "En ruta får inte plats på en tom glasskiva: ingen glasskiva ritas."},    // The ends of a frame's battens that meet others at an angle.
     {T_BATTEN_MITRED_ENDS, "ändarna geringade %s°"},
     {T_BATTEN_MITRE_EDGES, "lång kant %s, kort kant %s mm"},
-    {T_BATTEN_POINTED_END, "bakre änden spetsad med två snitt på %s°"},
-    {T_BATTEN_POINT_EDGES, "%s vid spetsen, kanterna %s mm"},
+    {T_BATTEN_POINTED_END, "bakre änden spetsad, två snitt på %s°"},
+    {T_BATTEN_POINT_EDGES, "spetsen %s, kanterna %s mm"},
 };
 
 language_t s_language = UNKNOWN;

@@ -59,12 +59,12 @@ TEST_F(BattenCutTest, ACornerFramesFrontBattensAreMitredAndItsMiddleBattenPointe
     } cases[] = {
         {"starting corner", 796, 100, 11, 45, 684, 594, 544, 521.5,
          "ends mitred 45°; long edge 684, short edge 594 mm", "ändarna geringade 45°; lång kant 684, kort kant 594 mm",
-         "back end cut to a point by two cuts of 45°; 544 at the point, edges 521.5 mm",
-         "bakre änden spetsad med två snitt på 45°; 544 vid spetsen, kanterna 521,5 mm"},
+         "back end pointed, two 45° cuts; point 544, edges 521.5 mm",
+         "bakre änden spetsad, två snitt på 45°; spetsen 544, kanterna 521,5 mm"},
         {"1000 wide", 1000, 200, 16, 34, 900, 832, 781, 764,
          "ends mitred 45°; long edge 900, short edge 832 mm", "ändarna geringade 45°; lång kant 900, kort kant 832 mm",
-         "back end cut to a point by two cuts of 45°; 781 at the point, edges 764 mm",
-         "bakre änden spetsad med två snitt på 45°; 781 vid spetsen, kanterna 764 mm"},
+         "back end pointed, two 45° cuts; point 781, edges 764 mm",
+         "bakre änden spetsad, två snitt på 45°; spetsen 781, kanterna 764 mm"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
