@@ -1,6 +1,7 @@
 #include "core/batch/Batch.h"
 
 #include "core/lists/LinearPacking.h"
+#include "core/plan/PartShape.h"
 #include "core/text/Format.h"
 #include "core/text/Translate.h"
 
@@ -372,6 +373,8 @@ std::vector<BatchCsvRow> GetBatchCsvRows(const std::vector<BatchItem>& items, co
                 row.height_mm = CsvNumber(g.parts[p.part].height);
                 row.thickness_mm = CsvNumber(g.thickness);
                 row.material = g.materialKey;
+                const PlanPart& part = g.parts[p.part];
+                row.angle_deg = kvistborg::plan::AngleCell(part.outline, part.lean, part.bevel);
                 rows.push_back({row, Owner(g.labels[p.part])});
             }
         }
@@ -392,6 +395,7 @@ std::vector<BatchCsvRow> GetBatchCsvRows(const std::vector<BatchItem>& items, co
                 CsvRow part = row;
                 part.item = row.item + "/" + piece.key;
                 part.length_mm = CsvNumber(piece.length);
+                part.angle_deg = kvistborg::plan::BattenAngleCell(piece.ends);
                 part.price.clear();
                 rows.push_back({part, Owner(piece.name)});
             }

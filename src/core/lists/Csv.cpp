@@ -82,7 +82,8 @@ void AddParts(std::vector<CsvRow>& rows, const char* list, const std::vector<Par
         }
         row.thickness_mm = Number(p.thickness);
         row.material = p.materialKey;
-        row.angle_deg = kvistborg::plan::AngleCell(p.outline, p.lean, p.bevel);
+        row.angle_deg = p.kind == PART_TRUSS ? kvistborg::plan::BattenAngleCell(p.ends)
+                                             : kvistborg::plan::AngleCell(p.outline, p.lean, p.bevel);
         rows.push_back(row);
     }
 }
@@ -183,6 +184,7 @@ std::vector<CsvRow> GetCsvRows(const VivData* viv, const ListSettings& settings)
                 CsvRow row = batten;
                 row.item = name + "/" + piece.key;
                 row.length_mm = Number(piece.length);
+                row.angle_deg = kvistborg::plan::BattenAngleCell(piece.ends);
                 row.price.clear();
                 rows.push_back(row);
             }
@@ -202,6 +204,7 @@ std::vector<CsvRow> GetCsvRows(const VivData* viv, const ListSettings& settings)
             row.width_mm = Number(g.section);
             row.length_mm = Number(piece.length);
             row.thickness_mm = Number(g.thickness);
+            row.angle_deg = kvistborg::plan::BattenAngleCell(piece.ends);
             rows.push_back(row);
         }
     }

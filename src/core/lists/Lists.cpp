@@ -176,7 +176,10 @@ std::vector<PartRow> GetPartsList(const VivData* viv)
 {
     std::vector<PartRow> rows = PanelRows(viv);
     AddShapes(viv, rows);
-    for (std::vector<PartRow> more : {FrameRows(viv), BenchRows(viv)})
+    std::vector<PartRow> frame = FrameRows(viv);
+    for (PartRow& row : frame)
+        row.ends = kvistborg::plan::FrameBattenCut(viv, row.key, row.length);
+    for (std::vector<PartRow> more : {frame, BenchRows(viv)})
         rows.insert(rows.end(), more.begin(), more.end());
     rows.erase(std::remove_if(rows.begin(), rows.end(), [](const PartRow& r) { return !HasSize(r); }),
                rows.end());
@@ -223,7 +226,7 @@ std::vector<LumberGroup> GetLumberList(const VivData* viv, const ListSettings& s
             it = groups.end() - 1;
         }
         for (int i = 0; i < row.count; ++i)
-            it->pieces.push_back(BattenPiece{row.key, row.name, row.length});
+            it->pieces.push_back(BattenPiece{row.key, row.name, row.length, row.ends});
     }
 
     std::vector<LumberGroup> out;

@@ -6,6 +6,7 @@
 
 #include "core/lists/LinearPacking.h"
 #include "core/plan/CuttingPlan.h"
+#include "core/plan/PartShape.h"
 
 #include <wx/string.h>
 
@@ -50,6 +51,8 @@ struct PartRow {
     double lean = 0;
     // Its ends bevelled through the thickness.
     EndBevel bevel = {};
+    // A frame batten: how its ends are cut where it meets others.
+    kvistborg::plan::BattenCut ends = {};
 };
 
 // The board stock and batten length kept with the model (the Boards page's
@@ -75,6 +78,7 @@ struct BattenPiece {
     std::string key;
     wxString name;
     double length;  // mm
+    kvistborg::plan::BattenCut ends = {};
 };
 struct Batten {
     std::vector<BattenPiece> pieces;  // longest first

@@ -167,4 +167,51 @@ std::string AngleCell(const std::vector<PartPoint>& outline, double lean, const 
     return cell;
 }
 
+BattenCut FrameBattenCut(const VivData* viv, const std::string& key, double length)
+{
+    if (viv->m_type != CORNER || !viv->m_truss || !(length > 0))
+        return {};
+    const double width = viv->m_trussw;
+    // The front turns 45° from each side baffle; the middle meets the
+    // left and right battens 45° from each.
+    BattenCut cut;
+    cut.angle = 45;
+    cut.longEdge = length;
+    const double tan = std::tan(cut.angle / kDegrees);
+    if (key == "frame_front") {
+        cut.ends = BattenEnds::Mitred;
+        cut.shortEdge = length - 2 * width * tan;
+    } else if (key == "frame_middle") {
+        cut.ends = BattenEnds::Pointed;
+        cut.shortEdge = length - width / 2 * tan;
+    } else {
+        return {};
+    }
+    if (!(cut.shortEdge > 0))
+        return {};
+    return cut;
+}
+
+wxString DescribeBattenCut(const BattenCut& cut)
+{
+    switch (cut.ends) {
+    case BattenEnds::Mitred:
+        return wxString::Format(Translate::String(T_BATTEN_MITRED_ENDS), FormatTrimmed(cut.angle, 1)) + "; " +
+               wxString::Format(Translate::String(T_BATTEN_MITRE_EDGES), FormatTrimmed(cut.longEdge, 1),
+                                FormatTrimmed(cut.shortEdge, 1));
+    case BattenEnds::Pointed:
+        return wxString::Format(Translate::String(T_BATTEN_POINTED_END), FormatTrimmed(cut.angle, 1)) + "; " +
+               wxString::Format(Translate::String(T_BATTEN_POINT_EDGES), FormatTrimmed(cut.longEdge, 1),
+                                FormatTrimmed(cut.shortEdge, 1));
+    case BattenEnds::Square:
+        break;
+    }
+    return wxString();
+}
+
+std::string BattenAngleCell(const BattenCut& cut)
+{
+    return cut.ends == BattenEnds::Square ? std::string() : Number(cut.angle);
+}
+
 }  // namespace kvistborg::plan

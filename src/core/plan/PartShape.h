@@ -58,4 +58,35 @@ wxString DescribeShape(const std::vector<PartPoint>& outline, double lean, bool 
 // empty for a rectangle standing upright with square ends.
 std::string AngleCell(const std::vector<PartPoint>& outline, double lean, const EndBevel& bevel = EndBevel());
 
+// How a frame batten's ends are cut where it meets other battens.
+enum class BattenEnds {
+    Square,   // butted square
+    Mitred,   // both ends cut at `angle` from square, across the width
+    Pointed,  // one end cut to a point by two cuts at `angle` from square
+};
+struct BattenCut {
+    BattenEnds ends = BattenEnds::Square;
+    double angle = 0;      // degrees from square
+    double longEdge = 0;   // mm: the listed length
+    double shortEdge = 0;  // mm
+};
+
+// The ends of a corner vivarium's frame battens, by the parts list's key
+// and listed length. Seen from above, the front battens run along the
+// diagonal front, 45° to the side baffles' battens whose square ends they
+// meet: both ends are mitred 45° across the width w, the outer edge keeps
+// the listed length L, the inner one is w x tan 45° shorter at each end,
+// L - 2w. The middle batten runs from the front batten square to it, back
+// into the corner where the left and right battens meet at 90°, 45° to
+// each: its back end is cut to a 90° point that fits that inside corner,
+// the point L, each edge w/2 x tan 45° shorter, L - w/2. Every other
+// batten is square-ended (none for other constructions).
+BattenCut FrameBattenCut(const VivData* viv, const std::string& key, double length);
+
+// "ends mitred 45°; long edge 684, short edge 594 mm", "back end pointed,
+// two 45° cuts; point 544, edges 521.5 mm"; empty for square ends.
+wxString DescribeBattenCut(const BattenCut& cut);
+// The angle for a file: "45"; empty for square ends.
+std::string BattenAngleCell(const BattenCut& cut);
+
 }  // namespace kvistborg::plan

@@ -502,6 +502,11 @@ const Entry kEnglish[] = {
     {T_DOC_GLASS_DIDNT_FIT, "A pane does not fit an empty glass sheet: no glass sheet is drawn."},
     // The heading of the plans sheet when every panel is glass.
     {T_DOC_GLASS_SHEET_SIZE, "Glass sheets %d x %d mm"},
+    {T_DOC_GLASS_DIDNT_FIT, "A pane does not fit an empty glass sheet: no glass sheet is drawn."},    // The ends of a frame's battens that meet others at an angle.
+    {T_BATTEN_MITRED_ENDS, "ends mitred %s°"},
+    {T_BATTEN_MITRE_EDGES, "long edge %s, short edge %s mm"},
+    {T_BATTEN_POINTED_END, "back end pointed, two %s° cuts"},
+    {T_BATTEN_POINT_EDGES, "point %s, edges %s mm"},
 };
 
 const Entry kSwedish[] = {
@@ -995,6 +1000,11 @@ const Entry kSwedish[] = {
     {T_DOC_GLASS_DIDNT_FIT, "En ruta får inte plats på en tom glasskiva: ingen glasskiva ritas."},
     // The heading of the plans sheet when every panel is glass.
     {T_DOC_GLASS_SHEET_SIZE, "Glasskivor %d x %d mm"},
+    {T_DOC_GLASS_DIDNT_FIT, "En ruta får inte plats på en tom glasskiva: ingen glasskiva ritas."},    // The ends of a frame's battens that meet others at an angle.
+    {T_BATTEN_MITRED_ENDS, "ändarna geringade %s°"},
+    {T_BATTEN_MITRE_EDGES, "lång kant %s, kort kant %s mm"},
+    {T_BATTEN_POINTED_END, "bakre änden spetsad, två snitt på %s°"},
+    {T_BATTEN_POINT_EDGES, "spetsen %s, kanterna %s mm"},
 };
 
 language_t s_language = UNKNOWN;

@@ -502,6 +502,11 @@ enum string_t : int {
     T_DOC_GLASS_DIDNT_FIT,
     // The heading of the plans sheet when every panel is glass.
     T_DOC_GLASS_SHEET_SIZE,
+    // The ends of a frame's battens that meet others at an angle.
+    T_BATTEN_MITRED_ENDS,
+    T_BATTEN_MITRE_EDGES,
+    T_BATTEN_POINTED_END,
+    T_BATTEN_POINT_EDGES,
 };
 
 class Translate {

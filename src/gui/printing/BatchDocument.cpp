@@ -65,8 +65,11 @@ BatchDocument::BatchDocument(const wxString& name, const std::vector<BatchItem>&
             lumber.push_back({wxString::Format("%d", ++number),
                               Number(g.section, 1) + " x " + Number(g.thickness, 1) + ", " + Number(g.stock, 0),
                               wxString(), Number(b.offcut, 0)});
-            for (const BattenPiece& p : b.pieces)
-                lumber.push_back({wxString(), p.name, Number(p.length, 1), wxString()});
+            for (const BattenPiece& p : b.pieces) {
+                const wxString ends = kvistborg::plan::DescribeBattenCut(p.ends);
+                lumber.push_back({wxString(), p.name + (ends.empty() ? wxString() : " (" + ends + ")"),
+                                  Number(p.length, 1), wxString()});
+            }
         }
     }
     if (!lumber.empty() && contents.Has(kvistborg::DocumentPart::Lumber))

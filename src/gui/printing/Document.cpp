@@ -858,8 +858,10 @@ void Document::AddLumberPages()
                                            while (j < b.pieces.size() && b.pieces[j].key == b.pieces[i].key &&
                                                   b.pieces[j].length == b.pieces[i].length)
                                                ++j;
-                                           list += wxString::Format("%zu x %s %s mm; ", j - i, b.pieces[i].name,
-                                                                    Mm(b.pieces[i].length));
+                                           const wxString ends = kvistborg::plan::DescribeBattenCut(b.pieces[i].ends);
+                                           list += wxString::Format("%zu x %s %s mm", j - i, b.pieces[i].name,
+                                                                    Mm(b.pieces[i].length)) +
+                                                   (ends.empty() ? wxString() : " (" + ends + ")") + "; ";
                                            i = j;
                                        }
                                        list += wxString::Format(T(T_DOC_OFFCUT), Mm(b.offcut));
@@ -892,7 +894,9 @@ void Document::AddPartsPages()
     // The parts that are not upright rectangles: their angles and edges.
     std::vector<wxString> notes;
     for (const PartRow& p : m_parts) {
-        const wxString shape = kvistborg::plan::DescribeShape(p.outline, p.lean, p.kind == PART_GLASS, p.bevel);
+        const wxString shape = p.kind == PART_TRUSS
+                                   ? kvistborg::plan::DescribeBattenCut(p.ends)
+                                   : kvistborg::plan::DescribeShape(p.outline, p.lean, p.kind == PART_GLASS, p.bevel);
         if (!shape.empty())
             notes.push_back(p.name + ": " + shape);
     }

@@ -316,6 +316,64 @@ TEST_F(BatchTest, TheCsvAppendsTheConstructionToEveryRow)
     EXPECT_EQ(total, CsvNumber(plan.shopping.Total()));
 }
 
+// A slanting vivarium of OSB, 600 wide, 450 deep, 480 high, the front
+// slanting back by 100, 12 mm boards, no frame, two copies, beside a small
+// box. Each side is a trapezoid 450 - 12 = 438 deep and 480 - 24 = 456
+// high, its corners (0,0) (438,0) (438 - 95, 456) (0,456): the front edge
+// runs back 456 x 100 / 480 = 95 as it rises, leaning atan(100/480) =
+// 11.77° from upright, so the angle at the bottom front corner is
+// 90 - 11.77 = 78.23, at the top front corner 180 - 78.23 = 101.77, and
+// the back corners are square: 90;78.23;101.77;90. The baffles and the
+// front pane lean the same 11.77° from upright. The batch's plan rows give each part
+// the angle its construction's parts rows give it; the box's parts none.
+TEST_F(BatchTest, PlanRowsCarryTheAngleOfTheirPart)
+{
+    VivData slant = Starting();
+    slant.m_type = SLANT;
+    slant.m_surface = OSB;
+    slant.m_truss = false;
+    slant.m_width = 600;
+    slant.m_depth = 450;
+    slant.m_height = 480;
+    slant.m_slant = 100;
+    slant.m_thickness = 12;
+    const std::vector<BatchItem> items = {{"Slant", slant, 2}, {"Box", Small(), 1}};
+    const std::vector<BatchCsvRow> rows = GetBatchCsvRows(items, PlanBatch(items));
+
+    // The construction's parts rows: width x height, whole millimetres as
+    // the plans cut them (the front pane is 266.3 high), -> angle.
+    const auto mm = [](const std::string& cell) { return static_cast<int>(std::stod(cell)); };
+    std::map<std::pair<int, int>, std::string> partAngles;
+    for (const BatchCsvRow& r : rows)
+        if (r.row.list == "parts" && r.construction == "Slant")
+            partAngles[{mm(r.row.width_mm), mm(r.row.height_mm)}] = r.row.angle_deg;
+    ASSERT_EQ(partAngles[std::make_pair(438, 456)], "90;78.23;101.77;90");
+
+    std::map<std::string, int> slantAngles;  // angle -> plan rows
+    for (const BatchCsvRow& r : rows) {
+        if (r.row.list != "plan")
+            continue;
+        SCOPED_TRACE(r.row.item + " " + r.construction + " " + r.row.width_mm + " x " + r.row.height_mm);
+        if (r.construction.rfind("Box", 0) == 0) {
+            EXPECT_EQ(r.row.angle_deg, "");
+            continue;
+        }
+        ASSERT_EQ(r.construction.rfind("Slant ", 0), 0u);
+        // A slanting vivarium's side lies turned on its board: 456 x 438.
+        auto part = partAngles.find({mm(r.row.width_mm), mm(r.row.height_mm)});
+        if (part == partAngles.end())
+            part = partAngles.find({mm(r.row.height_mm), mm(r.row.width_mm)});
+        ASSERT_NE(part, partAngles.end());
+        EXPECT_EQ(r.row.angle_deg, part->second);
+        const bool sheet = r.row.item.rfind("sheet ", 0) == 0;
+        ++slantAngles[(sheet ? "sheet " : "board ") + r.row.angle_deg];
+    }
+    // Per copy: two sides, two baffles, one front pane.
+    EXPECT_EQ(slantAngles["board 90;78.23;101.77;90"], 4);
+    EXPECT_EQ(slantAngles["board 11.77"], 4);
+    EXPECT_EQ(slantAngles["sheet 11.77"], 2);
+}
+
 TEST_F(BatchTest, AConstructionNameWithACommaIsQuoted)
 {
     const std::vector<BatchItem> items = {{"Gecko, large", Small(), 1}};

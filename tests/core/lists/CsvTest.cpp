@@ -210,6 +210,61 @@ TEST_F(CsvOfModel, ACornersFrontBafflesCarryTheirBevelAngle)
     EXPECT_EQ(parts["left_side_baffle"][3], "89");
 }
 
+// The starting corner with its frame (796 wide, side baffles 100, 11 mm,
+// 45 x 45 battens): the two front battens, 796 - 90 - 22 = 684 long, are
+// mitred 45° at both ends to meet the side baffles' battens, and the two
+// middle battens (ceil(796 sqrt 2 - 696 sqrt 2 / 2) - 90 = 544) have their
+// back end cut to a point of two 45° cuts; the parts rows and the lumber
+// list's piece rows say 45 in angle_deg; the other battens' rows (the
+// left one 796 - 45 - 22 = 729, the right one 684, the side baffles' ones
+// 100 - 11 = 89), the bench's pieces, the battens themselves and their
+// offcuts nothing.
+TEST_F(CsvOfModel, ACornersFrameBattensCarryTheirEndAngle)
+{
+    viv().m_type = CORNER;
+    viv().m_truss = true;
+    const auto table = ParseCsv(FormatCsv(GetCsvRows(&viv(), ListSettings())));
+    const std::map<std::string, std::pair<const char*, const char*>> expected = {
+        {"frame_front", {"684", "45"}},    {"frame_middle", {"544", "45"}},
+        {"frame_left", {"729", ""}},       {"frame_right", {"684", ""}},
+        {"frame_side_baffle", {"89", ""}},
+    };
+    std::map<std::string, int> pieces;
+    int partRows = 0;
+    for (const auto& row : table) {
+        std::string key;
+        if (row[0] == "parts" && expected.count(row[1])) {
+            key = row[1];
+            ++partRows;
+        } else if (row[0] == "lumber") {
+            const size_t slash = row[1].find('/');
+            if (slash == std::string::npos || row[1].substr(slash + 1) == "offcut") {
+                EXPECT_EQ(row[16], "") << row[1];
+                continue;
+            }
+            key = row[1].substr(slash + 1);
+            // The bench's legs and struts stand and lie square.
+            if (key.rfind("bench_", 0) == 0) {
+                EXPECT_EQ(row[16], "") << row[1];
+                continue;
+            }
+            ++pieces[key];
+        } else {
+            continue;
+        }
+        SCOPED_TRACE(row[0] + " " + row[1]);
+        ASSERT_EQ(expected.count(key), 1u);
+        EXPECT_EQ(row[5], expected.at(key).first);
+        EXPECT_EQ(row[16], expected.at(key).second);
+    }
+    EXPECT_EQ(partRows, 5);
+    EXPECT_EQ(pieces, (std::map<std::string, int>{{"frame_front", 2},
+                                                  {"frame_middle", 2},
+                                                  {"frame_left", 2},
+                                                  {"frame_right", 2},
+                                                  {"frame_side_baffle", 4}}));
+}
+
 // The cut lists: one row per cut of the best plan, the piece taken off in
 // width, height and length (its size across the cut), then the direction,
 // the fence setting and the edge it is measured from. On every board the

@@ -730,6 +730,54 @@ TEST_F(DocumentTest, GlassSheetsOfEachThicknessAreDrawnAfterTheGlassOrder)
     EXPECT_GT(GlassPixels(PdfPageImage(pdf, thick[0], m_dir)), 2000);
 }
 
+// The text of the pages titled `title`, every run of blanks and line ends
+// made one space, so that a wrapped line reads as one.
+std::string PagesText(const fs::path& pdf, const std::string& title)
+{
+    std::string text;
+    for (int page : PagesTitled(pdf, title))
+        for (char c : PdfText(pdf, page)) {
+            const bool blank = c == ' ' || c == '\n' || c == '\f';
+            if (!blank)
+                text += c;
+            else if (!text.empty() && text.back() != ' ')
+                text += ' ';
+        }
+    return text;
+}
+
+// The starting corner with a frame of 45 x 45 battens (796 wide, side
+// baffles 100, 11 mm boards): the lumber list's pieces and the parts list
+// say how the front and middle battens are cut, the front battens
+// 796 - 90 - 22 = 684 long with both ends mitred 45°, 684 - 2 x 45 = 594
+// on the short edge, the middle ones ceil(796 sqrt 2 - 696 sqrt 2 / 2) - 90
+// = 544 at the point of their pointed back end, 544 - 45 / 2 = 521.5 on
+// the edges.
+TEST_F(DocumentTest, ACornerFramesAngledBattensAreListedWithTheirCuts)
+{
+    EditModel(*m_frame->GetEditor(), [](VivData& v) {
+        v.m_type = CORNER;
+        v.m_truss = true;
+        v.m_width = 796;
+        v.m_side_baffle = 100;
+        v.m_thickness = 11;
+        v.m_trussw = v.m_trussh = 45;
+    });
+    const fs::path pdf = m_dir / "corner.pdf";
+    ASSERT_EQ(m_frame->ExportDocument(pdf.string(), GetPaperPoints(wxPAPER_A4, false)), "");
+    const std::string lumber = PagesText(pdf, "Lumber list");
+    for (const char* piece :
+         {"Frame, front 684 mm (ends mitred 45°; long edge 684, short edge 594 mm)",
+          "Frame, middle 544 mm (back end pointed, two 45° cuts; point 544, edges 521.5 mm)"})
+        EXPECT_NE(lumber.find(piece), std::string::npos) << piece << "\n" << lumber;
+    EXPECT_NE(lumber.find("Frame, left side 729 mm;"), std::string::npos) << "square: nothing said\n" << lumber;
+    const std::string parts = PagesText(pdf, "Parts list");
+    for (const char* note : {"Frame, front: ends mitred 45°; long edge 684, short edge 594 mm",
+                             "Frame, middle: back end pointed, two 45° cuts; point 544, edges 521.5 mm"})
+        EXPECT_NE(parts.find(note), std::string::npos) << note << "\n" << parts;
+    EXPECT_EQ(parts.find("Frame, left side:"), std::string::npos) << parts;
+}
+
 // The glass belongs to the glass list: without it, neither the PDF's
 // sheets nor the SVG's are drawn.
 TEST_F(DocumentTest, GlassSheetsFollowTheChoiceOfTheGlassList)
