@@ -174,6 +174,9 @@ wxString SafetySection::Alarm() const
     wxString what = PanesMarked(panes, worst);
     if (!bench.empty() && bench.front().mark == worst)
         what += (what.empty() ? "" : "; ") + T(T_SAFE_BENCH) + ": " + benchVerdict;
+    // The sentence gets its own full stop.
+    if (what.EndsWith("."))
+        what.RemoveLast();
     return wxString::Format(T(worst == Mark::Unsafe ? T_DOC_ALARM_UNSAFE : T_DOC_ALARM_WARNING), what);
 }
 

@@ -118,6 +118,12 @@ TEST_F(SafetySectionTest, WaterWeightAndBenchFigures)
     EXPECT_EQ(weak.bench.front().mark, Mark::Unsafe);
     EXPECT_THAT(weak.bench.front().value.utf8_string(), StartsWith("ERROR: Top board sags: 13.80 mm"));
     EXPECT_THAT(weak.Alarm().utf8_string(), HasSubstr("Bench: ERROR: Top board sags"));
+    // A verdict ending in a full stop is not given a second one.
+    viv().GetRack()->m_height = 50;
+    const std::string legless = kvistborg::MakeSafetySection(&viv()).Alarm().utf8_string();
+    EXPECT_THAT(legless, HasSubstr("thickness). Do not fill"));
+    EXPECT_THAT(legless, Not(HasSubstr("..")));
+    viv().GetRack()->m_height = Rack(1200, 600).m_height;
     const std::vector<std::string> weakLines = utf8(weak.Lines());
     EXPECT_THAT(weakLines, Contains(StartsWith("UNSAFE Governing check: ERROR: Top board sags: 13.80 mm")));
     EXPECT_THAT(weakLines, Contains("UNSAFE Top board sags: UNSAFE: 13.80 mm (at most 1.60 mm), 863 % of the limit"));
