@@ -6,6 +6,8 @@
 #include "core/rules/StartingConstruction.h"
 #include "core/safety/TankSupport.h"
 
+#include "support/Utf8Lines.h"
+
 #include <gmock/gmock.h>
 
 #include <string>
@@ -19,13 +21,6 @@ using testing::HasSubstr;
 using testing::Not;
 using testing::StartsWith;
 
-std::vector<std::string> utf8(const std::vector<wxString>& lines)
-{
-    std::vector<std::string> out;
-    for (const wxString& line : lines)
-        out.push_back(line.utf8_string());
-    return out;
-}
 
 // An all-glass aquarium 1200 wide, 500 deep and 500 high of `glass` mm
 // everywhere, filled to 20 mm under its braced top, on a bench of its size

@@ -5,6 +5,8 @@
 #include "core/safety/Safety.h"
 #include "core/safety/TankSupport.h"
 
+#include "support/Utf8Lines.h"
+
 #include <gmock/gmock.h>
 
 #include <string>
@@ -21,14 +23,6 @@ using testing::HasSubstr;
 using testing::Not;
 using testing::StartsWith;
 
-// The report lines as UTF-8, so that a failure shows them readably.
-std::vector<std::string> utf8(const std::vector<wxString>& lines)
-{
-    std::vector<std::string> out;
-    for (const wxString& line : lines)
-        out.push_back(line.utf8_string());
-    return out;
-}
 
 class EnglishReportTest : public StartingModelTest {};
 
